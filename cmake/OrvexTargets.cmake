@@ -1,0 +1,42 @@
+# Warnings for the project's own code only.
+set(ORVEX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Woverloaded-virtual -Wno-unused-parameter)
+
+# orvex_library(NAME DIR [LIBS ...]): a static library of every .cpp under DIR
+# (not descending into sub-folders that are libraries of their own).
+function(orvex_library name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE_DIRS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.qrc)
+  if(NOT srcs)
+    # A layer with nothing in it yet.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+    return()
+  endif()
+  file(GLOB hdrs CONFIGURE_DEPENDS ${dir}/*.h)
+  add_library(${name} STATIC ${srcs} ${hdrs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE ${ORVEX_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# orvex_tests(DIR KIND LIBS...): one test executable per DIR/*_test.cpp.
+# KIND is core (QCoreApplication) or gui (QApplication, offscreen platform).
+function(orvex_tests dir kind)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*_test.cpp)
+  foreach(src ${tests})
+    get_filename_component(base ${src} NAME_WE)
+    string(REPLACE "/" "_" prefix ${dir})
+    set(target ${prefix}_${base})
+    add_executable(${target} ${src})
+    target_compile_options(${target} PRIVATE ${ORVEX_WARNINGS})
+    target_link_libraries(${target} PRIVATE orvex_test_${kind} ${ARGN})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;ORVEX_FIXTURES=${ORVEX_FIXTURES};ORVEX_BIN=${CMAKE_BINARY_DIR}/bin"
+      TIMEOUT 300)
+  endforeach()
+endfunction()

@@ -1,0 +1,185 @@
+#pragma once
+// The one connection to the tournament database: a SQLite file opened in place,
+// or the SQLite working copy of an Access file (see AccessImport.h).
+//
+// Text columns are declared COLLATE NOCASE, so names compare without regard
+// to (ASCII) case as the Jet engine compared them. The Jet functions the
+// queries need are registered on the connection: datediff('m', a, b), val(x)
+// and now(), the last from an injectable local clock.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orvex::db {
+
+// A failure of the database; what() is a readable description for the user.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+using Clock = std::function<QDateTime()>;
+using Row = std::vector<QVariant>;
+
+class Statement;
+class Recordset;
+
+class Database {
+public:
+    // Opens an existing SQLite file read-write. Never creates a file, and
+    // changes nothing on disk: a missing, empty, foreign, damaged or locked
+    // file raises Error with a description. Access files are not opened here:
+    // openAny() imports them first.
+    static std::unique_ptr<Database> open(const QString& path);
+
+    // Creates a new, empty database file (the sample generator and tests).
+    // Fails when a file is already at the path.
+    static std::unique_ptr<Database> create(const QString& path);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QString path() const { return path_; }
+    sqlite3* handle() const { return db_; }
+
+    // The local clock behind now() and datediff(..., now()). Defaults to the
+    // system's local time.
+    void setClock(Clock clock);
+    QDateTime now() const;
+
+    Statement prepare(const QString& sql);
+    // Runs one statement (or several separated by ';' when params is empty).
+    void execute(const QString& sql, const QVariantList& params = {});
+    // Forward-only read of a query; maxRecords 0 means no limit.
+    Recordset query(const QString& sql, const QVariantList& params = {}, int maxRecords = 0);
+    // The first column of the first row, or a Null QVariant with no row.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+
+    // Ordinary tables (no views, no SQLite internals), in creation order.
+    QStringList tables();
+    bool tableExists(const QString& name);
+    // Column names of a table in their order.
+    QStringList columns(const QString& table);
+
+    // True when the file could be opened for reading only.
+    bool isReadOnly() const;
+    qint64 lastInsertRowId() const;
+    int changes() const;
+
+private:
+    Database(sqlite3* db, QString path);
+    void registerFunctions();
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    Clock clock_;
+};
+
+// A prepared statement. Parameters bind by position from 1 (QVariant Null,
+// integers, doubles, bools, text, QDate/QDateTime as 'YYYY-MM-DD[ HH:MM:SS]').
+class Statement {
+public:
+    Statement(Database& db, const QString& sql);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, const QVariant& value);
+    void bindAll(const QVariantList& values);
+    // Advances; true when a row is available.
+    bool step();
+    void reset();
+    // step() to the end, for statements that return no rows.
+    void run();
+
+    int columnCount() const;
+    QString columnName(int i) const;
+    int columnIndex(const QString& name) const;  // -1 when absent; case-insensitive
+    QVariant value(int i) const;
+    QVariant value(const QString& name) const;
+    QString sql() const { return sql_; }
+
+private:
+    [[noreturn]] void fail(int rc) const;
+    Database* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    QString sql_;
+};
+
+// The ADO-like forward-only view the ported code reads: eof(), fields by
+// position or name (their names known also for a result with no rows),
+// moveNext(), moveFirst() (runs the query again), close().
+class Recordset {
+public:
+    Recordset() = default;
+    Recordset(Database& db, const QString& sql, const QVariantList& params, int maxRecords);
+    Recordset(Recordset&&) noexcept = default;
+    Recordset& operator=(Recordset&&) noexcept = default;
+
+    bool isOpen() const { return stmt_ != nullptr; }
+    bool eof() const { return eof_; }
+    void moveNext();
+    void moveFirst();
+    void close();
+
+    int fieldCount() const;
+    QString fieldName(int i) const;
+    QVariant field(int i) const;
+    QVariant field(const QString& name) const;  // raises Error for an unknown name
+    Row row() const;
+
+    // All remaining rows (the recordset is at its end afterwards).
+    std::vector<Row> fetchAll();
+
+private:
+    void load();
+    std::unique_ptr<Statement> stmt_;
+    QVariantList params_;
+    int maxRecords_ = 0;
+    int read_ = 0;
+    bool eof_ = true;
+};
+
+// Rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+// Jet's TOP n: the first n rows of an ordered result and every further row
+// that ties with the n-th on the key columns (positions in the row).
+std::vector<Row> topWithTies(Recordset& rs, int n, const std::vector<int>& keyColumns);
+
+// A LIKE pattern that matches text starting with prefix, with '%', '_' and
+// the escape character '\' escaped; use with "LIKE ? ESCAPE '\'".
+QString likePrefix(const QString& prefix);
+
+// True when name is a monthly ranking column ('R' and four digits, any case).
+bool isMonthColumn(const QString& name);
+
+// Dates as stored: 'YYYY-MM-DD', with ' HH:MM:SS' when the time is not midnight.
+QString toStoredDate(const QDateTime& dt);
+QDateTime fromStoredDate(const QString& text);
+
+}  // namespace orvex::db

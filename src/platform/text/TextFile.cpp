@@ -1,0 +1,125 @@
+#include "platform/text/TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace orvex::text {
+
+namespace {
+// Windows-1252's 0x80..0x9F; 0 where the code page has no character.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+int encodeOne(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] != 0 && kHigh[i] == c) return 0x80 + i;
+    return -1;
+}
+}  // namespace
+
+QByteArray toCp1252(const QString& text, Unmappable mode) {
+    QByteArray out;
+    out.reserve(text.size());
+    const auto ucs4 = text.toUcs4();
+    for (char32_t c : ucs4) {
+        int b = encodeOne(c);
+        if (b >= 0) {
+            out.append(static_cast<char>(b));
+        } else if (mode == Unmappable::HtmlEntity) {
+            out.append("&#").append(QByteArray::number(static_cast<quint32>(c))).append(';');
+        } else {
+            out.append('?');
+        }
+    }
+    return out;
+}
+
+QString fromCp1252(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0)
+            out += QChar(kHigh[b - 0x80]);
+        else
+            out += QChar(b);
+    }
+    return out;
+}
+
+bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* error) {
+    auto failWith = [&](const QString& what) {
+        if (error) *error = QStringLiteral("%1: %2").arg(path, what);
+        return false;
+    };
+    QFileInfo info(path);
+    const QString dir = info.absolutePath();
+    QByteArray tmpl = QFile::encodeName(QDir(dir).filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
+    int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) return failWith(QString::fromLocal8Bit(std::strerror(errno)));
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            QString msg = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(fd);
+            ::unlink(tmpl.constData());
+            return failWith(msg);
+        }
+        p += n;
+        left -= n;
+    }
+    // mkstemp makes the file private; give it the usual permissions.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        QString msg = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(tmpl.constData());
+        return failWith(msg);
+    }
+    // rename() replaces a symbolic link at the target itself; it never writes through it.
+    if (::rename(tmpl.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
+        QString msg = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(tmpl.constData());
+        return failWith(msg);
+    }
+    return true;
+}
+
+QString joinLinesCrLf(const QStringList& lines) {
+    QString out;
+    for (const QString& l : lines) {
+        out += l;
+        out += QLatin1String("\r\n");
+    }
+    return out;
+}
+
+QString tempFolder() {
+    QString t = qEnvironmentVariable("TEMP");
+    if (t.isEmpty()) t = QDir::tempPath();
+    if (!t.endsWith(QLatin1Char('/'))) t += QLatin1Char('/');
+    return t;
+}
+
+QString pathIn(const QString& folder, const QString& name) {
+    if (folder.endsWith(QLatin1Char('/'))) return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+}  // namespace orvex::text

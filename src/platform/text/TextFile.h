@@ -1,0 +1,35 @@
+#pragma once
+// Text files as the program writes them: Windows-1252 bytes, CR LF line ends,
+// no byte-order mark, and the old file replaced whole (the new one is
+// written beside it and renamed over it, so a reader never sees half a file
+// and a link planted at the name is replaced, not followed).
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace orvex::text {
+
+enum class Unmappable {
+    Question,   // plain text: a character outside Windows-1252 becomes '?'
+    HtmlEntity  // HTML: it becomes "&#N;"
+};
+
+QByteArray toCp1252(const QString& text, Unmappable mode = Unmappable::Question);
+QString fromCp1252(const QByteArray& bytes);
+
+// Replaces the file at path with bytes. Returns false and sets *error (a
+// readable description) when it fails; the old file is then untouched.
+bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Lines joined with CR LF, each line ended by CR LF.
+QString joinLinesCrLf(const QStringList& lines);
+
+// The folder for temporary exports: TEMP when set, otherwise the system's
+// temporary folder; with a trailing separator.
+QString tempFolder();
+
+// A path inside folder (which may or may not end with a separator).
+QString pathIn(const QString& folder, const QString& name);
+
+}  // namespace orvex::text
