@@ -1,5 +1,7 @@
 #include "engine/Session.h"
 
+#include <QCoreApplication>
+
 namespace orvex::engine {
 
 namespace {
@@ -20,6 +22,13 @@ void resetSession() {
     s = Session{};
     s.appFolderOverride = folder;
     s.clock = clock;
+}
+
+QString GetAppFolder() {
+    QString folder = instance().appFolderOverride;
+    if (folder.isEmpty()) folder = QCoreApplication::applicationDirPath();
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return folder;
 }
 
 db::Database& Session::db() const {

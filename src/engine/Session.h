@@ -46,6 +46,9 @@ struct Session {
 };
 
 Session& session();
+// The program's folder with a trailing separator: the executable's folder,
+// or the session's override.
+QString GetAppFolder();
 // Puts a fresh session in place (tests, and a restart keeps nothing but the
 // folder override and the clock).
 void resetSession();
