@@ -1,0 +1,116 @@
+#pragma once
+// The standard controls as the windows use them: list and drop-down boxes
+// with the original's list index, item data and Click event, the rounded
+// shape, the hourglass, and the one call that lets pending window messages
+// run.
+//
+// Click: raised when the selected item changes, by the user (mouse or arrow
+// keys) or by code through setListIndex(), as the original raised it. Fill
+// a list with AddItem/Clear, which raise nothing.
+
+#include <QComboBox>
+#include <QFrame>
+#include <QListWidget>
+#include <QString>
+#include <QVariant>
+
+#include "platform/text/GridCells.h"
+
+namespace orvex::ui {
+
+// The original's shift state: 1 Shift, 2 Ctrl, 4 Alt.
+int shiftState(Qt::KeyboardModifiers modifiers);
+// The original's mouse buttons: 1 left, 2 right, 4 middle, 0 any other.
+int mouseButton(Qt::MouseButton button);
+
+// A control keeps its original name as objectName; an element of a control
+// array keeps the array's name and its index in the property "Index".
+void setControlName(QWidget* widget, const QString& name, int index = -1);
+// The index of an element of a control array; -1 otherwise.
+int controlIndex(const QObject* object);
+
+// Runs the window messages that wait (not the user's input), then returns.
+void letPendingMessagesRun();
+
+// The hourglass for the life of the object, restored on every way out.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+class ListBox : public QListWidget, public text::ListItems {
+    Q_OBJECT
+
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    // text::ListItems
+    int ListCount() const override { return count(); }
+    QString List(int index) const override;
+
+    void AddItem(const QString& text, const QVariant& itemData = {});
+    void Clear();
+    // -1 when nothing is selected.
+    int ListIndex() const { return currentRow(); }
+    // Selects the item (-1: none) and raises Click when the selection changed.
+    void setListIndex(int index);
+    QVariant ItemData(int index) const;
+    void setItemData(int index, const QVariant& value);
+    void RemoveItem(int index);
+    // The selected item's text, "" when none.
+    QString Text() const;
+
+signals:
+    void Click();
+    void DblClick();
+    // Qt's key code of a key pressed in the list (Enter is Qt::Key_Return).
+    void KeyPress(int key);
+    void MouseDown(int button, int shift, double x, double y);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool filling_ = false;
+};
+
+class ComboBox : public QComboBox, public text::ListItems {
+    Q_OBJECT
+
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+    int ListCount() const override { return count(); }
+    QString List(int index) const override { return itemText(index); }
+
+    void AddItem(const QString& text, const QVariant& itemData = {});
+    void Clear();
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(int index);
+    QVariant ItemData(int index) const { return itemData(index); }
+    // The shown text.
+    QString Text() const { return currentText(); }
+
+signals:
+    void Click();
+
+private:
+    bool filling_ = false;
+};
+
+// The original's shape control: a rounded rectangle drawn over its
+// container's background, transparent for the mouse.
+class Shape : public QWidget {
+public:
+    explicit Shape(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace orvex::ui

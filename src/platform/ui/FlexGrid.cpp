@@ -1,0 +1,381 @@
+#include "platform/ui/FlexGrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <algorithm>
+
+#include "platform/text/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Twips.h"
+
+namespace orvex::ui {
+
+namespace {
+
+constexpr int kAlignRole = Qt::UserRole + 1;
+// The original's default column width and row height.
+constexpr int kDefaultColWidth = 975;
+constexpr int kDefaultRowHeight = 240;
+
+Qt::Alignment toQt(int alignment) {
+    Qt::Alignment h = Qt::AlignLeft;
+    Qt::Alignment v = Qt::AlignVCenter;
+    switch (alignment) {
+        case FlexGrid::AlignLeftTop: v = Qt::AlignTop; break;
+        case FlexGrid::AlignLeftBottom: v = Qt::AlignBottom; break;
+        case FlexGrid::AlignCenterTop: h = Qt::AlignHCenter; v = Qt::AlignTop; break;
+        case FlexGrid::AlignCenterCenter: h = Qt::AlignHCenter; break;
+        case FlexGrid::AlignCenterBottom: h = Qt::AlignHCenter; v = Qt::AlignBottom; break;
+        case FlexGrid::AlignRightTop: h = Qt::AlignRight; v = Qt::AlignTop; break;
+        case FlexGrid::AlignRightCenter: h = Qt::AlignRight; break;
+        case FlexGrid::AlignRightBottom: h = Qt::AlignRight; v = Qt::AlignBottom; break;
+        default: break;
+    }
+    return h | v;
+}
+
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(twipsToPixels(kDefaultRowHeight));
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setFixedHeight(twipsToPixels(kDefaultRowHeight) + 2);
+    setColumnCount(cols_);
+    colWidths_.assign(static_cast<size_t>(cols_), kDefaultColWidth);
+    for (int c = 0; c < cols_; ++c) setColumnWidth(c, twipsToPixels(kDefaultColWidth));
+    viewport()->installEventFilter(this);
+    viewport()->setMouseTracking(true);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    connect(this, &QTableWidget::currentCellChanged, this,
+            [this](int row, int col, int, int) { onQtCurrentChanged(row, col); });
+}
+
+int FlexGrid::Rows() const { return rowCount() + fixedRows_; }
+int FlexGrid::Cols() const { return cols_; }
+
+QTableWidgetItem* FlexGrid::cell(int row, int col) const {
+    if (col < 0 || col >= cols_ || row < 0) return nullptr;
+    if (row < fixedRows_) return horizontalHeaderItem(col);
+    return item(qtRowOf(row), col);
+}
+
+QTableWidgetItem* FlexGrid::ensureCell(int row, int col) {
+    if (col < 0 || col >= cols_ || row < 0 || row >= Rows()) return nullptr;
+    if (QTableWidgetItem* existing = cell(row, col)) return existing;
+    auto* created = new QTableWidgetItem();
+    created->setData(kAlignRole, AlignGeneral);
+    created->setTextAlignment(toQt(AlignGeneral));
+    if (row < fixedRows_) {
+        setHorizontalHeaderItem(col, created);
+    } else {
+        applyFixedLook(created, row, col);
+        setItem(qtRowOf(row), col, created);
+    }
+    return created;
+}
+
+void FlexGrid::applyFixedLook(QTableWidgetItem* item, int row, int col) const {
+    const bool fixed = row < fixedRows_ || col < fixedCols_;
+    if (fixed) {
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(palette().color(QPalette::Button));
+    } else {
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setBackground(QBrush());
+    }
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const {
+    const QTableWidgetItem* it = cell(row, col);
+    return it ? it->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+    if (QTableWidgetItem* it = ensureCell(row, col)) it->setText(text);
+}
+
+int FlexGrid::ColWidth(int col) const {
+    if (col < 0 || col >= cols_) return 0;
+    return colWidths_[static_cast<size_t>(col)];
+}
+
+void FlexGrid::setColWidth(int col, int twips) {
+    if (col < 0 || col >= cols_) return;
+    twips = std::max(0, twips);
+    colWidths_[static_cast<size_t>(col)] = twips;
+    setColumnHidden(col, twips == 0);
+    if (twips > 0) setColumnWidth(col, twipsToPixels(twips));
+}
+
+int FlexGrid::RowHeight(int row) const {
+    if (row < fixedRows_) return static_cast<int>(pixelsToTwips(horizontalHeader()->height()));
+    const int h = rowHeight(qtRowOf(row));
+    return static_cast<int>(pixelsToTwips(h > 0 ? h : verticalHeader()->defaultSectionSize()));
+}
+
+void FlexGrid::setRowHeight(int row, int twips) {
+    if (row < fixedRows_) {
+        horizontalHeader()->setFixedHeight(twipsToPixels(twips));
+    } else if (row < Rows()) {
+        QTableWidget::setRowHeight(qtRowOf(row), twipsToPixels(twips));
+    }
+}
+
+void FlexGrid::setRows(int rows) {
+    rows = std::max(rows, fixedRows_);
+    {
+        QSignalBlocker block(this);
+        syncing_ = true;
+        setRowCount(rows - fixedRows_);
+        syncing_ = false;
+    }
+    if (row_ >= rows || rowSel_ >= rows) {
+        moveCurrent(std::min(row_, rows - 1), col_, true);
+    } else {
+        syncSelection();
+    }
+}
+
+void FlexGrid::setCols(int cols) {
+    cols = std::max(cols, fixedCols_);
+    {
+        QSignalBlocker block(this);
+        syncing_ = true;
+        setColumnCount(cols);
+        syncing_ = false;
+    }
+    const int old = cols_;
+    cols_ = cols;
+    colWidths_.resize(static_cast<size_t>(cols), kDefaultColWidth);
+    for (int c = old; c < cols; ++c) setColWidth(c, kDefaultColWidth);
+    if (col_ >= cols || colSel_ >= cols) {
+        moveCurrent(row_, std::min(col_, cols - 1), true);
+    } else {
+        syncSelection();
+    }
+}
+
+void FlexGrid::setFixedRows(int rows) {
+    rows = std::clamp(rows, 0, 1);
+    if (rows == fixedRows_) return;
+    const int total = Rows();
+    fixedRows_ = rows;
+    horizontalHeader()->setVisible(fixedRows_ == 1);
+    setRowCount(std::max(0, total - fixedRows_));
+    if (row_ < fixedRows_ && rowCount() > 0) row_ = rowSel_ = fixedRows_;
+    syncSelection();
+}
+
+void FlexGrid::setFixedCols(int cols) {
+    fixedCols_ = std::max(0, cols);
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < cols_; ++c)
+            if (QTableWidgetItem* it = item(r, c)) applyFixedLook(it, r + fixedRows_, c);
+}
+
+void FlexGrid::setRow(int row) { moveCurrent(row, col_, true); }
+void FlexGrid::setCol(int col) { moveCurrent(row_, col, true); }
+
+void FlexGrid::setRowSel(int row) {
+    rowSel_ = std::clamp(row, 0, Rows() - 1);
+    syncSelection();
+}
+
+void FlexGrid::setColSel(int col) {
+    colSel_ = std::clamp(col, 0, cols_ - 1);
+    syncSelection();
+}
+
+void FlexGrid::moveCurrent(int row, int col, bool raise) {
+    row = std::clamp(row, 0, std::max(0, Rows() - 1));
+    col = std::clamp(col, 0, std::max(0, cols_ - 1));
+    const bool changed = row != row_ || col != col_;
+    row_ = rowSel_ = row;
+    col_ = colSel_ = col;
+    syncSelection();
+    if (raise && changed) emit RowColChange();
+}
+
+void FlexGrid::syncSelection() {
+    syncing_ = true;
+    QItemSelectionModel* model = selectionModel();
+    model->clearSelection();
+    const int first = std::max(std::min(row_, rowSel_), fixedRows_);
+    const int last = std::max(row_, rowSel_);
+    if (row_ >= fixedRows_ && row_ < Rows()) {
+        model->setCurrentIndex(this->model()->index(qtRowOf(row_), col_),
+                               QItemSelectionModel::NoUpdate);
+    } else {
+        model->clearCurrentIndex();
+    }
+    if (last >= fixedRows_ && last < Rows() && cols_ > 0) {
+        setRangeSelected(QTableWidgetSelectionRange(qtRowOf(first), std::min(col_, colSel_),
+                                                    qtRowOf(last), std::max(col_, colSel_)),
+                         true);
+    }
+    syncing_ = false;
+}
+
+void FlexGrid::onQtCurrentChanged(int qtRow, int qtCol) {
+    if (syncing_ || qtRow < 0 || qtCol < 0) return;
+    const int row = qtRow + fixedRows_;
+    if (row == row_ && qtCol == col_) return;
+    row_ = rowSel_ = row;
+    col_ = colSel_ = qtCol;
+    emit RowColChange();
+}
+
+void FlexGrid::setCellFontBold(bool bold) {
+    for (int r = std::min(row_, rowSel_); r <= std::max(row_, rowSel_); ++r)
+        for (int c = std::min(col_, colSel_); c <= std::max(col_, colSel_); ++c)
+            setCellBold(r, c, bold);
+}
+
+void FlexGrid::setCellAlignment(int alignment) {
+    for (int r = std::min(row_, rowSel_); r <= std::max(row_, rowSel_); ++r)
+        for (int c = std::min(col_, colSel_); c <= std::max(col_, colSel_); ++c)
+            setCellAlign(r, c, alignment);
+}
+
+void FlexGrid::setCellBold(int row, int col, bool bold) {
+    if (QTableWidgetItem* it = ensureCell(row, col)) {
+        QFont f = font();
+        f.setBold(bold);
+        it->setFont(f);
+    }
+}
+
+bool FlexGrid::CellBold(int row, int col) const {
+    const QTableWidgetItem* it = cell(row, col);
+    return it && it->font().bold();
+}
+
+void FlexGrid::setCellAlign(int row, int col, int alignment) {
+    if (QTableWidgetItem* it = ensureCell(row, col)) {
+        it->setData(kAlignRole, alignment);
+        it->setTextAlignment(toQt(alignment));
+    }
+}
+
+int FlexGrid::CellAlign(int row, int col) const {
+    const QTableWidgetItem* it = cell(row, col);
+    return it ? it->data(kAlignRole).toInt() : AlignGeneral;
+}
+
+void FlexGrid::Sort(int keyCol, SortOrder order) {
+    if (keyCol < 0 || keyCol >= cols_) return;
+    struct Line {
+        QString text;
+        double number;
+        std::vector<QTableWidgetItem*> items;
+    };
+    FillGuard guard(*this);
+    std::vector<Line> lines;
+    lines.reserve(static_cast<size_t>(rowCount()));
+    for (int r = 0; r < rowCount(); ++r) {
+        Line line;
+        for (int c = 0; c < cols_; ++c) line.items.push_back(takeItem(r, c));
+        line.text = line.items[static_cast<size_t>(keyCol)]
+                        ? line.items[static_cast<size_t>(keyCol)]->text()
+                        : QString();
+        line.number = text::parseNumber(line.text).value_or(0.0);
+        lines.push_back(std::move(line));
+    }
+    std::stable_sort(lines.begin(), lines.end(), [order](const Line& a, const Line& b) {
+        switch (order) {
+            case NumericAscending: return a.number < b.number;
+            case NumericDescending: return a.number > b.number;
+            case TextAscending: return QString::compare(a.text, b.text, Qt::CaseSensitive) < 0;
+        }
+        return false;
+    });
+    for (int r = 0; r < static_cast<int>(lines.size()); ++r)
+        for (int c = 0; c < cols_; ++c)
+            if (QTableWidgetItem* it = lines[static_cast<size_t>(r)].items[static_cast<size_t>(c)])
+                setItem(r, c, it);
+    syncSelection();
+}
+
+void FlexGrid::trackMouse(QObject* watched, const QPoint& pos) {
+    if (watched == horizontalHeader()->viewport()) {
+        mouseRow_ = 0;
+        mouseCol_ = horizontalHeader()->logicalIndexAt(pos.x());
+        return;
+    }
+    const int r = rowAt(pos.y());
+    mouseRow_ = r < 0 ? -1 : r + fixedRows_;
+    mouseCol_ = columnAt(pos.x());
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
+    const bool ours = watched == viewport() || watched == horizontalHeader()->viewport();
+    if (ours) {
+        switch (event->type()) {
+            case QEvent::MouseMove: {
+                trackMouse(watched, static_cast<QMouseEvent*>(event)->position().toPoint());
+                break;
+            }
+            case QEvent::MouseButtonPress: {
+                auto* me = static_cast<QMouseEvent*>(event);
+                const QPoint pos = me->position().toPoint();
+                trackMouse(watched, pos);
+                const QPoint local = static_cast<QWidget*>(watched)->mapTo(this, pos);
+                emit MouseDown(mouseButton(me->button()), shiftState(me->modifiers()),
+                               pixelsToTwips(local.x()), pixelsToTwips(local.y()));
+                break;
+            }
+            case QEvent::MouseButtonRelease: {
+                auto* me = static_cast<QMouseEvent*>(event);
+                if (me->button() == Qt::LeftButton) emit Click();
+                break;
+            }
+            case QEvent::MouseButtonDblClick: {
+                auto* me = static_cast<QMouseEvent*>(event);
+                trackMouse(watched, me->position().toPoint());
+                if (me->button() == Qt::LeftButton) emit DblClick();
+                break;
+            }
+            default: break;
+        }
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event) {
+    emit KeyDown(event->key(), shiftState(event->modifiers()));
+    // The view's own copy would overwrite what a KeyDown handler put on the
+    // clipboard.
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+FlexGrid::FillGuard::FillGuard(FlexGrid& grid)
+    : grid_(grid), updates_(grid.updatesEnabled()), signals_(grid.signalsBlocked()) {
+    grid_.setUpdatesEnabled(false);
+    grid_.blockSignals(true);
+}
+
+FlexGrid::FillGuard::~FillGuard() {
+    grid_.blockSignals(signals_);
+    grid_.setUpdatesEnabled(updates_);
+}
+
+}  // namespace orvex::ui

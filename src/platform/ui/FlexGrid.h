@@ -1,0 +1,145 @@
+#pragma once
+// The flexible grid every table of the program is shown in, over
+// QTableWidget, with the interface the original's grid offered:
+//
+// - Rows() and Cols() count the fixed row and column. With FixedRows 1,
+//   row 0 is the header row: it is drawn by the table's horizontal header,
+//   so that it stays in view while the data rows scroll. With FixedRows 0 the
+//   grid has no header row; FixedCols 1 makes column 0 a fixed label column.
+// - TextMatrix(r, c) reads and writes any cell, the header row included.
+// - ColWidth and RowHeight are in twips; a column of width 0 is hidden and
+//   reads back 0.
+// - Row, Col, RowSel and ColSel: the current cell and the end of the
+//   selection. Moving the current cell raises RowColChange, also from code.
+// - setCellFontBold and setCellAlignment format every cell of the selection.
+// - Sort() orders the data rows by one column, stable, never moving the
+//   header row.
+// - MouseRow and MouseCol: the cell under the pointer at the last mouse
+//   event. Events: Click, DblClick, MouseDown(button, shift, x, y) with the
+//   buttons 1 left, 2 right, 4 middle, the shift state 1 Shift, 2 Ctrl,
+//   4 Alt and the point in twips; KeyDown(key, shift) with Qt's key code.
+//
+// The exporters read the grid through text::GridCells; Name() is the
+// objectName, the original control's name.
+
+#include <QTableWidget>
+#include <vector>
+
+#include "platform/text/GridCells.h"
+
+namespace orvex::ui {
+
+class FlexGrid : public QTableWidget, public text::GridCells {
+    Q_OBJECT
+
+public:
+    // The original's cell alignments.
+    enum Alignment {
+        AlignLeftTop = 0,
+        AlignLeftCenter = 1,
+        AlignLeftBottom = 2,
+        AlignCenterTop = 3,
+        AlignCenterCenter = 4,
+        AlignCenterBottom = 5,
+        AlignRightTop = 6,
+        AlignRightCenter = 7,
+        AlignRightBottom = 8,
+        AlignGeneral = 9,
+    };
+    enum SortOrder { NumericAscending, NumericDescending, TextAscending };
+
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    // text::GridCells
+    int Rows() const override;
+    int Cols() const override;
+    QString TextMatrix(int row, int col) const override;
+    int ColWidth(int col) const override;
+    QString Name() const override { return objectName(); }
+
+    void setRows(int rows);
+    void setCols(int cols);
+    int FixedRows() const { return fixedRows_; }
+    int FixedCols() const { return fixedCols_; }
+    void setFixedRows(int rows);  // 0 or 1
+    void setFixedCols(int cols);
+    void setTextMatrix(int row, int col, const QString& text);
+    void setColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+
+    int Row() const { return row_; }
+    int Col() const { return col_; }
+    int RowSel() const { return rowSel_; }
+    int ColSel() const { return colSel_; }
+    // Setting Row or Col makes the selection that one cell, as the original's.
+    void setRow(int row);
+    void setCol(int col);
+    void setRowSel(int row);
+    void setColSel(int col);
+
+    // Format every cell of the selection (Row..RowSel x Col..ColSel).
+    void setCellFontBold(bool bold);
+    void setCellAlignment(int alignment);
+    // One cell, without touching the selection.
+    void setCellBold(int row, int col, bool bold);
+    bool CellBold(int row, int col) const;
+    void setCellAlign(int row, int col, int alignment);
+    int CellAlign(int row, int col) const;
+
+    // Stable sort of the data rows (below the fixed rows) by column keyCol.
+    // A text that is not a number sorts as 0 in the numeric orders.
+    void Sort(int keyCol, SortOrder order);
+
+    int MouseRow() const { return mouseRow_; }
+    int MouseCol() const { return mouseCol_; }
+
+    // Filling many rows: no repaint and no events until the last guard ends.
+    class FillGuard {
+    public:
+        explicit FillGuard(FlexGrid& grid);
+        ~FillGuard();
+        FillGuard(const FillGuard&) = delete;
+        FillGuard& operator=(const FillGuard&) = delete;
+
+    private:
+        FlexGrid& grid_;
+        bool updates_;
+        bool signals_;
+    };
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(int button, int shift, double x, double y);
+    void KeyDown(int key, int shift);
+    void RowColChange();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTableWidgetItem* cell(int row, int col) const;        // may be null
+    QTableWidgetItem* ensureCell(int row, int col);
+    void applyFixedLook(QTableWidgetItem* item, int row, int col) const;
+    void syncSelection();
+    void moveCurrent(int row, int col, bool raise);
+    void onQtCurrentChanged(int qtRow, int qtCol);
+    void trackMouse(QObject* watched, const QPoint& pos);
+    int qtRowOf(int row) const { return row - fixedRows_; }
+
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int cols_ = 2;
+    std::vector<int> colWidths_;  // twips, as set
+    int row_ = 0;
+    int col_ = 0;
+    int rowSel_ = 0;
+    int colSel_ = 0;
+    int mouseRow_ = 0;
+    int mouseCol_ = 0;
+    bool syncing_ = false;
+};
+
+}  // namespace orvex::ui

@@ -1,0 +1,42 @@
+#include "platform/ui/WaitPanel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Twips.h"
+
+namespace orvex::ui {
+
+WaitPanel::WaitPanel(QWidget* window) : QFrame(window) {
+    setControlName(this, QStringLiteral("fraWait"));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    resizeTwips(this, 2835, 1035);
+    lblWait = new QLabel(QStringLiteral("Please wait for the calculations to finish..."), this);
+    setControlName(lblWait, QStringLiteral("lblWait"));
+    lblWait->setAlignment(Qt::AlignCenter);
+    lblWait->setWordWrap(true);
+    placeTwips(lblWait, 120, 120, 2595, 435);
+    txtWait = new QLineEdit(this);
+    setControlName(txtWait, QStringLiteral("txtWait"));
+    txtWait->setAlignment(Qt::AlignCenter);
+    txtWait->setReadOnly(true);
+    placeTwips(txtWait, 240, 600, 2355, 285);
+    hide();
+}
+
+void WaitPanel::showCentred() {
+    if (QWidget* window = parentWidget()) {
+        move((window->width() - width()) / 2, (window->height() - height()) / 2);
+    }
+    txtWait->clear();
+    raise();
+    show();
+    letPendingMessagesRun();
+}
+
+}  // namespace orvex::ui

@@ -1,0 +1,228 @@
+// The grid's interface as the views and the exporters rely on it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Twips.h"
+
+using orvex::ui::FlexGrid;
+
+namespace {
+
+void fill(FlexGrid& g, const std::vector<QStringList>& rows) {
+    g.setRows(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        for (int c = 0; c < rows[r].size(); ++c) g.setTextMatrix(r, c, rows[r][c]);
+}
+
+}  // namespace
+
+TEST(FlexGrid, RowsAndColsCountTheHeaderRow) {
+    FlexGrid g;
+    g.setCols(3);
+    g.setRows(1);
+    EXPECT_EQ(g.Rows(), 1);
+    EXPECT_EQ(g.rowCount(), 0);
+    g.setTextMatrix(0, 1, QStringLiteral("Player"));
+    EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("Player"));
+    EXPECT_EQ(g.horizontalHeaderItem(1)->text(), QStringLiteral("Player"));
+    g.setRows(4);
+    g.setTextMatrix(3, 2, QStringLiteral("x"));
+    EXPECT_EQ(g.TextMatrix(3, 2), QStringLiteral("x"));
+    EXPECT_EQ(g.TextMatrix(2, 2), QString());
+    // Cutting to the header row keeps the header.
+    g.setRows(1);
+    EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("Player"));
+    EXPECT_EQ(g.TextMatrix(1, 2), QString());
+}
+
+TEST(FlexGrid, LabelGridHasNoHeaderRow) {
+    FlexGrid g;
+    g.setFixedRows(0);
+    g.setCols(2);
+    g.setRows(28);
+    EXPECT_EQ(g.rowCount(), 28);
+    EXPECT_FALSE(g.horizontalHeader()->isVisible());
+    g.setTextMatrix(0, 0, QStringLiteral("Tournaments played"));
+    EXPECT_EQ(g.item(0, 0)->text(), QStringLiteral("Tournaments played"));
+    // The label column is fixed: not selectable.
+    EXPECT_FALSE(g.item(0, 0)->flags() & Qt::ItemIsSelectable);
+}
+
+TEST(FlexGrid, ColWidthInTwipsAndZeroHides) {
+    orvex::ui::setTwipsPerPixel(15);
+    FlexGrid g;
+    g.setCols(5);
+    g.setColWidth(0, 1500);
+    EXPECT_EQ(g.ColWidth(0), 1500);
+    EXPECT_EQ(g.columnWidth(0), 100);
+    g.setColWidth(4, 0);
+    EXPECT_EQ(g.ColWidth(4), 0);
+    EXPECT_TRUE(g.isColumnHidden(4));
+    g.setColWidth(4, 300);
+    EXPECT_FALSE(g.isColumnHidden(4));
+    orvex::ui::setTwipsPerPixel(0);
+}
+
+TEST(FlexGrid, FormatAppliesToTheWholeSelection) {
+    FlexGrid g;
+    g.setFixedRows(0);
+    g.setCols(2);
+    g.setRows(3);
+    g.setRow(0);
+    g.setCol(0);
+    g.setRowSel(2);
+    g.setColSel(1);
+    g.setCellAlignment(FlexGrid::AlignRightCenter);
+    g.setRowSel(1);
+    g.setColSel(0);
+    g.setCellFontBold(true);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c) EXPECT_EQ(g.CellAlign(r, c), FlexGrid::AlignRightCenter);
+    EXPECT_TRUE(g.CellBold(0, 0));
+    EXPECT_TRUE(g.CellBold(1, 0));
+    EXPECT_FALSE(g.CellBold(2, 0));
+    EXPECT_FALSE(g.CellBold(0, 1));
+}
+
+TEST(FlexGrid, HeaderRowBoldThroughTheSelection) {
+    FlexGrid g;
+    g.setCols(3);
+    g.setRows(1);
+    g.setRow(0);
+    g.setCol(0);
+    g.setColSel(2);
+    g.setCellFontBold(true);
+    for (int c = 0; c < 3; ++c) EXPECT_TRUE(g.CellBold(0, c)) << c;
+}
+
+TEST(FlexGrid, MovingTheCellFromCodeRaisesRowColChange) {
+    FlexGrid g;
+    g.setFixedRows(0);
+    g.setCols(2);
+    g.setRows(25);
+    QSignalSpy spy(&g, &FlexGrid::RowColChange);
+    g.setRow(3);
+    EXPECT_EQ(spy.count(), 1);
+    g.setRow(3);  // unchanged
+    EXPECT_EQ(spy.count(), 1);
+    g.setCol(1);
+    EXPECT_EQ(spy.count(), 2);
+    // A selection end alone is no move.
+    g.setColSel(0);
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(g.RowSel(), 3);
+}
+
+TEST(FlexGrid, SortIsStableAndKeepsTheHeader) {
+    FlexGrid g;
+    g.setCols(2);
+    fill(g, {{"#", "Pts"}, {"a", "10"}, {"b", "30"}, {"c", "10"}, {"d", "x"}, {"e", "30"}});
+    g.Sort(1, FlexGrid::NumericDescending);
+    QStringList order;
+    for (int r = 1; r < g.Rows(); ++r) order << g.TextMatrix(r, 0);
+    EXPECT_EQ(order, QStringList({"b", "e", "a", "c", "d"}));
+    EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("#"));
+    g.Sort(1, FlexGrid::NumericAscending);
+    order.clear();
+    for (int r = 1; r < g.Rows(); ++r) order << g.TextMatrix(r, 0);
+    EXPECT_EQ(order, QStringList({"d", "a", "c", "b", "e"}));
+    // Text order is case-sensitive: capitals first.
+    fill(g, {{"#", "Name"}, {"1", "bob"}, {"2", "Bob"}, {"3", "al"}});
+    g.Sort(1, FlexGrid::TextAscending);
+    order.clear();
+    for (int r = 1; r < g.Rows(); ++r) order << g.TextMatrix(r, 1);
+    EXPECT_EQ(order, QStringList({"Bob", "al", "bob"}));
+}
+
+TEST(FlexGrid, MouseRowAndDoubleClick) {
+    FlexGrid g;
+    g.setCols(2);
+    fill(g, {{"Pos", "Player"}, {"1", "Ann"}, {"2", "Bo"}});
+    g.resize(300, 200);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    QSignalSpy dbl(&g, &FlexGrid::DblClick);
+    QSignalSpy down(&g, &FlexGrid::MouseDown);
+    const QRect second = g.visualItemRect(g.item(1, 1));
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(dbl.count(), 1);
+    EXPECT_EQ(g.MouseRow(), 2);
+    EXPECT_EQ(g.MouseCol(), 1);
+    QTest::mouseDClick(g.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(g.MouseRow(), 0);
+    QTest::mousePress(g.viewport(), Qt::RightButton, Qt::ControlModifier, second.center());
+    ASSERT_GE(down.count(), 1);
+    EXPECT_EQ(down.last().at(0).toInt(), 2);
+    EXPECT_EQ(down.last().at(1).toInt(), 2);
+}
+
+TEST(FlexGrid, KeyDownHandlerOwnsTheClipboard) {
+    FlexGrid g;
+    g.setCols(2);
+    fill(g, {{"a", "b"}, {"c", "d"}});
+    g.setRow(1);
+    QObject::connect(&g, &FlexGrid::KeyDown, [](int key, int shift) {
+        if (key == Qt::Key_C && shift == 2)
+            QApplication::clipboard()->setText(QStringLiteral("from handler"));
+    });
+    g.show();
+    QTest::keyClick(&g, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("from handler"));
+}
+
+TEST(FlexGrid, NameIsTheObjectName) {
+    FlexGrid g;
+    orvex::ui::setControlName(&g, QStringLiteral("grdMisc"), 3);
+    const orvex::text::GridCells& cells = g;
+    EXPECT_EQ(cells.Name(), QStringLiteral("grdMisc"));
+    EXPECT_EQ(orvex::ui::controlIndex(&g), 3);
+}
+
+TEST(FlexGrid, SixHundredRowsFillFast) {
+    FlexGrid g;
+    g.setCols(6);
+    QElapsedTimer t;
+    t.start();
+    {
+        FlexGrid::FillGuard guard(g);
+        g.setRows(601);
+        for (int r = 1; r < 601; ++r)
+            for (int c = 0; c < 6; ++c) g.setTextMatrix(r, c, QString::number(r * c));
+    }
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_EQ(g.TextMatrix(600, 5), QStringLiteral("3000"));
+}
+
+TEST(ListBoxes, ClickFromUserAndCodeButNotFromFilling) {
+    orvex::ui::ListBox list;
+    QSignalSpy click(&list, &orvex::ui::ListBox::Click);
+    list.AddItem(QStringLiteral("a"), 7);
+    list.AddItem(QStringLiteral("b"), 8);
+    EXPECT_EQ(click.count(), 0);
+    EXPECT_EQ(list.ListIndex(), -1);
+    list.setListIndex(1);
+    EXPECT_EQ(click.count(), 1);
+    EXPECT_EQ(list.ItemData(1).toInt(), 8);
+    EXPECT_EQ(list.Text(), QStringLiteral("b"));
+    list.Clear();
+    EXPECT_EQ(click.count(), 1);
+
+    orvex::ui::ComboBox combo;
+    QSignalSpy comboClick(&combo, &orvex::ui::ComboBox::Click);
+    combo.AddItem(QStringLiteral("<all>"));
+    combo.AddItem(QStringLiteral("Greece"));
+    EXPECT_EQ(combo.ListIndex(), -1);
+    combo.setListIndex(0);
+    EXPECT_EQ(comboClick.count(), 1);
+    combo.setListIndex(0);
+    EXPECT_EQ(comboClick.count(), 1);
+    EXPECT_EQ(combo.Text(), QStringLiteral("<all>"));
+}
