@@ -1,0 +1,444 @@
+#include "engine/Exporters.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <string>
+
+#include "platform/dialogs/Dialogs.h"
+#include "support/TestSupport.h"
+
+using namespace orvex;
+using namespace orvex::engine;
+using orvex::text::SimpleGridCells;
+using orvex::text::SimpleListItems;
+
+namespace {
+
+// Sets (or, with no value, removes) an environment variable for a scope.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const QString* value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)) {
+        if (had_) old_ = qgetenv(name);
+        if (value)
+            qputenv(name, QFile::encodeName(*value));
+        else
+            qunsetenv(name);
+    }
+    ScopedEnv(const char* name, const QString& value) : ScopedEnv(name, &value) {}
+    ~ScopedEnv() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+std::string bytesOf(const QString& path) { return test::readAll(path).toStdString(); }
+
+// Two columns, a long cell and an empty one: the small grid of every form.
+SimpleGridCells smallGrid() {
+    return SimpleGridCells(QStringLiteral("grdRankings"),
+                           {{QStringLiteral("Player"), QStringLiteral("Pts")},
+                            {QStringLiteral("Ann"), QStringLiteral("12")},
+                            {QStringLiteral("Christopher Alexander Lee"), QString()}});
+}
+
+SimpleGridCells twoRowGrid() {
+    return SimpleGridCells(QStringLiteral("grdMisc(1)"),
+                           {{QStringLiteral("Player"), QStringLiteral("Pts")},
+                            {QStringLiteral("Ann"), QStringLiteral("12")}});
+}
+
+// Names outside ASCII, in and outside Windows-1252, and HTML's own characters.
+SimpleGridCells namesGrid() {
+    return SimpleGridCells(QStringLiteral("grdPairGames"),
+                           {{QStringLiteral("Name"), QStringLiteral("Note")},
+                            {QStringLiteral("Łukasz & <Co>"), QStringLiteral("José €")},
+                            {QStringLiteral("Иван"), QStringLiteral("𝔸")}});
+}
+
+class ExportFiles : public ::testing::Test {
+  protected:
+    test::TempDir temp;
+    ScopedEnv env{"TEMP", temp.path()};
+    RecordingDialogs dialogs;
+
+    QString textFile() const { return temp.file(QStringLiteral("TempStats.txt")); }
+    QString htmlFile() const { return temp.file(QStringLiteral("TempStats.html")); }
+
+    void expectOpenedOnly(const QString& path) {
+        ASSERT_EQ(dialogs.opened.size(), 1u);
+        EXPECT_EQ(dialogs.opened.front(), path);
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+};
+
+TEST_F(ExportFiles, GridAsAlignedText) {
+    ASSERT_TRUE(ExportGridToText(smallGrid(), QStringLiteral("Rankings"), true, QString(), false,
+                                 kAllColumns));
+    EXPECT_EQ(bytesOf(textFile()),
+              "Rankings\r\n"
+              "\r\n"
+              "Player             Pts                \r\n"
+              "Ann                 12                  \r\n"
+              "Christopher Alexander Lee                     \r\n"
+              "\r\n");
+    expectOpenedOnly(textFile());
+}
+
+TEST_F(ExportFiles, GridAsPlainText) {
+    ASSERT_TRUE(ExportGridToText(smallGrid(), QStringLiteral("General Stats"), false, QString(),
+                                 true, kAllColumns));
+    EXPECT_EQ(bytesOf(textFile()),
+              "General Stats\r\n"
+              "\r\n"
+              "Player Pts \r\n"
+              "Ann 12 \r\n"
+              "Christopher Alexander Lee  \r\n"
+              "\r\n");
+    expectOpenedOnly(textFile());
+}
+
+TEST_F(ExportFiles, GridAsTextWithEmptyTitleAndOnlyHeaderRow) {
+    SimpleGridCells header(QStringLiteral("grdFantasyTable"),
+                           {{QStringLiteral("Player"), QString()}});
+    ASSERT_TRUE(ExportGridToText(header, QString(), true, QString(), false, kAllColumns));
+    EXPECT_EQ(bytesOf(textFile()),
+              "\r\n"
+              "\r\n"
+              "Player                                \r\n"
+              "\r\n");
+}
+
+TEST_F(ExportFiles, GridAsBBCode) {
+    // Field widths 8, 5 and 2 (an all-empty column); at signs become blanks
+    // in the title and in the cells.
+    SimpleGridCells grid(QStringLiteral("grdRankings"),
+                         {{QStringLiteral("Player"), QStringLiteral("Pts"), QString()},
+                          {QStringLiteral("Ann"), QStringLiteral("12"), QString()},
+                          {QStringLiteral("b@c"), QStringLiteral("7"), QString()}});
+    ASSERT_TRUE(ExportGridToBBCode(grid, QStringLiteral("Cup@Home"), QString(), kAllColumns));
+    EXPECT_EQ(bytesOf(textFile()),
+              "[size=150]Cup Home[/size]\r\n"
+              "[code]  Player  Pts  \r\n"
+              "     Ann   12  \r\n"
+              "     b c    7  \r\n"
+              "[/code]\r\n");
+    expectOpenedOnly(textFile());
+}
+
+TEST_F(ExportFiles, GridAsHtml) {
+    struct Case {
+        bool headerRow;
+        bool boldFirstColumn;
+        const char* table;
+    };
+    const Case cases[] = {
+        {true, false,
+         "<tr><td><b>Player</b></td><td><b>Pts</b></td></tr>"
+         "<tr><td>Ann</td><td>12</td></tr>"},
+        {false, false,
+         "<tr><td>Player</td><td>Pts</td></tr>"
+         "<tr><td>Ann</td><td>12</td></tr>"},
+        {false, true,
+         "<tr><td><b>Player</b></td><td>Pts</td></tr>"
+         "<tr><td><b>Ann</b></td><td>12</td></tr>"},
+        {true, true,
+         "<tr><td><b>Player</b></td><td><b>Pts</b></td></tr>"
+         "<tr><td><b>Ann</b></td><td>12</td></tr>"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ExportGridToHtml(twoRowGrid(), QStringLiteral("Biggest Wins"), c.headerRow,
+                                     QString(), c.boldFirstColumn, kAllColumns));
+        EXPECT_EQ(bytesOf(htmlFile()),
+                  std::string("<html><head>Biggest Wins</head><body><p><table>") + c.table +
+                      "</table></body></html>\r\n")
+            << c.headerRow << c.boldFirstColumn;
+    }
+    EXPECT_EQ(dialogs.opened.size(), 4u);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ExportFiles, HtmlOfHeaderRowAloneAndEmptyTitle) {
+    SimpleGridCells header(QStringLiteral("grdTournamentWinners"), {{QStringLiteral("Player")}});
+    ASSERT_TRUE(ExportGridToHtml(header, QString(), true, QString(), false, kAllColumns));
+    EXPECT_EQ(bytesOf(htmlFile()),
+              "<html><head></head><body><p><table><tr><td><b>Player</b></td></tr>"
+              "</table></body></html>\r\n");
+}
+
+TEST_F(ExportFiles, ListAsTextAndHtml) {
+    // The first result is an ordinary row, not a header.
+    SimpleListItems list({QStringLiteral("Ann 2-1 Bob"), QStringLiteral("Bob 0-0 Ann")});
+    ASSERT_TRUE(ExportListToText(list, QStringLiteral("Results"), QString()));
+    ASSERT_TRUE(ExportListToHtml(list, QStringLiteral("Results"), QString()));
+    EXPECT_EQ(bytesOf(textFile()),
+              "Results\r\n"
+              "Ann 2-1 Bob\r\n"
+              "Bob 0-0 Ann\r\n"
+              "\r\n");
+    EXPECT_EQ(bytesOf(htmlFile()),
+              "<html><head>Results</head><body><p><table>"
+              "<tr><td>Ann 2-1 Bob</td></tr><tr><td>Bob 0-0 Ann</td></tr>"
+              "</table></body></html>\r\n");
+    ASSERT_EQ(dialogs.opened.size(), 2u);
+    EXPECT_EQ(dialogs.opened[0], textFile());
+    EXPECT_EQ(dialogs.opened[1], htmlFile());
+}
+
+TEST_F(ExportFiles, EmptyList) {
+    SimpleListItems empty({});
+    ASSERT_TRUE(ExportListToText(empty, QStringLiteral("Results"), QString()));
+    ASSERT_TRUE(ExportListToHtml(empty, QStringLiteral("Results"), QString()));
+    EXPECT_EQ(bytesOf(textFile()), "Results\r\n\r\n");
+    EXPECT_EQ(bytesOf(htmlFile()),
+              "<html><head>Results</head><body><p><table></table></body></html>\r\n");
+}
+
+TEST_F(ExportFiles, NamesOutsideAsciiAndHtmlCharacters) {
+    const SimpleGridCells grid = namesGrid();
+    const QString title = QStringLiteral("Names <1>");
+    SimpleListItems list({QStringLiteral("<none>"), QStringLiteral("Łukasz & Иван")});
+    const QString listTitle = QStringLiteral("A&B");
+
+    // Windows-1252 keeps é and €; in text the rest become one "?" each, and
+    // the fields count them as one character (the non-BMP one too).
+    struct Case {
+        const char* form;
+        std::function<bool()> write;
+        QString file;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"aligned text",
+         [&] { return ExportGridToText(grid, title, true, QString(), false, kAllColumns); },
+         textFile(),
+         "Names <1>\r\n"
+         "\r\n"
+         "Name               Note               \r\n"
+         "?ukasz & <Co>       Jos\xE9 \x80              \r\n"
+         "????                ?                   \r\n"
+         "\r\n"},
+        {"plain text",
+         [&] { return ExportGridToText(grid, title, false, QString(), false, kAllColumns); },
+         textFile(),
+         "Names <1>\r\n\r\nName Note \r\n?ukasz & <Co> Jos\xE9 \x80 \r\n???? ? \r\n\r\n"},
+        {"BBCode", [&] { return ExportGridToBBCode(grid, title, QString(), kAllColumns); },
+         textFile(),
+         "[size=150]Names <1>[/size]\r\n"
+         "[code]           Name    Note\r\n"
+         "  ?ukasz & <Co>  Jos\xE9 \x80\r\n"
+         "           ????       ?\r\n"
+         "[/code]\r\n"},
+        {"HTML", [&] { return ExportGridToHtml(grid, title, true, QString(), false, kAllColumns); },
+         htmlFile(),
+         "<html><head>Names &lt;1&gt;</head><body><p><table>"
+         "<tr><td><b>Name</b></td><td><b>Note</b></td></tr>"
+         "<tr><td>&#321;ukasz &amp; &lt;Co&gt;</td><td>Jos\xE9 \x80</td></tr>"
+         "<tr><td>&#1048;&#1074;&#1072;&#1085;</td><td>&#120120;</td></tr>"
+         "</table></body></html>\r\n"},
+        {"list text", [&] { return ExportListToText(list, listTitle, QString()); }, textFile(),
+         "A&B\r\n<none>\r\n?ukasz & ????\r\n\r\n"},
+        {"list HTML", [&] { return ExportListToHtml(list, listTitle, QString()); }, htmlFile(),
+         "<html><head>A&amp;B</head><body><p><table>"
+         "<tr><td>&lt;none&gt;</td></tr>"
+         "<tr><td>&#321;ukasz &amp; &#1048;&#1074;&#1072;&#1085;</td></tr>"
+         "</table></body></html>\r\n"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.write()) << c.form;
+        EXPECT_EQ(bytesOf(c.file), c.expected) << c.form;
+    }
+}
+
+TEST_F(ExportFiles, HiddenExtraColumnOfTournamentGamesOnly) {
+    const std::vector<QStringList> rows = {
+        {QStringLiteral("Team A"), QStringLiteral("Team B"), QStringLiteral("A"),
+         QStringLiteral("B"), QStringLiteral("Extra")},
+        {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("2"), QStringLiteral("1"),
+         QString()}};
+    const std::vector<int> hidden = {1200, 1200, 400, 400, 0};
+    const std::vector<int> shown = {1000, 1000, 300, 300, 600};
+
+    SimpleGridCells games(QStringLiteral("grdTournamentGames"), rows, hidden);
+    ASSERT_TRUE(
+        ExportGridToText(games, QStringLiteral("Cup"), false, QString(), false, kAllColumns));
+    EXPECT_EQ(bytesOf(textFile()),
+              "Cup\r\n"
+              "\r\n"
+              "Team A Team B A B \r\n"
+              "Ann Bob 2 1 \r\n"
+              "\r\n");
+    ASSERT_TRUE(ExportGridToBBCode(games, QStringLiteral("Cup"), QString(), kAllColumns));
+    EXPECT_EQ(bytesOf(textFile()),
+              "[size=150]Cup[/size]\r\n"
+              "[code]  Team A  Team B  A  B\r\n"
+              "     Ann     Bob  2  1\r\n"
+              "[/code]\r\n");
+    ASSERT_TRUE(
+        ExportGridToHtml(games, QStringLiteral("Cup"), true, QString(), false, kAllColumns));
+    EXPECT_EQ(
+        bytesOf(htmlFile()),
+        "<html><head>Cup</head><body><p><table>"
+        "<tr><td><b>Team A</b></td><td><b>Team B</b></td><td><b>A</b></td><td><b>B</b></td></tr>"
+        "<tr><td>Ann</td><td>Bob</td><td>2</td><td>1</td></tr>"
+        "</table></body></html>\r\n");
+
+    // With Extra on show every column goes out, and so does the zero-width
+    // last column of any other grid.
+    SimpleGridCells gamesWithExtra(QStringLiteral("grdTournamentGames"), rows, shown);
+    SimpleGridCells other(QStringLiteral("grdWC(1)"), rows, hidden);
+    for (const SimpleGridCells* grid : {&gamesWithExtra, &other}) {
+        ASSERT_TRUE(
+            ExportGridToText(*grid, QStringLiteral("Cup"), false, QString(), false, kAllColumns));
+        EXPECT_EQ(bytesOf(textFile()),
+                  "Cup\r\n"
+                  "\r\n"
+                  "Team A Team B A B Extra \r\n"
+                  "Ann Bob 2 1  \r\n"
+                  "\r\n")
+            << grid->Name().toStdString();
+    }
+}
+
+TEST(ExportedColumns, CountRule) {
+    const std::vector<QStringList> rows = {
+        {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}};
+    SimpleGridCells games(QStringLiteral("grdTournamentGames"), rows, {100, 100, 0});
+    SimpleGridCells gamesShown(QStringLiteral("grdTournamentGames"), rows, {100, 100, 100});
+    SimpleGridCells other(QStringLiteral("grdGames"), rows, {100, 100, 0});
+    SimpleGridCells empty(QStringLiteral("grdTournamentGames"), {});
+    struct Case {
+        const SimpleGridCells* grid;
+        int asked;
+        int expected;
+    };
+    const Case cases[] = {
+        {&games, kAllColumns, 2},
+        {&games, 2, 1},
+        {&games, 3, 2},
+        {&games, 9, 2},
+        {&gamesShown, kAllColumns, 3},
+        {&gamesShown, 2, 2},
+        {&other, kAllColumns, 3},
+        {&other, 2, 2},
+        {&other, 9, 3},
+        {&other, -4, 0},
+        {&empty, kAllColumns, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(exportedColumns(*c.grid, c.asked), c.expected)
+            << c.grid->Name().toStdString() << " " << c.asked;
+}
+
+TEST_F(ExportFiles, TempFolderWithTrailingSeparatorAndRepeatedExports) {
+    ScopedEnv slash("TEMP", temp.path() + QLatin1Char('/'));
+    SimpleListItems first({QStringLiteral("one")});
+    SimpleListItems second({QStringLiteral("two")});
+    ASSERT_TRUE(ExportListToText(first, QStringLiteral("T"), QString()));
+    ASSERT_TRUE(ExportListToText(second, QStringLiteral("T"), QString()));
+    EXPECT_EQ(bytesOf(textFile()), "T\r\ntwo\r\n\r\n");
+    ASSERT_EQ(dialogs.opened.size(), 2u);
+    EXPECT_EQ(dialogs.opened[1], textFile());
+    // Nothing is left beside it from the writes.
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("TempStats.txt")});
+}
+
+TEST(ExportTempFolder, UnsetTempMeansSystemTempFolder) {
+    RecordingDialogs dialogs;
+    test::TempDir system;
+    ScopedEnv noTemp("TEMP", nullptr);
+    ScopedEnv tmpdir("TMPDIR", system.path());
+    SimpleListItems list({QStringLiteral("x")});
+    ASSERT_TRUE(ExportListToHtml(list, QStringLiteral("T"), QString()));
+    const QString expected = QDir(system.path()).filePath(QStringLiteral("TempStats.html"));
+    EXPECT_EQ(bytesOf(expected),
+              "<html><head>T</head><body><p><table><tr><td>x</td></tr></table></body></html>\r\n");
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    EXPECT_EQ(dialogs.opened.front(), expected);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/TempStats.html")));
+}
+
+TEST_F(ExportFiles, PlantedLinkIsReplacedNotFollowed) {
+    test::TempDir elsewhere;
+    const QString target = elsewhere.file(QStringLiteral("precious.txt"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    ASSERT_TRUE(QFile::link(target, textFile()));
+    SimpleListItems list({QStringLiteral("x")});
+    ASSERT_TRUE(ExportListToText(list, QStringLiteral("T"), QString()));
+    EXPECT_EQ(bytesOf(target), "keep me");
+    EXPECT_FALSE(QFileInfo(textFile()).isSymLink());
+    EXPECT_EQ(bytesOf(textFile()), "T\r\nx\r\n\r\n");
+}
+
+TEST_F(ExportFiles, UnwritableFolderShowsErrorAndOpensNothing) {
+    // A folder that does not exist, and a "folder" that is a file: both fail
+    // even for a user whom permissions do not stop.
+    const QString plainFile = temp.file(QStringLiteral("not-a-folder"));
+    {
+        QFile f(plainFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString folders[] = {temp.file(QStringLiteral("missing/deeper")), plainFile};
+    for (const QString& folder : folders) {
+        RecordingDialogs local;
+        ScopedEnv bad("TEMP", folder);
+        EXPECT_FALSE(ExportGridToText(smallGrid(), QStringLiteral("T"), true, QString(), false,
+                                      kAllColumns));
+        EXPECT_FALSE(ExportGridToHtml(smallGrid(), QStringLiteral("T"), true, QString(), false,
+                                      kAllColumns));
+        EXPECT_TRUE(local.opened.empty());
+        ASSERT_EQ(local.messages.size(), 2u);
+        EXPECT_EQ(local.messages[0].title, QStringLiteral("Error!"));
+        EXPECT_EQ(local.messages[1].title, QStringLiteral("Error!"));
+    }
+    EXPECT_EQ(bytesOf(plainFile), "");
+}
+
+TEST_F(ExportFiles, GivenPathIsUsedAndRelativeToCurrentFolder) {
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(temp.path()));
+    const bool ok = ExportGridToHtml(twoRowGrid(), QStringLiteral("Stats for Ann"), false,
+                                     QStringLiteral("Ann.html"), false, kAllColumns);
+    QDir::setCurrent(before);
+    ASSERT_TRUE(ok);
+    const QString written = temp.file(QStringLiteral("Ann.html"));
+    EXPECT_EQ(bytesOf(written),
+              "<html><head>Stats for Ann</head><body><p><table>"
+              "<tr><td>Player</td><td>Pts</td></tr><tr><td>Ann</td><td>12</td></tr>"
+              "</table></body></html>\r\n");
+    EXPECT_FALSE(QFileInfo::exists(htmlFile()));
+    expectOpenedOnly(written);
+}
+
+TEST_F(ExportFiles, DetailWindowTextExport) {
+    ASSERT_TRUE(writeTempExport(kTextExportName,
+                                QStringLiteral("Łukasz versus The World!\r\n\r\nA\tB\t\r\n")));
+    EXPECT_EQ(bytesOf(textFile()), "?ukasz versus The World!\r\n\r\nA\tB\t\r\n\r\n");
+    expectOpenedOnly(textFile());
+
+    ScopedEnv bad("TEMP", temp.file(QStringLiteral("missing")));
+    EXPECT_FALSE(writeTempExport(kTextExportName, QStringLiteral("x")));
+    EXPECT_EQ(dialogs.opened.size(), 1u);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Error!"));
+}
+
+}  // namespace
