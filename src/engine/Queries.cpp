@@ -80,22 +80,22 @@ int monthKey(const QString& column) {
     return column.mid(3, 2).toInt() * 12 + column.mid(1, 2).toInt();
 }
 
-QString GetLatestRankingColumn() {
+QString GetLatestRankingColumn(db::Database& conn) {
     static const QSet<QString> fixed = {
         QStringLiteral("PLAYER"),  QStringLiteral("R"),       QStringLiteral("COUNTRY"),
         QStringLiteral("FIRSTPLAYED"), QStringLiteral("ACTIVITY"), QStringLiteral("ADDRESS"),
         QStringLiteral("PROFILE")};
-    Session& s = session();
-    s.rs = s.db().query(QStringLiteral("select * from rankings where player='0'"));
+    db::Recordset r = conn.query(QStringLiteral("select * from rankings where player='0'"));
     QString best = QStringLiteral("0000");
-    for (int i = 0; i < s.rs.fieldCount(); ++i) {
-        QString name = s.rs.fieldName(i).toUpper();
+    for (int i = 0; i < r.fieldCount(); ++i) {
+        QString name = r.fieldName(i).toUpper();
         if (fixed.contains(name) || !db::isMonthColumn(name)) continue;
         if (monthKey(best) < monthKey(name)) best = name;
     }
-    s.rs.close();
     return best;
 }
+
+QString GetLatestRankingColumn() { return GetLatestRankingColumn(session().db()); }
 
 void LoadPlayerNames() {
     Session& s = session();

@@ -24,6 +24,8 @@ qint16 CountQueryRows(const QString& sql, const QVariantList& params = {});
 bool TableExists(db::Database& conn, const QString& name);
 // The newest monthly ranking column of `rankings` in upper case, "0000" when none.
 QString GetLatestRankingColumn();
+// The same on a connection of the caller's (the headless recalculation).
+QString GetLatestRankingColumn(db::Database& conn);
 // Fills arrPlayers in name order, with the final empty element.
 void LoadPlayerNames();
 
