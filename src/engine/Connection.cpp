@@ -1,0 +1,69 @@
+#include "engine/Connection.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "engine/Session.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/Dialogs.h"
+
+namespace orvex::engine {
+
+namespace {
+EndProgramHook& endHook() {
+    static EndProgramHook hook;
+    return hook;
+}
+}  // namespace
+
+void setEndProgramHook(EndProgramHook hook) { endHook() = std::move(hook); }
+
+void EndProgram() {
+    if (endHook()) endHook()();
+    // Whatever the hook did, the program does not go on.
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void FailAccessingDatabase(const QString& description) {
+    Dialogs::current().critical(
+        QStringLiteral("Critical error!"),
+        QStringLiteral("There was an error accessing the OrvexTDB - closing app\r\n\r\nDebug info: ") +
+            description);
+    EndProgram();
+}
+
+qint16 OpenDatabase() {
+    Session& s = session();
+    // A connection still open (the restart opens again) is replaced; its
+    // recordset refers to it and goes first.
+    CloseDatabase();
+    QString failure;
+    try {
+        std::unique_ptr<db::Database> conn = db::Database::open(s.settings.dbPath);
+        if (s.clock) conn->setClock(s.clock);
+        s.conn = std::move(conn);
+        s.rs = db::Recordset{};
+        return 0;
+    } catch (const db::Error& e) {
+        failure = e.message();
+    } catch (const std::exception& e) {
+        failure = QString::fromLocal8Bit(e.what());
+    }
+    FailAccessingDatabase(failure);
+}
+
+void CloseDatabase() {
+    Session& s = session();
+    try {
+        s.rs.close();
+    } catch (...) {
+    }
+    s.rs = db::Recordset{};
+    s.conn.reset();
+}
+
+void CloseDatabaseOnExit() { CloseDatabase(); }
+
+}  // namespace orvex::engine

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "engine/Connection.h"
+#include "engine/Session.h"
+#include "platform/dialogs/Dialogs.h"
+#include "support/TestSupport.h"
+
+using namespace orvex;
+using namespace orvex::engine;
+
+namespace {
+
+// Thrown by the test's end of the program, so that the test goes on.
+struct ProgramEnded {};
+
+class ConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetSession();
+        setEndProgramHook([this] {
+            ++ends;
+            throw ProgramEnded{};
+        });
+    }
+    void TearDown() override {
+        setEndProgramHook({});
+        resetSession();
+    }
+
+    test::TempDir dir;
+    RecordingDialogs dialogs;
+    int ends = 0;
+};
+
+TEST_F(ConnectionTest, OpensTheFileAndPutsTheSessionsClockOnIt) {
+    const QString path = dir.file(QStringLiteral("orvextdb.mdb"));
+    test::makeDatabase(path, QStringLiteral("create table rankings (player text);"));
+    const QDateTime pinned(QDate(2011, 6, 30), QTime(12, 0));
+    session().clock = [pinned] { return pinned; };
+    session().settings.dbPath = path;
+    EXPECT_EQ(OpenDatabase(), 0);
+    ASSERT_TRUE(session().conn);
+    EXPECT_EQ(session().db().scalar(QStringLiteral("select now()")).toString(),
+              QStringLiteral("2011-06-30 12:00:00"));
+    EXPECT_FALSE(session().rs.isOpen());
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(ends, 0);
+
+    // Opening again replaces the connection, also with a query open on rs.
+    session().rs = session().db().query(QStringLiteral("select * from rankings"));
+    EXPECT_EQ(OpenDatabase(), 0);
+    EXPECT_FALSE(session().rs.isOpen());
+}
+
+TEST_F(ConnectionTest, AFileThatCannotBeOpenedEndsTheProgramAndCreatesNothing) {
+    const QString notADatabase = dir.file(QStringLiteral("notes.mdb"));
+    {
+        QFile f(notADatabase);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("just some text, long enough to be looked at");
+    }
+    const QString paths[] = {QString(), dir.file(QStringLiteral("missing.mdb")), notADatabase,
+                             dir.path()};
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        dialogs.messages.clear();
+        ends = 0;
+        session().settings.dbPath = path;
+        EXPECT_THROW(OpenDatabase(), ProgramEnded);
+        EXPECT_EQ(ends, 1);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        const auto& m = dialogs.messages[0];
+        EXPECT_EQ(m.icon, Dialogs::Icon::Critical);
+        EXPECT_EQ(m.title, QStringLiteral("Critical error!"));
+        const QString head = QStringLiteral(
+            "There was an error accessing the OrvexTDB - closing app\r\n\r\nDebug info: ");
+        EXPECT_TRUE(m.text.startsWith(head)) << m.text.toStdString();
+        EXPECT_GT(m.text.size(), head.size());  // the reason follows
+        EXPECT_FALSE(session().conn);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("missing.mdb"))));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("notes.mdb")}));
+}
+
+TEST_F(ConnectionTest, CloseDatabaseIsHarmlessWhenNothingIsOpen) {
+    EXPECT_NO_THROW(CloseDatabase());
+    const QString path = dir.file(QStringLiteral("db.sqlite"));
+    test::makeDatabase(path, QStringLiteral("create table t (x);"));
+    session().settings.dbPath = path;
+    OpenDatabase();
+    session().rs = session().db().query(QStringLiteral("select * from t"));
+    EXPECT_NO_THROW(CloseDatabaseOnExit());
+    EXPECT_FALSE(session().conn);
+    EXPECT_FALSE(session().rs.isOpen());
+    EXPECT_NO_THROW(CloseDatabase());
+    EXPECT_NO_THROW(CloseDatabase());
+}
+
+}  // namespace
