@@ -29,7 +29,8 @@ void EndProgram() {
 void FailAccessingDatabase(const QString& description) {
     Dialogs::current().critical(
         QStringLiteral("Critical error!"),
-        QStringLiteral("There was an error accessing the OrvexTDB - closing app\r\n\r\nDebug info: ") +
+        QStringLiteral(
+            "There was an error accessing the OrvexTDB - closing app\r\n\r\nDebug info: ") +
             description);
     EndProgram();
 }

@@ -111,7 +111,8 @@ QByteArray settingsFileBytes(const Settings& st) {
 }
 
 bool SaveSettings() {
-    if (text::replaceFileWhole(settingsFilePath(), settingsFileBytes(session().settings))) return true;
+    if (text::replaceFileWhole(settingsFilePath(), settingsFileBytes(session().settings)))
+        return true;
     Dialogs::current().info(QStringLiteral("Error!"), kWriteError);
     return false;
 }

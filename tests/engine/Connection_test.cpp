@@ -1,9 +1,10 @@
+#include "engine/Connection.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
-#include "engine/Connection.h"
 #include "engine/Session.h"
 #include "platform/dialogs/Dialogs.h"
 #include "support/TestSupport.h"
@@ -17,7 +18,7 @@ namespace {
 struct ProgramEnded {};
 
 class ConnectionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetSession();
         setEndProgramHook([this] {

@@ -1,6 +1,7 @@
+#include "engine/Queries.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/Queries.h"
 #include "engine/Session.h"
 #include "support/TestSupport.h"
 
@@ -10,7 +11,7 @@ using namespace orvex::engine;
 namespace {
 
 class QueriesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { resetSession(); }
     void TearDown() override { resetSession(); }
 
@@ -22,9 +23,9 @@ protected:
 };
 
 TEST_F(QueriesTest, QueryLongRoundsHalvesToEvenAndTurnsNullIntoZero) {
-    useDatabase(QStringLiteral(
-        "create table v (x real, t text);"
-        "insert into v values (2.5, '12'), (3.5, null), (-2.5, null), (7, null);"));
+    useDatabase(
+        QStringLiteral("create table v (x real, t text);"
+                       "insert into v values (2.5, '12'), (3.5, null), (-2.5, null), (7, null);"));
     struct Case {
         const char* sql;
         qint32 expected;
@@ -91,9 +92,9 @@ TEST_F(QueriesTest, CountQueryRowsUsesItsOwnRecordsetAndCountsZeroOnFailure) {
 }
 
 TEST_F(QueriesTest, TableExistsKnowsOnlyOrdinaryTables) {
-    useDatabase(QStringLiteral(
-        "create table added_players (name text);"
-        "create view recent as select name from added_players;"));
+    useDatabase(
+        QStringLiteral("create table added_players (name text);"
+                       "create view recent as select name from added_players;"));
     db::Database& conn = session().db();
     EXPECT_TRUE(TableExists(conn, QStringLiteral("added_players")));
     EXPECT_TRUE(TableExists(conn, QStringLiteral("ADDED_PLAYERS")));  // names compare in any case
@@ -115,16 +116,16 @@ TEST_F(QueriesTest, GetLatestRankingColumnTakesTheGreatestMonthKey) {
         {"r integer, player text, country text, firstplayed text, activity integer, profile text, "
          "address text",
          "0000"},
-        {"player text, r0212 integer, R1211 integer", "R0212"},           // lower case comes back upper
+        {"player text, r0212 integer, R1211 integer", "R0212"},  // lower case comes back upper
         {"player text, R0305 integer, notes text, R12345 integer, Rabcd integer", "R0305"},
-        {"player text, R1299 integer, R0100 integer", "R1299"},            // 99 is the latest year
+        {"player text, R1299 integer, R0100 integer", "R1299"},  // 99 is the latest year
     };
     int i = 0;
     for (const Case& c : cases) {
         resetSession();
-        session().conn = test::makeDatabase(dir.file(QStringLiteral("r%1.sqlite").arg(i++)),
-                                            QStringLiteral("create table rankings (%1);")
-                                                .arg(QString::fromLatin1(c.columns)));
+        session().conn = test::makeDatabase(
+            dir.file(QStringLiteral("r%1.sqlite").arg(i++)),
+            QStringLiteral("create table rankings (%1);").arg(QString::fromLatin1(c.columns)));
         EXPECT_EQ(GetLatestRankingColumn(), QString::fromLatin1(c.expected)) << c.columns;
         EXPECT_FALSE(session().rs.isOpen());
     }
@@ -135,9 +136,8 @@ TEST_F(QueriesTest, LoadPlayerNamesInNameOrderWithAFinalEmptyElement) {
         "create table rankings (player text collate nocase, country text collate nocase);"
         "insert into rankings values ('carl', 'X'), ('Bob', 'Y'), ('alice', null);"));
     LoadPlayerNames();
-    EXPECT_EQ(session().arrPlayers,
-              QStringList({QStringLiteral("alice"), QStringLiteral("Bob"), QStringLiteral("carl"),
-                           QString()}));
+    EXPECT_EQ(session().arrPlayers, QStringList({QStringLiteral("alice"), QStringLiteral("Bob"),
+                                                 QStringLiteral("carl"), QString()}));
     EXPECT_FALSE(session().rs.isOpen());
 
     session().db().execute(QStringLiteral("delete from rankings"));

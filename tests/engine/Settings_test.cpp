@@ -1,10 +1,11 @@
+#include "engine/Settings.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
 #include "engine/Session.h"
-#include "engine/Settings.h"
 #include "platform/dialogs/Dialogs.h"
 #include "support/TestSupport.h"
 
@@ -30,7 +31,7 @@ void setModified(const QString& path, const QDateTime& when) {
 }
 
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetSession();
         session().appFolderOverride = dir.path() + QLatin1Char('/');
@@ -108,7 +109,8 @@ TEST_F(SettingsTest, AFailedWriteSaysSoAndLeavesTheValues) {
     EXPECT_FALSE(SaveSettings());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Error!"));
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("The OrvexStats ini file could not be written"));
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("The OrvexStats ini file could not be written"));
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Information);
     EXPECT_EQ(session().settings.gameLimit, 12);
     EXPECT_TRUE(QFileInfo(settingsFilePath()).isDir());
@@ -121,9 +123,9 @@ TEST_F(SettingsTest, ReadsNumberLinesAsSixteenBitWholeNumbers) {
         qint16 gameLimit;
     };
     const Case cases[] = {
-        {" 30 ", true, 30},     {"30", true, 30},        {" 12.5 ", true, 12},  {" 13.5 ", true, 14},
-        {"-32768", true, -32768}, {" 45\t", true, 45},   {"abc", false, 30},    {"40000", false, 30},
-        {"", false, 30},        {"1 2", false, 30},      {"32767.5", false, 30},
+        {" 30 ", true, 30},       {"30", true, 30},    {" 12.5 ", true, 12},   {" 13.5 ", true, 14},
+        {"-32768", true, -32768}, {" 45\t", true, 45}, {"abc", false, 30},     {"40000", false, 30},
+        {"", false, 30},          {"1 2", false, 30},  {"32767.5", false, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line3);
@@ -166,7 +168,8 @@ TEST_F(SettingsTest, TheStampLineDecidesWhetherTheStatisticsAreCurrent) {
         {stamp().toLocal8Bit(), true},
         {QByteArray(), false},
         {stamp().toLocal8Bit() + "**changed**", false},
-        {stamp().toUpper().toLocal8Bit(), stamp() == stamp().toUpper()},  // compared case-sensitively
+        {stamp().toUpper().toLocal8Bit(),
+         stamp() == stamp().toUpper()},  // compared case-sensitively
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line7.constData());

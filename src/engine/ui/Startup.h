@@ -13,22 +13,24 @@ namespace orvex::engine {
 // What the start-up needs of the main window. frmMain provides one through
 // the factory; until it is registered an empty placeholder window stands in.
 class MainWindowHost {
-public:
+  public:
     virtual ~MainWindowHost() = default;
-    virtual void load() = 0;             // the window's load handler, window still hidden
-    virtual void show() = 0;             // show, not modal
+    virtual void load() = 0;  // the window's load handler, window still hidden
+    virtual void show() = 0;  // show, not modal
     virtual bool isVisible() const = 0;
-    virtual void unload() = 0;           // its unload handler (closes the database), then it is gone
+    virtual void unload() = 0;  // its unload handler (closes the database), then it is gone
 };
 using MainWindowFactory = std::function<std::unique_ptr<MainWindowHost>()>;
 void setMainWindowFactory(MainWindowFactory factory);
-MainWindowHost* currentMainWindow();     // null when none is loaded
+MainWindowHost* currentMainWindow();  // null when none is loaded
 
-// A host whose window unloads by itself (its close box, the Options view's
-// database change) calls this at the end of its unload handler: the run
-// ends then, unless a restart is loading a new window. The start-up also
-// notices a main window that closes without saying so (the application's
-// last window closed), but an explicit call is the reliable way.
+// A host calls this at the end of its unload handler, whoever started the
+// unload (its close box, the Options view's database change, the restart):
+// the run ends then, unless a restart is loading a new window. The host
+// object itself is destroyed later, once the event handler that unloaded it
+// has returned. The start-up also notices a main window that closes without
+// saying so (the application's last window closed), but the call is the
+// reliable way.
 void MainWindowUnloaded(MainWindowHost* host);
 
 // The start-up sequence: settings, database, stamp decision, recalculation,

@@ -13,21 +13,30 @@ namespace {
 
 QMessageBox::Icon toQt(Dialogs::Icon icon) {
     switch (icon) {
-        case Dialogs::Icon::Information: return QMessageBox::Information;
-        case Dialogs::Icon::Question: return QMessageBox::Question;
-        case Dialogs::Icon::Exclamation: return QMessageBox::Warning;
-        case Dialogs::Icon::Critical: return QMessageBox::Critical;
-        case Dialogs::Icon::None: break;
+        case Dialogs::Icon::Information:
+            return QMessageBox::Information;
+        case Dialogs::Icon::Question:
+            return QMessageBox::Question;
+        case Dialogs::Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Dialogs::Icon::Critical:
+            return QMessageBox::Critical;
+        case Dialogs::Icon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons toQt(Dialogs::Buttons buttons) {
     switch (buttons) {
-        case Dialogs::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case Dialogs::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-        case Dialogs::Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case Dialogs::Buttons::Ok: break;
+        case Dialogs::Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Dialogs::Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case Dialogs::Buttons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Dialogs::Buttons::Ok:
+            break;
     }
     return QMessageBox::Ok;
 }
@@ -40,10 +49,14 @@ Dialogs::Answer QtDialogs::message(Icon icon, Buttons buttons, const QString& ti
     // Closing the box with Esc or its close button answers as the box's
     // last choice would: No, Cancel or Ok.
     switch (box.exec()) {
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        case QMessageBox::Cancel: return Answer::Cancel;
-        default: break;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        default:
+            break;
     }
     if (buttons == Buttons::YesNo) return Answer::No;
     if (buttons == Buttons::OkCancel || buttons == Buttons::YesNoCancel) return Answer::Cancel;
@@ -53,8 +66,8 @@ Dialogs::Answer QtDialogs::message(Icon icon, Buttons buttons, const QString& ti
 QString QtDialogs::openFile(const QString& title, const QStringList& filters,
                             const QString& initialFolder) {
     // getOpenFileName accepts existing files only.
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), title,
-                                                      initialFolder, filters.join(QStringLiteral(";;")));
+    const QString path = QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), title, initialFolder, filters.join(QStringLiteral(";;")));
     if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
     return path;
 }

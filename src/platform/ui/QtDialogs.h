@@ -7,7 +7,7 @@
 namespace orvex {
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     Answer message(Icon icon, Buttons buttons, const QString& title, const QString& text) override;
     QString openFile(const QString& title, const QStringList& filters,
                      const QString& initialFolder) override;
