@@ -120,8 +120,14 @@ std::unique_ptr<Database> Database::open(const QString& path) {
     try {
         // A damaged or truncated file fails here rather than in the middle of a view.
         QVariant check = db->scalar(QStringLiteral("PRAGMA quick_check"));
-        if (check.toString() != QLatin1String("ok"))
-            throw Error(QStringLiteral("the file is damaged (%1)").arg(check.toString()));
+        if (check.toString() != QLatin1String("ok")) {
+            // The check lists up to a hundred problems; the first tells enough.
+            QStringList problems = check.toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            problems.removeIf([](const QString& l) { return l.startsWith(QLatin1String("***")); });
+            QString detail = problems.value(0);
+            if (problems.size() > 1) detail += QStringLiteral(", and %1 more problems").arg(problems.size() - 1);
+            throw Error(QStringLiteral("the file is damaged (%1)").arg(detail));
+        }
         // Another program holding a write lock would make every later write
         // fail; find out now. BEGIN IMMEDIATE writes nothing to the file. A
         // read-only file opens (for reading) and its writers report it later.
@@ -287,6 +293,13 @@ void Statement::bind(int index, const QVariant& value) {
                 rc = sqlite3_bind_text(stmt_, index, toStoredDate(value.toDateTime()).toUtf8().constData(),
                                        -1, SQLITE_TRANSIENT);
                 break;
+            case QMetaType::QByteArray: {
+                // Bytes stay bytes (value() reads a BLOB back as QByteArray).
+                QByteArray bytes = value.toByteArray();
+                rc = sqlite3_bind_blob64(stmt_, index, bytes.constData(), static_cast<sqlite3_uint64>(bytes.size()),
+                                         SQLITE_TRANSIENT);
+                break;
+            }
             default: {
                 QByteArray text = value.toString().toUtf8();
                 rc = sqlite3_bind_text(stmt_, index, text.constData(), static_cast<int>(text.size()),

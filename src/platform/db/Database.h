@@ -39,7 +39,7 @@ public:
     // Opens an existing SQLite file read-write. Never creates a file, and
     // changes nothing on disk: a missing, empty, foreign, damaged or locked
     // file raises Error with a description. Access files are not opened here:
-    // openAny() imports them first.
+    // openDatabaseFile() (AccessImport.h) imports them first.
     static std::unique_ptr<Database> open(const QString& path);
 
     // Creates a new, empty database file (the sample generator and tests).

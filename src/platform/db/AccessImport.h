@@ -1,0 +1,64 @@
+#pragma once
+// Opening the database file the user chose, whatever its kind: a SQLite file
+// is used in place; an Access (Jet/ACE) file is never written, but imported
+// whole into a SQLite working copy that the program then reads and writes.
+//
+// The import runs the tool orvex-import in a child process under a time
+// limit, so that a damaged Access file can never crash or hang the program.
+// The tool builds the copy under a temporary name and renames it into place
+// only when it succeeded: a failed or interrupted import leaves the previous
+// copy as it was.
+
+#include <QFileInfo>
+#include <QString>
+#include <memory>
+
+#include "platform/db/Database.h"
+
+namespace orvex::db {
+
+// The kind of a file, told by its first bytes, never by its name.
+enum class FileKind { Missing, NotAFile, Empty, Unreadable, SQLite, Access, Unknown };
+
+FileKind fileKind(const QString& path);
+
+struct ImportOptions {
+    // The import tool; empty: orvex-import beside the running executable.
+    QString toolPath;
+    // The longest an import may take before it counts as hanging.
+    int timeoutMs = 120000;
+    // Where the working copy goes; empty: beside the Access file, or the
+    // per-user data folder when that folder cannot be written.
+    QString copyFolder;
+};
+
+// Opens path for the program. A SQLite file opens in place
+// (Database::open); an Access file opens through its working copy, made or
+// refreshed first when the file changed since the copy was made. Anything
+// else, and every failure of the import (a damaged file, the tool crashing,
+// being killed or running out of time), raises Error with a description
+// that names the file.
+std::unique_ptr<Database> openDatabaseFile(const QString& path, const ImportOptions& options = {});
+
+// Where the working copy of the Access file source goes: "<file>.orvex.sqlite"
+// in options.copyFolder, beside the source, or (when the source's folder
+// cannot be written) in the per-user data folder, with a part of its name
+// that tells sources of one name in different folders apart.
+QString workingCopyPath(const QString& source, const ImportOptions& options = {});
+
+// Runs the import tool for source into target (replaced only on success).
+void importAccessFile(const QString& source, const QString& target, const ImportOptions& options = {});
+
+// The working copy's record of its source (path, size, modification time and
+// the import's format), in a table of its own that no query of the program
+// reads. The tool writes it; the program compares it with the source.
+inline constexpr const char* kSourceTable = "orvex_source";
+void recordSource(Database& copy, const QFileInfo& source);
+bool copyMatchesSource(Database& copy, const QFileInfo& source);
+
+// An Access date value (days since 1899-12-30, the time of day as the
+// fraction, of the absolute value for days before 1899-12-30) as stored:
+// 'YYYY-MM-DD', with ' HH:MM:SS' only when the time is not midnight.
+QString jetDateToText(double value);
+
+}  // namespace orvex::db

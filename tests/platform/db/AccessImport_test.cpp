@@ -1,0 +1,404 @@
+// Opening a file by its kind, and the import of Access files into their
+// SQLite working copies: the two public Access files read in place, the
+// copy reused or made again, damaged sources and a misbehaving import tool
+// refused with the previous copy left as it was.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <map>
+
+#include "platform/db/AccessImport.h"
+#include "support/TestSupport.h"
+
+using namespace orvex;
+using orvex::test::TempDir;
+
+namespace {
+
+QString fixture(const char* name) { return test::fixturesDir() + QStringLiteral("/mdb/") + QString::fromLatin1(name); }
+
+QString importTool() { return test::binDir() + QStringLiteral("/orvex-import"); }
+
+db::ImportOptions into(const TempDir& dir) {
+    db::ImportOptions o;
+    o.toolPath = importTool();
+    o.copyFolder = dir.path();
+    return o;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QString messageOfOpen(const QString& path, const db::ImportOptions& options) {
+    try {
+        db::openDatabaseFile(path, options);
+    } catch (const db::Error& e) {
+        return e.message();
+    }
+    return {};
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// A small shell script standing in for the import tool.
+QString fakeTool(const TempDir& dir, const char* name, const QByteArray& body) {
+    const QString path = dir.file(QString::fromLatin1(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n" + body + "\n");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+void shiftModificationTime(const QString& path, int seconds) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QDateTime t = QFileInfo(path).lastModified().addSecs(seconds);
+    ASSERT_TRUE(f.setFileTime(t, QFileDevice::FileModificationTime));
+}
+
+}  // namespace
+
+TEST(FileKind, IsToldByContentNotByName) {
+    TempDir dir;
+    test::makeDatabase(dir.file(QStringLiteral("players.mdb")), QStringLiteral("CREATE TABLE t (x);"));
+    writeFile(dir.file(QStringLiteral("notes.sqlite")), "just some text\r\n");
+    writeFile(dir.file(QStringLiteral("empty.mdb")), QByteArray());
+    QDir(dir.path()).mkdir(QStringLiteral("folder.mdb"));
+    EXPECT_EQ(db::fileKind(dir.file(QStringLiteral("players.mdb"))), db::FileKind::SQLite);
+    EXPECT_EQ(db::fileKind(fixture("nwind.mdb")), db::FileKind::Access);             // Jet 3
+    EXPECT_EQ(db::fileKind(fixture("DateTestDatabase.mdb")), db::FileKind::Access);  // Jet 4
+    EXPECT_EQ(db::fileKind(dir.file(QStringLiteral("notes.sqlite"))), db::FileKind::Unknown);
+    EXPECT_EQ(db::fileKind(dir.file(QStringLiteral("empty.mdb"))), db::FileKind::Empty);
+    EXPECT_EQ(db::fileKind(dir.file(QStringLiteral("folder.mdb"))), db::FileKind::NotAFile);
+    EXPECT_EQ(db::fileKind(dir.file(QStringLiteral("gone.mdb"))), db::FileKind::Missing);
+}
+
+TEST(OpenDatabaseFile, OpensSqliteInPlaceAndRefusesOtherFilesWithoutWriting) {
+    TempDir dir;
+    const QString sqlite = dir.file(QStringLiteral("orvextdb.mdb"));  // a SQLite file, whatever its name
+    test::makeDatabase(sqlite, QStringLiteral("CREATE TABLE rankings (player TEXT); INSERT INTO rankings VALUES ('Anna');"));
+    {
+        auto db = db::openDatabaseFile(sqlite, into(dir));
+        EXPECT_EQ(db->path(), sqlite);
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT player FROM rankings")).toString(), QStringLiteral("Anna"));
+    }
+    writeFile(dir.file(QStringLiteral("empty.mdb")), QByteArray());
+    writeFile(dir.file(QStringLiteral("notes.txt")), "player;country\n");
+    const QStringList before = entries(dir.path());
+    for (const char* name : {"empty.mdb", "notes.txt", "missing.mdb"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.file(QString::fromLatin1(name));
+        const QString message = messageOfOpen(path, into(dir));
+        EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    }
+    EXPECT_FALSE(messageOfOpen(QString(), into(dir)).isEmpty());
+    EXPECT_EQ(entries(dir.path()), before);
+}
+
+TEST(OpenDatabaseFile, ImportsEveryTableOfNorthwindWhole) {
+    TempDir dir;
+    const QString source = fixture("nwind.mdb");
+    const QFileInfo sourceBefore(source);
+    auto db = db::openDatabaseFile(source, into(dir));
+    EXPECT_EQ(db->path(), dir.file(QStringLiteral("nwind.mdb.orvex.sqlite")));
+
+    // The counts mdb-count gives.
+    const std::vector<std::pair<QString, int>> counts = {
+        {QStringLiteral("Order Details"), 2155}, {QStringLiteral("Orders"), 830},   {QStringLiteral("Products"), 77},
+        {QStringLiteral("Shippers"), 3},         {QStringLiteral("Categories"), 8}, {QStringLiteral("Customers"), 91},
+        {QStringLiteral("Employees"), 9},        {QStringLiteral("Suppliers"), 29}, {QStringLiteral("Umsätze"), 830},
+    };
+    QStringList expectedTables;
+    for (const auto& [table, n] : counts) {
+        SCOPED_TRACE(table.toStdString());
+        expectedTables << table;
+        QString q = table;
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(q)).toInt(), n);
+    }
+    QStringList tables = db->tables();
+    tables.removeAll(QLatin1String(db::kSourceTable));
+    EXPECT_EQ(tables, expectedTables);  // every user table, no system table, in the file's order
+
+    // Columns in their order.
+    EXPECT_EQ(db->columns(QStringLiteral("Order Details")),
+              (QStringList{"OrderID", "ProductID", "UnitPrice", "Quantity", "Discount"}));
+    // Accented text arrives as it was typed.
+    auto city = [&](const char* id) {
+        return db->scalar(QStringLiteral("SELECT City FROM Customers WHERE CustomerID = ?"), {QString::fromLatin1(id)})
+            .toString();
+    };
+    EXPECT_EQ(city("FRANK"), QStringLiteral("München"));
+    EXPECT_EQ(city("BERGS"), QStringLiteral("Luleå"));
+    EXPECT_EQ(city("COMMI"), QStringLiteral("São Paulo"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT ContactName FROM Customers WHERE CustomerID = 'blonp'")).toString(),
+              QStringLiteral("Frédérique Citeaux"));  // and text compares without regard to case
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT ShipCity FROM \"Umsätze\" WHERE OrderID = 10330")).toString(),
+              QStringLiteral("Barquisimeto"));
+
+    // The type mapping: yes/no as -1/0, fractions kept as typed, dates as
+    // text, Null kept, pictures as bytes.
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Products WHERE Discontinued <> 0")).toInt(), 8);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Discontinued FROM Products WHERE ProductID = 5")).toInt(), -1);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Discontinued FROM Products WHERE ProductID = 1")).toInt(), 0);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM \"Order Details\" WHERE Discount = 0.15")).toInt(), 157);
+    EXPECT_DOUBLE_EQ(db->scalar(QStringLiteral("SELECT Freight FROM Orders WHERE OrderID = 10330")).toDouble(), 12.75);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT OrderDate FROM Orders WHERE OrderID = 10330")).toString(),
+              QStringLiteral("1994-11-16"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT BirthDate FROM Employees WHERE EmployeeID = 1")).toString(),
+              QStringLiteral("1948-12-08"));
+    EXPECT_TRUE(db->scalar(QStringLiteral("SELECT ShipRegion FROM Orders WHERE OrderID = 10331")).isNull());
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT typeof(Picture) FROM Categories WHERE CategoryID = 1")).toString(),
+              QStringLiteral("blob"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT typeof(Quantity) || typeof(UnitPrice) FROM \"Order Details\" LIMIT 1"))
+                  .toString(),
+              QStringLiteral("integerreal"));
+
+    // The source was only read.
+    const QFileInfo sourceAfter(source);
+    EXPECT_EQ(sourceAfter.size(), sourceBefore.size());
+    EXPECT_EQ(sourceAfter.lastModified(), sourceBefore.lastModified());
+}
+
+TEST(OpenDatabaseFile, KeepsTheDatesOfDateTestDatabase) {
+    TempDir dir;
+    auto db = db::openDatabaseFile(fixture("DateTestDatabase.mdb"), into(dir));
+    auto rows = db->query(QStringLiteral("SELECT IDCol, DateTimeCol, DateCol, TimeCol, LongTextCol, ShortTextCol "
+                                         "FROM DateTest ORDER BY rowid"))
+                    .fetchAll();
+    const std::vector<QStringList> expected = {
+        {"1", "2021-12-02", "2021-12-02", "2021-12-02", "Hello", "Hello"},
+        {"2", "9999-01-01", "9999-01-01", "9999-01-01", "Year 9999", "Year 1999"},
+        {"3", "1898-01-01", "1899-01-01", "1900-01-01", "Pre-1900 years", "Pre-1900 years"},
+        {"4", "0632-01-01", "0633-01-01", "0634-01-01", "Pre-1000 years", "Pre-1000 years"},
+        {"5", "2021-12-02", "2021-12-02", "2021-12-02", "Escaped new line \\r\\n in field",
+         "Escaped new line \\r\\n in field"},
+        {"6", "2021-12-02", "2021-12-02", "2021-12-02", "New line\r\nin field", "No new line"},
+    };
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 6; ++c) {
+            SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+            EXPECT_EQ(rows[r][static_cast<size_t>(c)].toString(), expected[r][c]);
+        }
+    // The program's own date functions read the imported dates.
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT datediff('m', DateCol, '2022-01-01') FROM DateTest WHERE IDCol = 1")).toInt(),
+              1);
+}
+
+TEST(JetDates, BecomeStoredText) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0, "1899-12-30"},
+        {2.0, "1900-01-01"},
+        {40932.0, "2012-01-24"},
+        {40932.5, "2012-01-24 12:00:00"},
+        {40932.75 + 30.0 / 86400, "2012-01-24 18:00:30"},
+        {40932.99999999, "2012-01-25"},   // rounds up to the next midnight
+        {-1.25, "1899-12-29 06:00:00"},   // before 1899-12-30 the time still counts forward
+        {2958465.0, "9999-12-31"},
+        {-657434.0, "0100-01-01"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(db::jetDateToText(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(OpenDatabaseFile, ReusesTheCopyUntilTheSourceChanges) {
+    TempDir dir;
+    const QString source = dir.file(QStringLiteral("orvextdb.mdb"));
+    ASSERT_TRUE(QFile::copy(fixture("nwind.mdb"), source));
+    db::ImportOptions options;
+    options.toolPath = importTool();  // copy beside the source
+    const QString copy = dir.file(QStringLiteral("orvextdb.mdb.orvex.sqlite"));
+    EXPECT_EQ(db::workingCopyPath(source, options), copy);
+    {
+        auto db = db::openDatabaseFile(source, options);
+        EXPECT_EQ(db->path(), copy);
+        // The program's own tables live in the copy.
+        db->execute(QStringLiteral("CREATE TABLE added_players (name TEXT COLLATE NOCASE)"));
+    }
+    const QByteArray sourceBytes = test::readAll(source);
+    const QByteArray copyBytes = test::readAll(copy);
+
+    // Unchanged source: the copy is opened as it is, no tool runs.
+    db::ImportOptions noTool = options;
+    noTool.toolPath = dir.file(QStringLiteral("no-such-tool"));
+    {
+        auto db = db::openDatabaseFile(source, noTool);
+        EXPECT_TRUE(db->tableExists(QStringLiteral("added_players")));
+    }
+    EXPECT_EQ(test::readAll(copy), copyBytes);
+
+    // A changed source is imported again.
+    shiftModificationTime(source, 3600);
+    {
+        auto db = db::openDatabaseFile(source, options);
+        EXPECT_FALSE(db->tableExists(QStringLiteral("added_players")));
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM \"Order Details\"")).toInt(), 2155);
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT modified FROM orvex_source")).toLongLong(),
+                  QFileInfo(source).lastModified().toMSecsSinceEpoch());
+    }
+    // A copy that no longer opens is made again.
+    writeFile(copy, "SQLite format 3" + QByteArray(1, '\0') + QByteArray(5000, 'x'));
+    EXPECT_EQ(db::openDatabaseFile(source, options)->scalar(QStringLiteral("SELECT count(*) FROM Shippers")).toInt(), 3);
+    EXPECT_EQ(test::readAll(source), sourceBytes);  // never written
+    EXPECT_EQ(entries(dir.path()), (QStringList{"orvextdb.mdb", "orvextdb.mdb.orvex.sqlite"}));
+}
+
+TEST(OpenDatabaseFile, ADamagedSourceIsRefusedAndThePreviousCopyStays) {
+    TempDir dir;
+    const QByteArray good = test::readAll(fixture("nwind.mdb"));
+    ASSERT_GT(good.size(), 100000);
+    QByteArray flipped = good;
+    for (qsizetype i = 4096; i < flipped.size(); ++i) flipped[i] = static_cast<char>(~flipped[i]);
+    QByteArray random(200000, '\0');
+    QRandomGenerator rng(7);
+    for (auto& b : random) b = static_cast<char>(rng.bounded(256));
+    QByteArray randomWithHeader = good.left(2048) + random;
+
+    const QString source = dir.file(QStringLiteral("orvextdb.mdb"));
+    const QString copy = dir.file(QStringLiteral("orvextdb.mdb.orvex.sqlite"));
+    db::ImportOptions options;
+    options.toolPath = importTool();
+    options.timeoutMs = 30000;
+    writeFile(source, good);
+    db::openDatabaseFile(source, options);
+    const QByteArray copyBytes = test::readAll(copy);
+    ASSERT_FALSE(copyBytes.isEmpty());
+
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"truncated", good.left(good.size() / 2)},
+        {"cut after the header", good.left(8192)},
+        {"bytes flipped", flipped},
+        {"random after the header", randomWithHeader},
+        {"random bytes", random},
+        {"empty", QByteArray()},
+    };
+    int step = 0;
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        writeFile(source, bytes);
+        shiftModificationTime(source, ++step * 60);  // surely seen as changed
+        QElapsedTimer t;
+        t.start();
+        const QString message = messageOfOpen(source, options);
+        EXPECT_LT(t.elapsed(), 20000);
+        EXPECT_TRUE(message.contains(source)) << message.toStdString();
+        EXPECT_EQ(test::readAll(copy), copyBytes);
+        EXPECT_EQ(entries(dir.path()), (QStringList{"orvextdb.mdb", "orvextdb.mdb.orvex.sqlite"}));
+    }
+    // Mended, the file imports again.
+    writeFile(source, good);
+    shiftModificationTime(source, ++step * 60);
+    EXPECT_EQ(db::openDatabaseFile(source, options)->scalar(QStringLiteral("SELECT count(*) FROM Orders")).toInt(), 830);
+}
+
+TEST(OpenDatabaseFile, ATroubledImportToolBecomesAnErrorNamingTheFile) {
+    TempDir dir;
+    TempDir copies;
+    const QString source = QFileInfo(fixture("nwind.mdb")).absoluteFilePath();
+    db::ImportOptions options = into(copies);
+    db::openDatabaseFile(source, options);
+    const QString copy = db::workingCopyPath(source, options);
+    const QByteArray copyBytes = test::readAll(copy);
+    // Make the copy stale, so that the next open runs the tool again.
+    db::Database::open(copy)->execute(QStringLiteral("UPDATE orvex_source SET size = size + 1"));
+    const QByteArray staleBytes = test::readAll(copy);
+    ASSERT_NE(staleBytes, copyBytes);
+
+    struct Case {
+        const char* name;
+        QByteArray script;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"hangs", "exec sleep 30", "longer than 0.8 seconds"},
+        {"crashes", "kill -SEGV $$", "crashed (Segmentation fault)"},
+        {"is killed", "echo 'reading Orders' >&2; kill -KILL $$", "crashed (Killed): reading Orders"},
+        {"fails", "echo 'The table list cannot be read.' >&2; exit 2", "The table list cannot be read."},
+        {"fails silently", "exit 5", "ended with code 5"},
+        {"makes nothing", "exit 0", "no up-to-date working copy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::ImportOptions o = options;
+        o.toolPath = fakeTool(dir, "tool.sh", c.script);
+        o.timeoutMs = 800;
+        QElapsedTimer t;
+        t.start();
+        const QString message = messageOfOpen(source, o);
+        EXPECT_LT(t.elapsed(), 10000);
+        EXPECT_TRUE(message.contains(source)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String(c.expected))) << message.toStdString();
+        EXPECT_EQ(test::readAll(copy), staleBytes);
+    }
+    db::ImportOptions missing = options;
+    missing.toolPath = dir.file(QStringLiteral("no-such-tool"));
+    EXPECT_TRUE(messageOfOpen(source, missing).contains(QLatin1String("missing")));
+}
+
+TEST(WorkingCopyPath, GoesBesideTheSourceOrToTheUsersFolder) {
+    TempDir dir;
+    EXPECT_EQ(db::workingCopyPath(dir.file(QStringLiteral("a b.mdb"))), dir.file(QStringLiteral("a b.mdb.orvex.sqlite")));
+    db::ImportOptions o;
+    o.copyFolder = dir.file(QStringLiteral("copies"));
+    EXPECT_EQ(db::workingCopyPath(QStringLiteral("/x/y/orvextdb.mdb"), o),
+              dir.file(QStringLiteral("copies/orvextdb.mdb.orvex.sqlite")));
+    // A folder that cannot be written (here: one that does not exist).
+    const QString elsewhere = QStringLiteral("/no-such-folder/orvex/nwind.mdb");
+    const QString fallback = db::workingCopyPath(elsewhere);
+    EXPECT_FALSE(fallback.startsWith(QLatin1String("/no-such-folder")));
+    EXPECT_TRUE(QFileInfo(fallback).fileName().startsWith(QLatin1String("nwind.mdb-")));
+    EXPECT_TRUE(fallback.endsWith(QLatin1String(".orvex.sqlite")));
+    // Two sources of one name in different folders get different copies.
+    EXPECT_NE(fallback, db::workingCopyPath(QStringLiteral("/no-such-folder/other/nwind.mdb")));
+}
+
+TEST(ImportTool, ReportsEachTableAndFailsClearlyOnABadSource) {
+    TempDir dir;
+    QProcess p;
+    p.start(importTool(), {fixture("nwind.mdb"), dir.file(QStringLiteral("out.sqlite"))});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("Table 'Order Details': 2155 rows"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Table 'Umsätze': 830 rows"))) << out.toStdString();
+    EXPECT_EQ(db::fileKind(dir.file(QStringLiteral("out.sqlite"))), db::FileKind::SQLite);
+
+    writeFile(dir.file(QStringLiteral("bad.mdb")), "not an Access file at all");
+    writeFile(dir.file(QStringLiteral("keep.txt")), "precious");
+    struct Case {
+        QStringList args;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {{dir.file(QStringLiteral("bad.mdb")), dir.file(QStringLiteral("bad.sqlite"))}, 2},
+        {{dir.file(QStringLiteral("gone.mdb")), dir.file(QStringLiteral("gone.sqlite"))}, 2},
+        // A target that is no working copy is never replaced.
+        {{fixture("nwind.mdb"), dir.file(QStringLiteral("keep.txt"))}, 3},
+        {{fixture("nwind.mdb")}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        p.start(importTool(), c.args);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), c.code);
+        EXPECT_FALSE(p.readAllStandardError().trimmed().isEmpty());
+    }
+    EXPECT_EQ(test::readAll(dir.file(QStringLiteral("keep.txt"))), QByteArray("precious"));
+    EXPECT_EQ(entries(dir.path()), (QStringList{"bad.mdb", "keep.txt", "out.sqlite"}));
+}

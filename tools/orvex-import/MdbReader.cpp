@@ -1,0 +1,205 @@
+#include "MdbReader.h"
+
+// mdbtools.h uses glib types without including glib, and is not C++-clean
+// without it first.
+#include <glib.h>
+#include <mdbtools.h>
+
+#include <QFile>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/db/AccessImport.h"
+
+namespace orvex::mdbimport {
+
+namespace {
+
+// Text and memo values are converted into buffers of this size. A memo
+// typed in Access holds at most 65535 characters (under 200 KB as UTF-8).
+constexpr size_t kBindSize = 1024 * 1024;
+
+Storage storageOf(const MdbColumn* col) {
+    switch (col->col_type) {
+        case MDB_BOOL:
+        case MDB_BYTE:
+        case MDB_INT:
+        case MDB_LONGINT:
+        case MDB_COMPLEX:
+            return Storage::Integer;
+        case MDB_MONEY:
+        case MDB_FLOAT:
+        case MDB_DOUBLE:
+            return Storage::Real;
+        case MDB_NUMERIC:
+            return col->col_scale > 0 ? Storage::Real : Storage::Integer;
+        case MDB_DATETIME:
+            return Storage::Date;
+        case MDB_TEXT:
+        case MDB_MEMO:
+        case MDB_REPID:
+            return Storage::Text;
+        default:
+            return Storage::Blob;
+    }
+}
+
+// Columns whose value is taken from libmdb's text conversion (bound to a
+// buffer); the others are read from the row's bytes.
+bool needsBinding(int type) {
+    return type == MDB_TEXT || type == MDB_MEMO || type == MDB_REPID || type == MDB_NUMERIC ||
+           type == MDB_OLE;
+}
+
+QString fromMdb(const char* text) { return QString::fromUtf8(text); }
+
+// A single as the double Access shows for it: 0.15f is 0.15, not
+// 0.150000005960464, so that sums and comparisons see the value typed.
+double singleToDouble(float f) {
+    char text[32];
+    auto res = std::to_chars(text, text + sizeof text, f);
+    *res.ptr = '\0';
+    return std::strtod(text, nullptr);
+}
+
+}  // namespace
+
+struct MdbReader::Handle {
+    MdbHandle* mdb = nullptr;
+    ~Handle() {
+        if (mdb) mdb_close(mdb);
+    }
+};
+
+MdbReader::MdbReader(const QString& path) : h_(std::make_unique<Handle>()), path_(path) {
+    // libmdb converts text to the charset named by MDBICONV; the copy stores UTF-8.
+    ::setenv("MDBICONV", "UTF-8", 1);
+    h_->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
+    if (!h_->mdb) throw ReadError(QStringLiteral("'%1' is not a readable Access file.").arg(path));
+    mdb_set_bind_size(h_->mdb, kBindSize);
+    if (!mdb_read_catalog(h_->mdb, MDB_ANY))
+        throw ReadError(QStringLiteral("The table list of '%1' cannot be read.").arg(path));
+    for (unsigned int i = 0; i < h_->mdb->num_catalog; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(h_->mdb->catalog, i));
+        if (entry->object_type == MDB_TABLE && mdb_is_user_table(entry))
+            tables_ << fromMdb(entry->object_name);
+    }
+}
+
+MdbReader::~MdbReader() = default;
+
+void MdbReader::readTable(const QString& name, const std::function<void(const Table&)>& onDefinition,
+                          const std::function<void(const std::vector<QVariant>&)>& onRow) {
+    MdbHandle* mdb = h_->mdb;
+    QByteArray utf8 = name.toUtf8();
+    MdbTableDef* table = mdb_read_table_by_name(mdb, utf8.data(), MDB_TABLE);
+    if (!table) throw ReadError(QStringLiteral("The table '%1' cannot be read.").arg(name));
+    struct TableGuard {
+        MdbTableDef* t;
+        ~TableGuard() { mdb_free_tabledef(t); }
+    } guard{table};
+
+    if (!mdb_read_columns(table))
+        throw ReadError(QStringLiteral("The columns of table '%1' cannot be read.").arg(name));
+
+    Table def;
+    def.name = name;
+    def.rowCount = table->num_rows;
+    const unsigned int n = table->num_cols;
+    std::vector<MdbColumn*> cols(n);
+    std::vector<std::vector<char>> buffers(n);
+    std::vector<int> lengths(n, 0);
+    for (unsigned int i = 0; i < n; ++i) {
+        MdbColumn* col = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
+        cols[i] = col;
+        def.columns.push_back(Column{fromMdb(col->name), storageOf(col)});
+        if (needsBinding(col->col_type)) {
+            buffers[i].assign(kBindSize, '\0');
+            mdb_bind_column(table, static_cast<int>(i) + 1, buffers[i].data(), &lengths[i]);
+        }
+    }
+    onDefinition(def);
+
+    mdb_rewind_table(table);
+    std::vector<QVariant> row(n);
+    long long count = 0;
+    while (mdb_fetch_row(table)) {
+        for (unsigned int i = 0; i < n; ++i) {
+            MdbColumn* col = cols[i];
+            const int start = col->cur_value_start;
+            const int len = col->cur_value_len;
+            QVariant& v = row[i];
+            if (col->col_type == MDB_BOOL) {
+                // A yes/no value lives in the row's null mask: libmdb leaves
+                // cur_value_len 0 for yes. Stored as Jet's -1/0.
+                v = QVariant(static_cast<qlonglong>(len == 0 ? -1 : 0));
+                continue;
+            }
+            if (len == 0) {
+                v = QVariant();
+                continue;
+            }
+            unsigned char* buf = mdb->pg_buf;
+            switch (col->col_type) {
+                case MDB_BYTE: v = QVariant(static_cast<qlonglong>(mdb_get_byte(buf, start))); break;
+                case MDB_INT: v = QVariant(static_cast<qlonglong>(static_cast<qint16>(mdb_get_int16(buf, start)))); break;
+                case MDB_LONGINT:
+                case MDB_COMPLEX:
+                    v = QVariant(static_cast<qlonglong>(static_cast<qint32>(mdb_get_int32(buf, start))));
+                    break;
+                case MDB_FLOAT: v = QVariant(singleToDouble(mdb_get_single(buf, start))); break;
+                case MDB_DOUBLE: v = QVariant(mdb_get_double(buf, start)); break;
+                case MDB_MONEY: {
+                    // A 64-bit count of ten-thousandths.
+                    qint64 raw = 0;
+                    std::memcpy(&raw, buf + start, sizeof raw);
+                    v = QVariant(static_cast<double>(raw) / 10000.0);
+                    break;
+                }
+                case MDB_DATETIME: v = QVariant(db::jetDateToText(mdb_get_double(buf, start))); break;
+                case MDB_TEXT:
+                case MDB_MEMO:
+                case MDB_REPID: {
+                    const char* text = buffers[i].data();
+                    if (std::strlen(text) >= kBindSize - 1)
+                        throw ReadError(QStringLiteral("A value of column '%1' of table '%2' is too long to import.")
+                                            .arg(def.columns[i].name, name));
+                    v = QVariant(fromMdb(text));
+                    break;
+                }
+                case MDB_NUMERIC: {
+                    QString text = fromMdb(buffers[i].data());
+                    bool ok = false;
+                    qlonglong whole = text.toLongLong(&ok);
+                    v = (ok && def.columns[i].storage == Storage::Integer) ? QVariant(whole)
+                                                                           : QVariant(text.toDouble());
+                    break;
+                }
+                case MDB_OLE: {
+                    size_t size = 0;
+                    void* data = mdb_ole_read_full(mdb, col, &size);
+                    v = data ? QVariant(QByteArray(static_cast<const char*>(data), static_cast<qsizetype>(size)))
+                             : QVariant();
+                    std::free(data);
+                    break;
+                }
+                default:
+                    v = QVariant(QByteArray(reinterpret_cast<const char*>(buf + start), len));
+                    break;
+            }
+        }
+        onRow(row);
+        ++count;
+    }
+    // libmdb ends a table quietly at a page it cannot follow; a short table
+    // would be imported as if whole.
+    if (count != def.rowCount)
+        throw ReadError(QStringLiteral("The table '%1' is damaged: %2 of its %3 rows could be read.")
+                            .arg(name)
+                            .arg(count)
+                            .arg(def.rowCount));
+}
+
+}  // namespace orvex::mdbimport
