@@ -90,7 +90,8 @@ MdbReader::MdbReader(const QString& path) : h_(std::make_unique<Handle>()), path
 
 MdbReader::~MdbReader() = default;
 
-void MdbReader::readTable(const QString& name, const std::function<void(const Table&)>& onDefinition,
+void MdbReader::readTable(const QString& name,
+                          const std::function<void(const Table&)>& onDefinition,
                           const std::function<void(const std::vector<QVariant>&)>& onRow) {
     MdbHandle* mdb = h_->mdb;
     QByteArray utf8 = name.toUtf8();
@@ -143,14 +144,24 @@ void MdbReader::readTable(const QString& name, const std::function<void(const Ta
             }
             unsigned char* buf = mdb->pg_buf;
             switch (col->col_type) {
-                case MDB_BYTE: v = QVariant(static_cast<qlonglong>(mdb_get_byte(buf, start))); break;
-                case MDB_INT: v = QVariant(static_cast<qlonglong>(static_cast<qint16>(mdb_get_int16(buf, start)))); break;
+                case MDB_BYTE:
+                    v = QVariant(static_cast<qlonglong>(mdb_get_byte(buf, start)));
+                    break;
+                case MDB_INT:
+                    v = QVariant(
+                        static_cast<qlonglong>(static_cast<qint16>(mdb_get_int16(buf, start))));
+                    break;
                 case MDB_LONGINT:
                 case MDB_COMPLEX:
-                    v = QVariant(static_cast<qlonglong>(static_cast<qint32>(mdb_get_int32(buf, start))));
+                    v = QVariant(
+                        static_cast<qlonglong>(static_cast<qint32>(mdb_get_int32(buf, start))));
                     break;
-                case MDB_FLOAT: v = QVariant(singleToDouble(mdb_get_single(buf, start))); break;
-                case MDB_DOUBLE: v = QVariant(mdb_get_double(buf, start)); break;
+                case MDB_FLOAT:
+                    v = QVariant(singleToDouble(mdb_get_single(buf, start)));
+                    break;
+                case MDB_DOUBLE:
+                    v = QVariant(mdb_get_double(buf, start));
+                    break;
                 case MDB_MONEY: {
                     // A 64-bit count of ten-thousandths.
                     qint64 raw = 0;
@@ -158,14 +169,18 @@ void MdbReader::readTable(const QString& name, const std::function<void(const Ta
                     v = QVariant(static_cast<double>(raw) / 10000.0);
                     break;
                 }
-                case MDB_DATETIME: v = QVariant(db::jetDateToText(mdb_get_double(buf, start))); break;
+                case MDB_DATETIME:
+                    v = QVariant(db::jetDateToText(mdb_get_double(buf, start)));
+                    break;
                 case MDB_TEXT:
                 case MDB_MEMO:
                 case MDB_REPID: {
                     const char* text = buffers[i].data();
                     if (std::strlen(text) >= kBindSize - 1)
-                        throw ReadError(QStringLiteral("A value of column '%1' of table '%2' is too long to import.")
-                                            .arg(def.columns[i].name, name));
+                        throw ReadError(
+                            QStringLiteral(
+                                "A value of column '%1' of table '%2' is too long to import.")
+                                .arg(def.columns[i].name, name));
                     v = QVariant(fromMdb(text));
                     break;
                 }
@@ -173,14 +188,16 @@ void MdbReader::readTable(const QString& name, const std::function<void(const Ta
                     QString text = fromMdb(buffers[i].data());
                     bool ok = false;
                     qlonglong whole = text.toLongLong(&ok);
-                    v = (ok && def.columns[i].storage == Storage::Integer) ? QVariant(whole)
-                                                                           : QVariant(text.toDouble());
+                    v = (ok && def.columns[i].storage == Storage::Integer)
+                            ? QVariant(whole)
+                            : QVariant(text.toDouble());
                     break;
                 }
                 case MDB_OLE: {
                     size_t size = 0;
                     void* data = mdb_ole_read_full(mdb, col, &size);
-                    v = data ? QVariant(QByteArray(static_cast<const char*>(data), static_cast<qsizetype>(size)))
+                    v = data ? QVariant(QByteArray(static_cast<const char*>(data),
+                                                   static_cast<qsizetype>(size)))
                              : QVariant();
                     std::free(data);
                     break;
@@ -196,10 +213,11 @@ void MdbReader::readTable(const QString& name, const std::function<void(const Ta
     // libmdb ends a table quietly at a page it cannot follow; a short table
     // would be imported as if whole.
     if (count != def.rowCount)
-        throw ReadError(QStringLiteral("The table '%1' is damaged: %2 of its %3 rows could be read.")
-                            .arg(name)
-                            .arg(count)
-                            .arg(def.rowCount));
+        throw ReadError(
+            QStringLiteral("The table '%1' is damaged: %2 of its %3 rows could be read.")
+                .arg(name)
+                .arg(count)
+                .arg(def.rowCount));
 }
 
 }  // namespace orvex::mdbimport

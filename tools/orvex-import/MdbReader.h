@@ -17,7 +17,7 @@
 namespace orvex::mdbimport {
 
 class ReadError : public std::runtime_error {
-public:
+  public:
     explicit ReadError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
@@ -36,7 +36,7 @@ struct Table {
 };
 
 class MdbReader {
-public:
+  public:
     // Opens the file read-only; raises ReadError when it is not a readable
     // Jet/ACE file or its catalogue cannot be read.
     explicit MdbReader(const QString& path);
@@ -54,7 +54,7 @@ public:
     void readTable(const QString& name, const std::function<void(const Table&)>& onDefinition,
                    const std::function<void(const std::vector<QVariant>&)>& onRow);
 
-private:
+  private:
     struct Handle;
     std::unique_ptr<Handle> h_;
     QString path_;

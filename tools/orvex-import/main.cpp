@@ -9,12 +9,13 @@
 // Exit codes: 0 done, 1 wrong arguments, 2 the source cannot be read,
 // 3 the target cannot be written.
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
-#include <unistd.h>
 
 #include "MdbReader.h"
 #include "platform/db/AccessImport.h"
@@ -28,57 +29,28 @@ struct TargetError : std::runtime_error {
     explicit TargetError(const QString& m) : std::runtime_error(m.toStdString()) {}
 };
 
-QString quoted(const QString& name) {
-    QString q = name;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
 QString sqlType(mdbimport::Storage s) {
     switch (s) {
-        case mdbimport::Storage::Integer: return QStringLiteral("INTEGER");
-        case mdbimport::Storage::Real: return QStringLiteral("REAL");
-        case mdbimport::Storage::Text: return QStringLiteral("TEXT COLLATE NOCASE");
-        case mdbimport::Storage::Date: return QStringLiteral("TEXT");
-        case mdbimport::Storage::Blob: return QStringLiteral("BLOB");
+        case mdbimport::Storage::Integer:
+            return QStringLiteral("INTEGER");
+        case mdbimport::Storage::Real:
+            return QStringLiteral("REAL");
+        case mdbimport::Storage::Text:
+            return QStringLiteral("TEXT COLLATE NOCASE");
+        case mdbimport::Storage::Date:
+            return QStringLiteral("TEXT");
+        case mdbimport::Storage::Blob:
+            return QStringLiteral("BLOB");
     }
     return QStringLiteral("BLOB");
-}
-
-// Indexes on the name columns that the program's queries join and filter
-// on, made only where the table and column exist.
-struct NameIndex {
-    const char* table;
-    const char* column;
-};
-constexpr NameIndex kNameIndexes[] = {
-    {"scores", "TEAM A"},      {"scores", "TEAM B"},     {"scores", "tournament"},
-    {"tables", "player"},      {"tables", "tournament"}, {"rankings", "player"},
-    {"tournament players", "tournament"},
-};
-
-void createNameIndexes(db::Database& out, const std::vector<mdbimport::Table>& tables) {
-    int n = 0;
-    for (const NameIndex& ix : kNameIndexes) {
-        for (const auto& t : tables) {
-            if (t.name.compare(QLatin1String(ix.table), Qt::CaseInsensitive) != 0) continue;
-            for (const auto& c : t.columns) {
-                if (c.name.compare(QLatin1String(ix.column), Qt::CaseInsensitive) != 0 ||
-                    c.storage != mdbimport::Storage::Text)
-                    continue;
-                out.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3 COLLATE NOCASE)")
-                                .arg(quoted(QStringLiteral("orvex_index_%1").arg(++n)), quoted(t.name),
-                                     quoted(c.name)));
-            }
-        }
-    }
 }
 
 void import(const QString& source, const QString& temp) {
     const QFileInfo sourceInfo(source);  // as it was before reading
     mdbimport::MdbReader reader(source);
     const QStringList names = reader.tableNames();
-    std::printf("Reading '%s': %lld tables\n", qPrintable(source), static_cast<long long>(names.size()));
+    std::printf("Reading '%s': %lld tables\n", qPrintable(source),
+                static_cast<long long>(names.size()));
     std::fflush(stdout);
 
     std::unique_ptr<db::Database> out;
@@ -91,10 +63,10 @@ void import(const QString& source, const QString& temp) {
         throw TargetError(e.message());
     }
     db::Transaction tx(*out);
-    std::vector<mdbimport::Table> done;
     for (const QString& name : names) {
         if (name.compare(QLatin1String(db::kSourceTable), Qt::CaseInsensitive) == 0)
-            throw mdbimport::ReadError(QStringLiteral("The table name '%1' is reserved for the working copy.").arg(name));
+            throw mdbimport::ReadError(
+                QStringLiteral("The table name '%1' is reserved for the working copy.").arg(name));
         std::unique_ptr<db::Statement> insert;
         long long rows = 0;
         reader.readTable(
@@ -102,24 +74,26 @@ void import(const QString& source, const QString& temp) {
             [&](const mdbimport::Table& t) {
                 QStringList cols, marks;
                 for (const auto& c : t.columns) {
-                    cols << quoted(c.name) + QLatin1Char(' ') + sqlType(c.storage);
+                    cols << db::quotedName(c.name) + QLatin1Char(' ') + sqlType(c.storage);
                     marks << QStringLiteral("?");
                 }
-                out->execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(t.name), cols.join(QStringLiteral(", "))));
+                out->execute(QStringLiteral("CREATE TABLE %1 (%2)")
+                                 .arg(db::quotedName(t.name), cols.join(QStringLiteral(", "))));
                 insert = std::make_unique<db::Statement>(
-                    *out, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(quoted(t.name), marks.join(QLatin1Char(','))));
-                done.push_back(t);
+                    *out, QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                              .arg(db::quotedName(t.name), marks.join(QLatin1Char(','))));
             },
             [&](const std::vector<QVariant>& row) {
                 insert->reset();
-                for (size_t i = 0; i < row.size(); ++i) insert->bind(static_cast<int>(i) + 1, row[i]);
+                for (size_t i = 0; i < row.size(); ++i)
+                    insert->bind(static_cast<int>(i) + 1, row[i]);
                 insert->run();
                 ++rows;
             });
         std::printf("Table '%s': %lld rows\n", qPrintable(name), rows);
         std::fflush(stdout);
     }
-    createNameIndexes(*out, done);
+    db::indexNameColumns(*out);
     db::recordSource(*out, sourceInfo);
     tx.commit();
 }
@@ -149,7 +123,8 @@ int main(int argc, char** argv) {
         // Never replace the source, nor a file that is no working copy.
         if (targetInfo.canonicalFilePath() == QFileInfo(source).canonicalFilePath() ||
             db::fileKind(target) != db::FileKind::SQLite) {
-            std::fprintf(stderr, "The file '%s' exists and is not a SQLite database; it is left alone.\n",
+            std::fprintf(stderr,
+                         "The file '%s' exists and is not a SQLite database; it is left alone.\n",
                          qPrintable(target));
             return 3;
         }
@@ -165,7 +140,8 @@ int main(int argc, char** argv) {
         if (!f.open(QIODevice::ReadOnly) || ::fsync(f.handle()) != 0)
             throw TargetError(QStringLiteral("'%1' cannot be written.").arg(temp));
         f.close();
-        if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0)
+        if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) !=
+            0)
             throw TargetError(QStringLiteral("'%1' cannot be replaced.").arg(target));
         std::printf("Imported into '%s'\n", qPrintable(target));
         return 0;
@@ -176,7 +152,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         code = 3;
     } catch (const db::Error& e) {
-        std::fprintf(stderr, "The working copy '%s' cannot be written: %s\n", qPrintable(target), e.what());
+        std::fprintf(stderr, "The working copy '%s' cannot be written: %s\n", qPrintable(target),
+                     e.what());
         code = 3;
     }
     QFile::remove(temp);

@@ -51,34 +51,38 @@ QString workingCopyPath(const QString& source, const ImportOptions& options) {
     QFileInfo info(source);
     const QString name = info.fileName() + QStringLiteral(".orvex.sqlite");
     if (!options.copyFolder.isEmpty()) return QDir(options.copyFolder).filePath(name);
-    if (QFileInfo(info.absolutePath()).isWritable()) return QDir(info.absolutePath()).filePath(name);
+    if (QFileInfo(info.absolutePath()).isWritable())
+        return QDir(info.absolutePath()).filePath(name);
     // A file on a read-only medium or in someone else's folder: the copy
     // goes to the user's own data folder, named after the source's full path
     // so that two files of one name never share a copy.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QByteArray key = QCryptographicHash::hash(info.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
-                         .toHex()
-                         .left(12);
+    QByteArray key =
+        QCryptographicHash::hash(info.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(12);
     return QDir(folder).filePath(QStringLiteral("imports/%1-%2.orvex.sqlite")
                                      .arg(info.fileName(), QString::fromLatin1(key)));
 }
 
 void recordSource(Database& copy, const QFileInfo& source) {
-    copy.execute(QStringLiteral("CREATE TABLE %1 (path TEXT, size INTEGER, modified INTEGER, format INTEGER)")
+    copy.execute(QStringLiteral(
+                     "CREATE TABLE %1 (path TEXT, size INTEGER, modified INTEGER, format INTEGER)")
                      .arg(QLatin1String(kSourceTable)));
     copy.execute(QStringLiteral("INSERT INTO %1 (path, size, modified, format) VALUES (?, ?, ?, ?)")
                      .arg(QLatin1String(kSourceTable)),
-                 {source.absoluteFilePath(), source.size(), source.lastModified().toMSecsSinceEpoch(),
-                  kImportFormat});
+                 {source.absoluteFilePath(), source.size(),
+                  source.lastModified().toMSecsSinceEpoch(), kImportFormat});
 }
 
 bool copyMatchesSource(Database& copy, const QFileInfo& source) {
     try {
         if (!copy.tableExists(QLatin1String(kSourceTable))) return false;
-        Recordset rs = copy.query(
-            QStringLiteral("SELECT path, size, modified, format FROM %1").arg(QLatin1String(kSourceTable)));
+        Recordset rs = copy.query(QStringLiteral("SELECT path, size, modified, format FROM %1")
+                                      .arg(QLatin1String(kSourceTable)));
         if (rs.eof()) return false;
-        return rs.field(0).toString() == source.absoluteFilePath() && rs.field(1).toLongLong() == source.size() &&
+        return rs.field(0).toString() == source.absoluteFilePath() &&
+               rs.field(1).toLongLong() == source.size() &&
                rs.field(2).toLongLong() == source.lastModified().toMSecsSinceEpoch() &&
                rs.field(3).toInt() == kImportFormat;
     } catch (const Error&) {
@@ -87,9 +91,10 @@ bool copyMatchesSource(Database& copy, const QFileInfo& source) {
 }
 
 void importAccessFile(const QString& source, const QString& target, const ImportOptions& options) {
-    const QString tool = options.toolPath.isEmpty()
-                             ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orvex-import"))
-                             : options.toolPath;
+    const QString tool =
+        options.toolPath.isEmpty()
+            ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orvex-import"))
+            : options.toolPath;
     const QString what = QStringLiteral("The Access file '%1' could not be imported: ").arg(source);
     if (!QFileInfo(tool).isExecutable())
         throw Error(what + QStringLiteral("the import tool '%1' is missing.").arg(tool));
@@ -103,7 +108,8 @@ void importAccessFile(const QString& source, const QString& target, const Import
     p.setStandardInputFile(QProcess::nullDevice());
     p.start();
     if (!p.waitForStarted(30000))
-        throw Error(what + QStringLiteral("the import tool '%1' could not be started (%2).").arg(tool, p.errorString()));
+        throw Error(what + QStringLiteral("the import tool '%1' could not be started (%2).")
+                               .arg(tool, p.errorString()));
     const qint64 pid = p.processId();
 
     // Wait in short steps so that the windows already shown keep painting.
@@ -127,11 +133,15 @@ void importAccessFile(const QString& source, const QString& target, const Import
         if (p.exitStatus() == QProcess::CrashExit) {
             QString reason = QStringLiteral("the import tool crashed (%1)")
                                  .arg(QString::fromLocal8Bit(strsignal(p.exitCode())));
-            throw Error(what + (message.isEmpty() ? reason : QStringLiteral("%1: %2").arg(reason, message)) +
-                        QLatin1Char('.'));
+            throw Error(
+                what +
+                (message.isEmpty() ? reason : QStringLiteral("%1: %2").arg(reason, message)) +
+                QLatin1Char('.'));
         }
-        throw Error(what + (message.isEmpty() ? QStringLiteral("the import tool ended with code %1.").arg(p.exitCode())
-                                              : message));
+        throw Error(what +
+                    (message.isEmpty()
+                         ? QStringLiteral("the import tool ended with code %1.").arg(p.exitCode())
+                         : message));
     }
     if (fileKind(target) != FileKind::SQLite)
         throw Error(what + QStringLiteral("the import tool made no working copy."));
@@ -142,13 +152,19 @@ std::unique_ptr<Database> openDatabaseFile(const QString& path, const ImportOpti
         case FileKind::Missing:
             if (path.isEmpty()) throw Error(QStringLiteral("No database file was given."));
             throw Error(QStringLiteral("The file '%1' does not exist.").arg(path));
-        case FileKind::NotAFile: throw Error(QStringLiteral("'%1' is not a file.").arg(path));
-        case FileKind::Unreadable: throw Error(QStringLiteral("The file '%1' cannot be read.").arg(path));
-        case FileKind::Empty: throw Error(QStringLiteral("The file '%1' is empty.").arg(path));
+        case FileKind::NotAFile:
+            throw Error(QStringLiteral("'%1' is not a file.").arg(path));
+        case FileKind::Unreadable:
+            throw Error(QStringLiteral("The file '%1' cannot be read.").arg(path));
+        case FileKind::Empty:
+            throw Error(QStringLiteral("The file '%1' is empty.").arg(path));
         case FileKind::Unknown:
-            throw Error(QStringLiteral("The file '%1' is neither a SQLite nor an Access database.").arg(path));
-        case FileKind::SQLite: return Database::open(path);
-        case FileKind::Access: break;
+            throw Error(QStringLiteral("The file '%1' is neither a SQLite nor an Access database.")
+                            .arg(path));
+        case FileKind::SQLite:
+            return Database::open(path);
+        case FileKind::Access:
+            break;
     }
 
     QFileInfo source(path);
@@ -165,10 +181,38 @@ std::unique_ptr<Database> openDatabaseFile(const QString& path, const ImportOpti
     importAccessFile(absolute, copy, options);
     auto db = Database::open(copy);
     if (!copyMatchesSource(*db, QFileInfo(absolute)))
-        throw Error(QStringLiteral("The Access file '%1' could not be imported: the import made no up-to-date "
-                                   "working copy (was the file changed meanwhile?).")
+        throw Error(QStringLiteral(
+                        "The Access file '%1' could not be imported: the import made no up-to-date "
+                        "working copy (was the file changed meanwhile?).")
                         .arg(absolute));
     return db;
+}
+
+void indexNameColumns(Database& copy) {
+    struct NameColumn {
+        const char* table;
+        const char* column;
+    };
+    static constexpr NameColumn kNameColumns[] = {
+        {"scores", "TEAM A"},
+        {"scores", "TEAM B"},
+        {"scores", "tournament"},
+        {"tables", "player"},
+        {"tables", "tournament"},
+        {"rankings", "player"},
+        {"tournament players", "tournament"},
+    };
+    int n = 0;
+    for (const NameColumn& nc : kNameColumns) {
+        const QString table = QLatin1String(nc.table);
+        if (!copy.tableExists(table)) continue;
+        for (const QString& column : copy.columns(table)) {
+            if (column.compare(QLatin1String(nc.column), Qt::CaseInsensitive) != 0) continue;
+            copy.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 COLLATE NOCASE)")
+                             .arg(quotedName(QStringLiteral("orvex_index_%1").arg(++n)),
+                                  quotedName(table), quotedName(column)));
+        }
+    }
 }
 
 QString jetDateToText(double value) {

@@ -47,7 +47,8 @@ std::unique_ptr<Database> openDatabaseFile(const QString& path, const ImportOpti
 QString workingCopyPath(const QString& source, const ImportOptions& options = {});
 
 // Runs the import tool for source into target (replaced only on success).
-void importAccessFile(const QString& source, const QString& target, const ImportOptions& options = {});
+void importAccessFile(const QString& source, const QString& target,
+                      const ImportOptions& options = {});
 
 // The working copy's record of its source (path, size, modification time and
 // the import's format), in a table of its own that no query of the program
@@ -55,6 +56,11 @@ void importAccessFile(const QString& source, const QString& target, const Import
 inline constexpr const char* kSourceTable = "orvex_source";
 void recordSource(Database& copy, const QFileInfo& source);
 bool copyMatchesSource(Database& copy, const QFileInfo& source);
+
+// Indexes (COLLATE NOCASE) on the name columns that the program's queries
+// join and filter on: the players and tournament of scores, tables and
+// rankings and [tournament players], where the table and column exist.
+void indexNameColumns(Database& copy);
 
 // An Access date value (days since 1899-12-30, the time of day as the
 // fraction, of the absolute value for days before 1899-12-30) as stored:

@@ -214,9 +214,7 @@ bool Database::tableExists(const QString& name) {
 }
 
 QStringList Database::columns(const QString& table) {
-    QString quoted = table;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    Statement st(*this, QStringLiteral("SELECT * FROM \"%1\" WHERE 0").arg(quoted));
+    Statement st(*this, QStringLiteral("SELECT * FROM %1 WHERE 0").arg(quotedName(table)));
     QStringList out;
     for (int i = 0; i < st.columnCount(); ++i) out << st.columnName(i);
     return out;
@@ -484,6 +482,12 @@ QString likePrefix(const QString& prefix) {
     }
     out += QLatin1Char('%');
     return out;
+}
+
+QString quotedName(const QString& name) {
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
 bool isMonthColumn(const QString& name) {

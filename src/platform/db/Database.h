@@ -175,6 +175,9 @@ std::vector<Row> topWithTies(Recordset& rs, int n, const std::vector<int>& keyCo
 // the escape character '\' escaped; use with "LIKE ? ESCAPE '\'".
 QString likePrefix(const QString& prefix);
 
+// A table or column name as a quoted SQL identifier ("Order Details").
+QString quotedName(const QString& name);
+
 // True when name is a monthly ranking column ('R' and four digits, any case).
 bool isMonthColumn(const QString& name);
 

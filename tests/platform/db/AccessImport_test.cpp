@@ -3,6 +3,8 @@
 // copy reused or made again, damaged sources and a misbehaving import tool
 // refused with the previous copy left as it was.
 
+#include "platform/db/AccessImport.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,7 +15,6 @@
 #include <QRandomGenerator>
 #include <map>
 
-#include "platform/db/AccessImport.h"
 #include "support/TestSupport.h"
 
 using namespace orvex;
@@ -21,7 +22,9 @@ using orvex::test::TempDir;
 
 namespace {
 
-QString fixture(const char* name) { return test::fixturesDir() + QStringLiteral("/mdb/") + QString::fromLatin1(name); }
+QString fixture(const char* name) {
+    return test::fixturesDir() + QStringLiteral("/mdb/") + QString::fromLatin1(name);
+}
 
 QString importTool() { return test::binDir() + QStringLiteral("/orvex-import"); }
 
@@ -48,7 +51,8 @@ QString messageOfOpen(const QString& path, const db::ImportOptions& options) {
 }
 
 QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
 }
 
 // A small shell script standing in for the import tool.
@@ -73,7 +77,8 @@ void shiftModificationTime(const QString& path, int seconds) {
 
 TEST(FileKind, IsToldByContentNotByName) {
     TempDir dir;
-    test::makeDatabase(dir.file(QStringLiteral("players.mdb")), QStringLiteral("CREATE TABLE t (x);"));
+    test::makeDatabase(dir.file(QStringLiteral("players.mdb")),
+                       QStringLiteral("CREATE TABLE t (x);"));
     writeFile(dir.file(QStringLiteral("notes.sqlite")), "just some text\r\n");
     writeFile(dir.file(QStringLiteral("empty.mdb")), QByteArray());
     QDir(dir.path()).mkdir(QStringLiteral("folder.mdb"));
@@ -88,12 +93,16 @@ TEST(FileKind, IsToldByContentNotByName) {
 
 TEST(OpenDatabaseFile, OpensSqliteInPlaceAndRefusesOtherFilesWithoutWriting) {
     TempDir dir;
-    const QString sqlite = dir.file(QStringLiteral("orvextdb.mdb"));  // a SQLite file, whatever its name
-    test::makeDatabase(sqlite, QStringLiteral("CREATE TABLE rankings (player TEXT); INSERT INTO rankings VALUES ('Anna');"));
+    const QString sqlite =
+        dir.file(QStringLiteral("orvextdb.mdb"));  // a SQLite file, whatever its name
+    test::makeDatabase(
+        sqlite, QStringLiteral(
+                    "CREATE TABLE rankings (player TEXT); INSERT INTO rankings VALUES ('Anna');"));
     {
         auto db = db::openDatabaseFile(sqlite, into(dir));
         EXPECT_EQ(db->path(), sqlite);
-        EXPECT_EQ(db->scalar(QStringLiteral("SELECT player FROM rankings")).toString(), QStringLiteral("Anna"));
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT player FROM rankings")).toString(),
+                  QStringLiteral("Anna"));
     }
     writeFile(dir.file(QStringLiteral("empty.mdb")), QByteArray());
     writeFile(dir.file(QStringLiteral("notes.txt")), "player;country\n");
@@ -117,9 +126,11 @@ TEST(OpenDatabaseFile, ImportsEveryTableOfNorthwindWhole) {
 
     // The counts mdb-count gives.
     const std::vector<std::pair<QString, int>> counts = {
-        {QStringLiteral("Order Details"), 2155}, {QStringLiteral("Orders"), 830},   {QStringLiteral("Products"), 77},
-        {QStringLiteral("Shippers"), 3},         {QStringLiteral("Categories"), 8}, {QStringLiteral("Customers"), 91},
-        {QStringLiteral("Employees"), 9},        {QStringLiteral("Suppliers"), 29}, {QStringLiteral("Umsätze"), 830},
+        {QStringLiteral("Order Details"), 2155}, {QStringLiteral("Orders"), 830},
+        {QStringLiteral("Products"), 77},        {QStringLiteral("Shippers"), 3},
+        {QStringLiteral("Categories"), 8},       {QStringLiteral("Customers"), 91},
+        {QStringLiteral("Employees"), 9},        {QStringLiteral("Suppliers"), 29},
+        {QStringLiteral("Umsätze"), 830},
     };
     QStringList expectedTables;
     for (const auto& [table, n] : counts) {
@@ -137,34 +148,58 @@ TEST(OpenDatabaseFile, ImportsEveryTableOfNorthwindWhole) {
               (QStringList{"OrderID", "ProductID", "UnitPrice", "Quantity", "Discount"}));
     // Accented text arrives as it was typed.
     auto city = [&](const char* id) {
-        return db->scalar(QStringLiteral("SELECT City FROM Customers WHERE CustomerID = ?"), {QString::fromLatin1(id)})
+        return db
+            ->scalar(QStringLiteral("SELECT City FROM Customers WHERE CustomerID = ?"),
+                     {QString::fromLatin1(id)})
             .toString();
     };
     EXPECT_EQ(city("FRANK"), QStringLiteral("München"));
     EXPECT_EQ(city("BERGS"), QStringLiteral("Luleå"));
     EXPECT_EQ(city("COMMI"), QStringLiteral("São Paulo"));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT ContactName FROM Customers WHERE CustomerID = 'blonp'")).toString(),
-              QStringLiteral("Frédérique Citeaux"));  // and text compares without regard to case
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT ShipCity FROM \"Umsätze\" WHERE OrderID = 10330")).toString(),
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("SELECT ContactName FROM Customers WHERE CustomerID = 'blonp'"))
+            .toString(),
+        QStringLiteral("Frédérique Citeaux"));  // and text compares without regard to case
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT ShipCity FROM \"Umsätze\" WHERE OrderID = 10330"))
+                  .toString(),
               QStringLiteral("Barquisimeto"));
 
     // The type mapping: yes/no as -1/0, fractions kept as typed, dates as
     // text, Null kept, pictures as bytes.
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Products WHERE Discontinued <> 0")).toInt(), 8);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Discontinued FROM Products WHERE ProductID = 5")).toInt(), -1);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Discontinued FROM Products WHERE ProductID = 1")).toInt(), 0);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM \"Order Details\" WHERE Discount = 0.15")).toInt(), 157);
-    EXPECT_DOUBLE_EQ(db->scalar(QStringLiteral("SELECT Freight FROM Orders WHERE OrderID = 10330")).toDouble(), 12.75);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT OrderDate FROM Orders WHERE OrderID = 10330")).toString(),
-              QStringLiteral("1994-11-16"));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT BirthDate FROM Employees WHERE EmployeeID = 1")).toString(),
-              QStringLiteral("1948-12-08"));
-    EXPECT_TRUE(db->scalar(QStringLiteral("SELECT ShipRegion FROM Orders WHERE OrderID = 10331")).isNull());
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT typeof(Picture) FROM Categories WHERE CategoryID = 1")).toString(),
-              QStringLiteral("blob"));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT typeof(Quantity) || typeof(UnitPrice) FROM \"Order Details\" LIMIT 1"))
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("SELECT count(*) FROM Products WHERE Discontinued <> 0")).toInt(),
+        8);
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("SELECT Discontinued FROM Products WHERE ProductID = 5")).toInt(),
+        -1);
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("SELECT Discontinued FROM Products WHERE ProductID = 1")).toInt(),
+        0);
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("SELECT count(*) FROM \"Order Details\" WHERE Discount = 0.15"))
+            .toInt(),
+        157);
+    EXPECT_DOUBLE_EQ(
+        db->scalar(QStringLiteral("SELECT Freight FROM Orders WHERE OrderID = 10330")).toDouble(),
+        12.75);
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("SELECT OrderDate FROM Orders WHERE OrderID = 10330")).toString(),
+        QStringLiteral("1994-11-16"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT BirthDate FROM Employees WHERE EmployeeID = 1"))
                   .toString(),
-              QStringLiteral("integerreal"));
+              QStringLiteral("1948-12-08"));
+    EXPECT_TRUE(
+        db->scalar(QStringLiteral("SELECT ShipRegion FROM Orders WHERE OrderID = 10331")).isNull());
+    EXPECT_EQ(
+        db->scalar(QStringLiteral("SELECT typeof(Picture) FROM Categories WHERE CategoryID = 1"))
+            .toString(),
+        QStringLiteral("blob"));
+    EXPECT_EQ(
+        db
+            ->scalar(QStringLiteral(
+                "SELECT typeof(Quantity) || typeof(UnitPrice) FROM \"Order Details\" LIMIT 1"))
+            .toString(),
+        QStringLiteral("integerreal"));
 
     // The source was only read.
     const QFileInfo sourceAfter(source);
@@ -175,9 +210,11 @@ TEST(OpenDatabaseFile, ImportsEveryTableOfNorthwindWhole) {
 TEST(OpenDatabaseFile, KeepsTheDatesOfDateTestDatabase) {
     TempDir dir;
     auto db = db::openDatabaseFile(fixture("DateTestDatabase.mdb"), into(dir));
-    auto rows = db->query(QStringLiteral("SELECT IDCol, DateTimeCol, DateCol, TimeCol, LongTextCol, ShortTextCol "
-                                         "FROM DateTest ORDER BY rowid"))
-                    .fetchAll();
+    auto rows =
+        db->query(QStringLiteral(
+                      "SELECT IDCol, DateTimeCol, DateCol, TimeCol, LongTextCol, ShortTextCol "
+                      "FROM DateTest ORDER BY rowid"))
+            .fetchAll();
     const std::vector<QStringList> expected = {
         {"1", "2021-12-02", "2021-12-02", "2021-12-02", "Hello", "Hello"},
         {"2", "9999-01-01", "9999-01-01", "9999-01-01", "Year 9999", "Year 1999"},
@@ -194,8 +231,11 @@ TEST(OpenDatabaseFile, KeepsTheDatesOfDateTestDatabase) {
             EXPECT_EQ(rows[r][static_cast<size_t>(c)].toString(), expected[r][c]);
         }
     // The program's own date functions read the imported dates.
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT datediff('m', DateCol, '2022-01-01') FROM DateTest WHERE IDCol = 1")).toInt(),
-              1);
+    EXPECT_EQ(
+        db->scalar(QStringLiteral(
+                       "SELECT datediff('m', DateCol, '2022-01-01') FROM DateTest WHERE IDCol = 1"))
+            .toInt(),
+        1);
 }
 
 TEST(JetDates, BecomeStoredText) {
@@ -209,12 +249,13 @@ TEST(JetDates, BecomeStoredText) {
         {40932.0, "2012-01-24"},
         {40932.5, "2012-01-24 12:00:00"},
         {40932.75 + 30.0 / 86400, "2012-01-24 18:00:30"},
-        {40932.99999999, "2012-01-25"},   // rounds up to the next midnight
-        {-1.25, "1899-12-29 06:00:00"},   // before 1899-12-30 the time still counts forward
+        {40932.99999999, "2012-01-25"},  // rounds up to the next midnight
+        {-1.25, "1899-12-29 06:00:00"},  // before 1899-12-30 the time still counts forward
         {2958465.0, "9999-12-31"},
         {-657434.0, "0100-01-01"},
     };
-    for (const Case& c : cases) EXPECT_EQ(db::jetDateToText(c.value), QString::fromLatin1(c.text)) << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(db::jetDateToText(c.value), QString::fromLatin1(c.text)) << c.value;
 }
 
 TEST(OpenDatabaseFile, ReusesTheCopyUntilTheSourceChanges) {
@@ -248,13 +289,17 @@ TEST(OpenDatabaseFile, ReusesTheCopyUntilTheSourceChanges) {
     {
         auto db = db::openDatabaseFile(source, options);
         EXPECT_FALSE(db->tableExists(QStringLiteral("added_players")));
-        EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM \"Order Details\"")).toInt(), 2155);
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM \"Order Details\"")).toInt(),
+                  2155);
         EXPECT_EQ(db->scalar(QStringLiteral("SELECT modified FROM orvex_source")).toLongLong(),
                   QFileInfo(source).lastModified().toMSecsSinceEpoch());
     }
     // A copy that no longer opens is made again.
     writeFile(copy, "SQLite format 3" + QByteArray(1, '\0') + QByteArray(5000, 'x'));
-    EXPECT_EQ(db::openDatabaseFile(source, options)->scalar(QStringLiteral("SELECT count(*) FROM Shippers")).toInt(), 3);
+    EXPECT_EQ(db::openDatabaseFile(source, options)
+                  ->scalar(QStringLiteral("SELECT count(*) FROM Shippers"))
+                  .toInt(),
+              3);
     EXPECT_EQ(test::readAll(source), sourceBytes);  // never written
     EXPECT_EQ(entries(dir.path()), (QStringList{"orvextdb.mdb", "orvextdb.mdb.orvex.sqlite"}));
 }
@@ -304,7 +349,10 @@ TEST(OpenDatabaseFile, ADamagedSourceIsRefusedAndThePreviousCopyStays) {
     // Mended, the file imports again.
     writeFile(source, good);
     shiftModificationTime(source, ++step * 60);
-    EXPECT_EQ(db::openDatabaseFile(source, options)->scalar(QStringLiteral("SELECT count(*) FROM Orders")).toInt(), 830);
+    EXPECT_EQ(db::openDatabaseFile(source, options)
+                  ->scalar(QStringLiteral("SELECT count(*) FROM Orders"))
+                  .toInt(),
+              830);
 }
 
 TEST(OpenDatabaseFile, ATroubledImportToolBecomesAnErrorNamingTheFile) {
@@ -328,8 +376,10 @@ TEST(OpenDatabaseFile, ATroubledImportToolBecomesAnErrorNamingTheFile) {
     const Case cases[] = {
         {"hangs", "exec sleep 30", "longer than 0.8 seconds"},
         {"crashes", "kill -SEGV $$", "crashed (Segmentation fault)"},
-        {"is killed", "echo 'reading Orders' >&2; kill -KILL $$", "crashed (Killed): reading Orders"},
-        {"fails", "echo 'The table list cannot be read.' >&2; exit 2", "The table list cannot be read."},
+        {"is killed", "echo 'reading Orders' >&2; kill -KILL $$",
+         "crashed (Killed): reading Orders"},
+        {"fails", "echo 'The table list cannot be read.' >&2; exit 2",
+         "The table list cannot be read."},
         {"fails silently", "exit 5", "ended with code 5"},
         {"makes nothing", "exit 0", "no up-to-date working copy"},
     };
@@ -353,7 +403,8 @@ TEST(OpenDatabaseFile, ATroubledImportToolBecomesAnErrorNamingTheFile) {
 
 TEST(WorkingCopyPath, GoesBesideTheSourceOrToTheUsersFolder) {
     TempDir dir;
-    EXPECT_EQ(db::workingCopyPath(dir.file(QStringLiteral("a b.mdb"))), dir.file(QStringLiteral("a b.mdb.orvex.sqlite")));
+    EXPECT_EQ(db::workingCopyPath(dir.file(QStringLiteral("a b.mdb"))),
+              dir.file(QStringLiteral("a b.mdb.orvex.sqlite")));
     db::ImportOptions o;
     o.copyFolder = dir.file(QStringLiteral("copies"));
     EXPECT_EQ(db::workingCopyPath(QStringLiteral("/x/y/orvextdb.mdb"), o),
@@ -375,7 +426,8 @@ TEST(ImportTool, ReportsEachTableAndFailsClearlyOnABadSource) {
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0);
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QStringLiteral("Table 'Order Details': 2155 rows"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Table 'Order Details': 2155 rows")))
+        << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("Table 'Umsätze': 830 rows"))) << out.toStdString();
     EXPECT_EQ(db::fileKind(dir.file(QStringLiteral("out.sqlite"))), db::FileKind::SQLite);
 
@@ -401,4 +453,38 @@ TEST(ImportTool, ReportsEachTableAndFailsClearlyOnABadSource) {
     }
     EXPECT_EQ(test::readAll(dir.file(QStringLiteral("keep.txt"))), QByteArray("precious"));
     EXPECT_EQ(entries(dir.path()), (QStringList{"bad.mdb", "keep.txt", "out.sqlite"}));
+}
+
+TEST(WorkingCopy, IndexesTheNameColumnsCaseInsensitively) {
+    TempDir dir;
+    auto db = test::makeDatabase(
+        dir.file(QStringLiteral("copy.sqlite")),
+        QStringLiteral(
+            "CREATE TABLE Scores (id INTEGER, tournament TEXT COLLATE NOCASE, \"Team A\" TEXT "
+            "COLLATE NOCASE,"
+            " \"TEAM B\" TEXT COLLATE NOCASE, A INTEGER, B INTEGER);"
+            "CREATE TABLE \"Tournament Players\" (tournament TEXT COLLATE NOCASE, \"date\" TEXT);"
+            "CREATE TABLE other (player TEXT);"));
+    db::indexNameColumns(*db);
+    db::indexNameColumns(*db);  // harmless when run again
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'"))
+                  .toInt(),
+              4);
+    auto plan = [&](const QString& where) {
+        QString text;
+        for (const auto& row :
+             db->query(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM scores WHERE ") + where)
+                 .fetchAll())
+            text += row.back().toString();
+        return text;
+    };
+    EXPECT_TRUE(plan(QStringLiteral("[team a] = 'anna'")).contains(QLatin1String("USING INDEX")));
+    EXPECT_TRUE(
+        plan(QStringLiteral("tournament = 'milan'")).contains(QLatin1String("USING INDEX")));
+    EXPECT_EQ(
+        db
+            ->scalar(QStringLiteral(
+                "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'other'"))
+            .toInt(),
+        0);
 }

@@ -3,6 +3,8 @@
 // connection, case-insensitive text, TOP n with ties, recordsets and
 // transactions.
 
+#include "platform/db/Database.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,7 +12,6 @@
 #include <QFileInfo>
 #include <map>
 
-#include "platform/db/Database.h"
 #include "support/TestSupport.h"
 
 using namespace orvex;
@@ -36,8 +37,9 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 QByteArray sampleDatabaseBytes(const TempDir& dir) {
     const QString path = dir.file(QStringLiteral("sample.tmp"));
     {
-        auto db = test::makeDatabase(path, QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT);"
-                                                          "CREATE INDEX t_name ON t (name);"));
+        auto db = test::makeDatabase(
+            path, QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT);"
+                                 "CREATE INDEX t_name ON t (name);"));
         db::Transaction tx(*db);
         for (int i = 0; i < 2000; ++i)
             db->execute(QStringLiteral("INSERT INTO t (name) VALUES (?)"),
@@ -98,15 +100,18 @@ TEST(DatabaseOpen, RefusesWhatIsNoUsableDatabaseAndLeavesTheDiskAsItWas) {
 
 TEST(DatabaseOpen, NeverCreatesAFileAtTheGivenPath) {
     TempDir dir;
-    for (const QString& path : {dir.file(QStringLiteral("missing.sqlite")),
-                                dir.file(QStringLiteral("no-such-folder/missing.sqlite")), QString()}) {
+    for (const QString& path :
+         {dir.file(QStringLiteral("missing.sqlite")),
+          dir.file(QStringLiteral("no-such-folder/missing.sqlite")), QString()}) {
         SCOPED_TRACE(path.toStdString());
         const QString message = messageOfOpen(path);
         EXPECT_FALSE(message.isEmpty());
         if (!path.isEmpty()) {
             EXPECT_TRUE(message.contains(path)) << message.toStdString();
         }
-        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        EXPECT_TRUE(QDir(dir.path())
+                        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                        .isEmpty());
     }
     // A folder is no database either.
     EXPECT_FALSE(messageOfOpen(dir.path()).isEmpty());
@@ -115,7 +120,8 @@ TEST(DatabaseOpen, NeverCreatesAFileAtTheGivenPath) {
 TEST(DatabaseOpen, RefusesAFileAnotherWriterHoldsAndChangesNothing) {
     TempDir dir;
     const QString path = dir.file(QStringLiteral("held.sqlite"));
-    test::makeDatabase(path, QStringLiteral("CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1);"));
+    test::makeDatabase(path,
+                       QStringLiteral("CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1);"));
     auto before = snapshot(dir.path());
     // IMMEDIATE still lets readers in (the write test must catch it);
     // EXCLUSIVE keeps even the probe query out.
@@ -147,12 +153,10 @@ TEST(DatabaseFunctions, DatediffCountsCalendarMonthBoundaries) {
         int months;
     };
     const Case cases[] = {
-        {"2011-01-31", "2011-02-01", 1},   // last day of a month to the first of the next
-        {"2011-02-01", "2011-02-28", 0},
-        {"2010-12-31", "2011-01-01", 1},   // over a year's end
-        {"2011-05-10", "2011-03-31", -2},  // backwards
-        {"2001-11-01", "2012-01-24", 122},
-        {"2011-01-31 23:59:59", "2011-02-01", 1},
+        {"2011-01-31", "2011-02-01", 1},  // last day of a month to the first of the next
+        {"2011-02-01", "2011-02-28", 0},   {"2010-12-31", "2011-01-01", 1},  // over a year's end
+        {"2011-05-10", "2011-03-31", -2},                                    // backwards
+        {"2001-11-01", "2012-01-24", 122}, {"2011-01-31 23:59:59", "2011-02-01", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " .. " + c.b);
@@ -162,7 +166,8 @@ TEST(DatabaseFunctions, DatediffCountsCalendarMonthBoundaries) {
                   c.months);
     }
     EXPECT_TRUE(db->scalar(QStringLiteral("SELECT datediff('m', NULL, '2011-01-01')")).isNull());
-    EXPECT_THROW(db->scalar(QStringLiteral("SELECT datediff('d', '2011-01-01', '2011-01-02')")), db::Error);
+    EXPECT_THROW(db->scalar(QStringLiteral("SELECT datediff('d', '2011-01-01', '2011-01-02')")),
+                 db::Error);
 }
 
 TEST(DatabaseFunctions, NowComesFromTheInjectedLocalClock) {
@@ -172,9 +177,11 @@ TEST(DatabaseFunctions, NowComesFromTheInjectedLocalClock) {
                                                 "INSERT INTO tp VALUES ('Oslo', '2011-12-31');"
                                                 "INSERT INTO tp VALUES ('Milan', '2010-01-01');"));
     db->setClock([] { return QDateTime(QDate(2012, 1, 1), QTime(0, 30)); });
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT now()")).toString(), QStringLiteral("2012-01-01 00:30:00"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT now()")).toString(),
+              QStringLiteral("2012-01-01 00:30:00"));
     // The use the upkeep makes of it: whole months since a tournament.
-    auto rs = db->query(QStringLiteral("SELECT tournament, datediff('m', date, now()) FROM tp ORDER BY rowid"));
+    auto rs = db->query(
+        QStringLiteral("SELECT tournament, datediff('m', date, now()) FROM tp ORDER BY rowid"));
     auto rows = rs.fetchAll();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][1].toInt(), 1);
@@ -189,11 +196,11 @@ TEST(DatabaseFunctions, ValReadsTheNumberAtTheStartOfAText) {
         QVariant out;
     };
     const std::vector<Case> cases = {
-        {QStringLiteral("12abc"), 12},          {QStringLiteral(" 1 2 3"), 123},
-        {QStringLiteral("abc"), 0},             {QStringLiteral(""), 0},
-        {QStringLiteral("3.5 goals"), 3.5},     {QStringLiteral("-2"), -2},
-        {QStringLiteral("1e3"), 1000},          {QStringLiteral(".5"), 0.5},
-        {QStringLiteral("1,5"), 1},             {7, 7},
+        {QStringLiteral("12abc"), 12},      {QStringLiteral(" 1 2 3"), 123},
+        {QStringLiteral("abc"), 0},         {QStringLiteral(""), 0},
+        {QStringLiteral("3.5 goals"), 3.5}, {QStringLiteral("-2"), -2},
+        {QStringLiteral("1e3"), 1000},      {QStringLiteral(".5"), 0.5},
+        {QStringLiteral("1,5"), 1},         {7, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in.toString().toStdString());
@@ -205,29 +212,37 @@ TEST(DatabaseFunctions, ValReadsTheNumberAtTheStartOfAText) {
 
 TEST(DatabaseText, NocaseColumnsCompareGroupAndSortWithoutRegardToCase) {
     TempDir dir;
-    auto db = test::makeDatabase(dir.file(QStringLiteral("t.sqlite")),
-                                 QStringLiteral("CREATE TABLE tables (tournament TEXT COLLATE NOCASE, player TEXT COLLATE NOCASE);"
-                                                "CREATE INDEX ix ON tables (tournament COLLATE NOCASE);"
-                                                "INSERT INTO tables VALUES ('MILAN', 'bob');"
-                                                "INSERT INTO tables VALUES ('Milan', 'Anna');"
-                                                "INSERT INTO tables VALUES ('oslo', 'Carl');"
-                                                "INSERT INTO tables VALUES ('Zürich', 'dora');"));
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM tables WHERE tournament = ?"), {QStringLiteral("milan")})
+    auto db = test::makeDatabase(
+        dir.file(QStringLiteral("t.sqlite")),
+        QStringLiteral(
+            "CREATE TABLE tables (tournament TEXT COLLATE NOCASE, player TEXT COLLATE NOCASE);"
+            "CREATE INDEX ix ON tables (tournament COLLATE NOCASE);"
+            "INSERT INTO tables VALUES ('MILAN', 'bob');"
+            "INSERT INTO tables VALUES ('Milan', 'Anna');"
+            "INSERT INTO tables VALUES ('oslo', 'Carl');"
+            "INSERT INTO tables VALUES ('Zürich', 'dora');"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM tables WHERE tournament = ?"),
+                         {QStringLiteral("milan")})
                   .toInt(),
               2);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(DISTINCT tournament) FROM tables")).toInt(), 3);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM (SELECT tournament FROM tables GROUP BY tournament)"))
-                  .toInt(),
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(DISTINCT tournament) FROM tables")).toInt(),
               3);
+    EXPECT_EQ(
+        db->scalar(QStringLiteral(
+                       "SELECT count(*) FROM (SELECT tournament FROM tables GROUP BY tournament)"))
+            .toInt(),
+        3);
     auto rs = db->query(QStringLiteral("SELECT player FROM tables ORDER BY player"));
     QStringList order;
     for (const auto& r : rs.fetchAll()) order << r[0].toString();
     EXPECT_EQ(order, (QStringList{"Anna", "bob", "Carl", "dora"}));
     // Case folding is ASCII only, as the conventions decide.
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM tables WHERE tournament = ?"), {QStringLiteral("ZÜRICH")})
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM tables WHERE tournament = ?"),
+                         {QStringLiteral("ZÜRICH")})
                   .toInt(),
               0);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM tables WHERE tournament = ?"), {QStringLiteral("zürich")})
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM tables WHERE tournament = ?"),
+                         {QStringLiteral("zürich")})
                   .toInt(),
               1);
 }
@@ -237,8 +252,10 @@ TEST(DatabaseHelpers, TopWithTiesKeepsTheRowsTiedWithTheLast) {
     auto db = test::makeDatabase(
         dir.file(QStringLiteral("t.sqlite")),
         QStringLiteral("CREATE TABLE r (player TEXT COLLATE NOCASE, pts INTEGER);"
-                       "INSERT INTO r VALUES ('a', 10); INSERT INTO r VALUES ('b', 9); INSERT INTO r VALUES ('c', 8);"
-                       "INSERT INTO r VALUES ('d', 8); INSERT INTO r VALUES ('e', 7); INSERT INTO r VALUES ('f', NULL);"
+                       "INSERT INTO r VALUES ('a', 10); INSERT INTO r VALUES ('b', 9); INSERT INTO "
+                       "r VALUES ('c', 8);"
+                       "INSERT INTO r VALUES ('d', 8); INSERT INTO r VALUES ('e', 7); INSERT INTO "
+                       "r VALUES ('f', NULL);"
                        "INSERT INTO r VALUES ('g', NULL);"));
     auto top = [&](int n) {
         auto rs = db->query(QStringLiteral("SELECT player, pts FROM r ORDER BY pts DESC, rowid"));
@@ -253,17 +270,21 @@ TEST(DatabaseHelpers, TopWithTiesKeepsTheRowsTiedWithTheLast) {
     EXPECT_EQ(top(20), QStringLiteral("abcdefg"));
     EXPECT_EQ(top(0), QString());
     // Text keys tie without regard to case.
-    auto rs = db->query(QStringLiteral("SELECT v FROM (SELECT 'X' AS v, 1 AS o UNION ALL SELECT 'x', 2 UNION ALL SELECT 'y', 3) ORDER BY o"));
+    auto rs =
+        db->query(QStringLiteral("SELECT v FROM (SELECT 'X' AS v, 1 AS o UNION ALL SELECT 'x', 2 "
+                                 "UNION ALL SELECT 'y', 3) ORDER BY o"));
     EXPECT_EQ(db::topWithTies(rs, 1, {0}).size(), 2u);
 }
 
 TEST(DatabaseRecordset, ReadsForwardAndKnowsItsFieldsAlsoWithoutRows) {
     TempDir dir;
-    auto db = test::makeDatabase(dir.file(QStringLiteral("t.sqlite")),
-                                 QStringLiteral("CREATE TABLE rankings (player TEXT COLLATE NOCASE, country TEXT, R1101 INTEGER);"
-                                                "INSERT INTO rankings VALUES ('Anna', 'Norway', 100);"
-                                                "INSERT INTO rankings VALUES ('Bob', NULL, -1);"
-                                                "INSERT INTO rankings VALUES ('Carl', 'Italy', 50);"));
+    auto db = test::makeDatabase(
+        dir.file(QStringLiteral("t.sqlite")),
+        QStringLiteral(
+            "CREATE TABLE rankings (player TEXT COLLATE NOCASE, country TEXT, R1101 INTEGER);"
+            "INSERT INTO rankings VALUES ('Anna', 'Norway', 100);"
+            "INSERT INTO rankings VALUES ('Bob', NULL, -1);"
+            "INSERT INTO rankings VALUES ('Carl', 'Italy', 50);"));
     {
         auto rs = db->query(QStringLiteral("SELECT * FROM rankings WHERE player = '0'"));
         EXPECT_TRUE(rs.eof());
@@ -299,18 +320,23 @@ TEST(DatabaseRecordset, ReadsForwardAndKnowsItsFieldsAlsoWithoutRows) {
         EXPECT_EQ(rs.fetchAll().size(), 2u);
     }
     // A name with an apostrophe goes in bound, never spliced.
-    db->execute(QStringLiteral("INSERT INTO rankings VALUES (?, ?, ?)"), {QStringLiteral("O'Neill"), QStringLiteral("Ireland"), 5});
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT country FROM rankings WHERE player = ?"), {QStringLiteral("o'neill")}).toString(),
+    db->execute(QStringLiteral("INSERT INTO rankings VALUES (?, ?, ?)"),
+                {QStringLiteral("O'Neill"), QStringLiteral("Ireland"), 5});
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT country FROM rankings WHERE player = ?"),
+                         {QStringLiteral("o'neill")})
+                  .toString(),
               QStringLiteral("Ireland"));
 }
 
 TEST(DatabaseValues, BindAndReadBackKeepTheirKinds) {
     TempDir dir;
-    auto db = test::makeDatabase(dir.file(QStringLiteral("t.sqlite")),
-                                 QStringLiteral("CREATE TABLE v (b INTEGER, d TEXT, dt TEXT, bytes BLOB, r REAL);"));
+    auto db = test::makeDatabase(
+        dir.file(QStringLiteral("t.sqlite")),
+        QStringLiteral("CREATE TABLE v (b INTEGER, d TEXT, dt TEXT, bytes BLOB, r REAL);"));
     const QByteArray bytes("\x00\x01\xFFpicture", 10);
-    db->execute(QStringLiteral("INSERT INTO v VALUES (?, ?, ?, ?, ?)"),
-                {true, QDate(2012, 1, 24), QDateTime(QDate(2012, 1, 24), QTime(13, 5, 9)), bytes, 2.5});
+    db->execute(
+        QStringLiteral("INSERT INTO v VALUES (?, ?, ?, ?, ?)"),
+        {true, QDate(2012, 1, 24), QDateTime(QDate(2012, 1, 24), QTime(13, 5, 9)), bytes, 2.5});
     db->execute(QStringLiteral("INSERT INTO v VALUES (?, ?, ?, NULL, NULL)"),
                 {false, QDate(2012, 1, 25), QDateTime(QDate(2012, 1, 25), QTime(0, 0))});
     auto rows = db->query(QStringLiteral("SELECT * FROM v ORDER BY rowid")).fetchAll();
@@ -321,7 +347,8 @@ TEST(DatabaseValues, BindAndReadBackKeepTheirKinds) {
     EXPECT_EQ(rows[0][2].toString(), QStringLiteral("2012-01-24 13:05:09"));
     EXPECT_EQ(rows[1][2].toString(), QStringLiteral("2012-01-25"));  // midnight: the day alone
     EXPECT_EQ(rows[0][3].toByteArray(), bytes);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT typeof(bytes) FROM v WHERE rowid = 1")).toString(), QStringLiteral("blob"));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT typeof(bytes) FROM v WHERE rowid = 1")).toString(),
+              QStringLiteral("blob"));
     EXPECT_DOUBLE_EQ(rows[0][4].toDouble(), 2.5);
     EXPECT_TRUE(rows[1][3].isNull());
 }
@@ -329,7 +356,8 @@ TEST(DatabaseValues, BindAndReadBackKeepTheirKinds) {
 TEST(DatabaseTransaction, RollsBackUnlessCommitted) {
     TempDir dir;
     const QString path = dir.file(QStringLiteral("t.sqlite"));
-    auto db = test::makeDatabase(path, QStringLiteral("CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1);"));
+    auto db = test::makeDatabase(
+        path, QStringLiteral("CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1);"));
     try {
         db::Transaction tx(*db);
         db->execute(QStringLiteral("UPDATE t SET x = 2"));
@@ -349,14 +377,16 @@ TEST(DatabaseTransaction, RollsBackUnlessCommitted) {
 
 TEST(DatabaseSchema, ListsOrdinaryTablesInCreationOrder) {
     TempDir dir;
-    auto db = test::makeDatabase(dir.file(QStringLiteral("t.sqlite")),
-                                 QStringLiteral("CREATE TABLE rankings (player TEXT, R1101 INTEGER);"
-                                                "CREATE TABLE \"tournament players\" (tournament TEXT, [Cup?] INTEGER);"
-                                                "CREATE VIEW v AS SELECT player FROM rankings;"
-                                                "CREATE TABLE added_players (name TEXT);"));
+    auto db = test::makeDatabase(
+        dir.file(QStringLiteral("t.sqlite")),
+        QStringLiteral("CREATE TABLE rankings (player TEXT, R1101 INTEGER);"
+                       "CREATE TABLE \"tournament players\" (tournament TEXT, [Cup?] INTEGER);"
+                       "CREATE VIEW v AS SELECT player FROM rankings;"
+                       "CREATE TABLE added_players (name TEXT);"));
     EXPECT_EQ(db->tables(), (QStringList{"rankings", "tournament players", "added_players"}));
     EXPECT_TRUE(db->tableExists(QStringLiteral("Tournament Players")));
     EXPECT_FALSE(db->tableExists(QStringLiteral("v")));  // a view is no table
     EXPECT_FALSE(db->tableExists(QStringLiteral("scores")));
-    EXPECT_EQ(db->columns(QStringLiteral("tournament players")), (QStringList{"tournament", "Cup?"}));
+    EXPECT_EQ(db->columns(QStringLiteral("tournament players")),
+              (QStringList{"tournament", "Cup?"}));
 }
