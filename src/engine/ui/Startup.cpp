@@ -16,6 +16,7 @@
 #include "engine/Queries.h"
 #include "engine/Session.h"
 #include "engine/Settings.h"
+#include "engine/Upkeep.h"
 #include "engine/ui/RecalculateStatistics.h"
 #include "engine/ui/frmSplash.h"
 #include "platform/db/Database.h"
@@ -189,8 +190,7 @@ void startUp() {
     }
 
     OpenDatabase();
-    // TODO(upkeep): WriteRankingsSnapshot() ("Rankings.dat") goes here, before
-    // the player names are loaded, once engine/Upkeep.h is in.
+    WriteRankingsSnapshot();
     LoadPlayerNames();
 
     // The views read both derived tables: with either missing there are no

@@ -159,6 +159,9 @@ TEST_F(StartupTest, FirstStartKeepsTheStatisticsAndWritesAnEmptyStamp) {
               QStringList({QStringLiteral("anna"), QStringLiteral("Zed"), QString()}));
     EXPECT_EQ(test::readAll(iniFile()),
               dbFile().toLocal8Bit() + "\r\n 1 \r\n 30 \r\n 1 \r\n 1 \r\n 1 \r\n\r\n");
+    // Rankings.dat is rewritten at every start.
+    EXPECT_EQ(test::readAll(dir.file(QStringLiteral("Rankings.dat"))),
+              QByteArray("anna,DE,-1\r\nZed,NO,12\r\n"));
 }
 
 TEST_F(StartupTest, SecondStartWithAStaleStampAsksWhetherToKeepTheStatistics) {
@@ -263,6 +266,16 @@ TEST_F(StartupTest, AMissingDatabaseWithTheDialogCancelledEndsTheProgram) {
     EXPECT_FALSE(splashVisible());
     // Nothing was created: no database, no settings file.
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(StartupTest, ADatabaseWithoutThePlayersTableEndsTheProgramAsUnreadable) {
+    test::makeDatabase(dbFile(), QStringLiteral("create table something_else (x text);"));
+    EXPECT_THROW(start(), ProgramEnded);
+    ASSERT_EQ(titles(), QStringList({QStringLiteral("Critical error!")}));
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QLatin1String("rankings")))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(log.events, QStringList());
+    EXPECT_FALSE(splashVisible());
 }
 
 TEST_F(StartupTest, ADatabaseLocatedWithTheDialogIsUsedAndSaved) {
