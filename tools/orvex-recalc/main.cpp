@@ -1,0 +1,72 @@
+// orvex-recalc [--game-limit N] DBFILE
+// Recalculates added_players and added_misc of a tournament database in
+// place, as the program does when its statistics are stale, and prints the
+// time it took. Nothing of the program's start-up runs: no settings file,
+// no upkeep of the players' table.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <cstdio>
+
+#include "engine/Queries.h"
+#include "engine/Recalculation.h"
+#include "engine/Session.h"
+#include "platform/db/Database.h"
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr, "usage: orvex-recalc [--game-limit N] DBFILE\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    int gameLimit = 30;
+    QString path;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--game-limit")) {
+            if (i + 1 >= args.size()) return usage();
+            bool ok = false;
+            gameLimit = args[++i].toInt(&ok);
+            if (!ok || gameLimit > 32767 || gameLimit < -32768) {
+                std::fprintf(stderr, "orvex-recalc: --game-limit needs a whole number\n");
+                return 2;
+            }
+        } else if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
+            usage();
+            return 0;
+        } else if (a.startsWith(QLatin1Char('-')) || !path.isEmpty()) {
+            return usage();
+        } else {
+            path = a;
+        }
+    }
+    if (path.isEmpty()) return usage();
+
+    using namespace orvex;
+    try {
+        QElapsedTimer clock;
+        clock.start();
+        engine::Session& s = engine::session();
+        s.conn = db::Database::open(path);
+        engine::LoadPlayerNames();
+        const qint64 opened = clock.elapsed();
+        engine::recalculateStatistics(*s.conn, s.arrPlayers, gameLimit);
+        const qint64 total = clock.elapsed();
+        std::printf("%s: %lld players recalculated in %.3f s (opening and player list %.3f s)\n",
+                    qPrintable(path), static_cast<long long>(s.arrPlayers.size() - 1), (total - opened) / 1000.0,
+                    opened / 1000.0);
+        s.conn.reset();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "orvex-recalc: %s: the statistics could not be recalculated: %s\n", qPrintable(path),
+                     e.what());
+        return 1;
+    }
+    return 0;
+}
