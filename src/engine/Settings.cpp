@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include "platform/dialogs/Dialogs.h"
@@ -26,6 +27,24 @@ QStringList splitLines(const QString& content) {
     for (QString& l : lines)
         if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
     return lines;
+}
+
+// The file is Windows-1252, as it always was. A database path that code
+// page cannot hold (a folder named in Polish or Greek, say) would come back
+// with question marks and be lost at every start, so such a file is written
+// in UTF-8, which the reader tells apart: Windows-1252 text with letters
+// beyond ASCII is practically never valid UTF-8.
+QString decodeSettings(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString asUtf8 = utf8(bytes);
+    if (!utf8.hasError()) return asUtf8;
+    return text::fromCp1252(bytes);
+}
+
+QByteArray encodeSettings(const QString& content) {
+    const QByteArray cp1252 = text::toCp1252(content);
+    if (text::fromCp1252(cp1252) == content) return cp1252;
+    return content.toUtf8();
 }
 
 std::optional<qint16> readNumber(const QString& line) {
@@ -76,7 +95,7 @@ bool LoadSettings() {
 
     QFile file(settingsFilePath());
     if (!file.open(QIODevice::ReadOnly)) return failed();
-    const QStringList lines = splitLines(text::fromCp1252(file.readAll()));
+    const QStringList lines = splitLines(decodeSettings(file.readAll()));
     file.close();
 
     // Each value is kept as soon as its line is read, so a damaged file
@@ -107,7 +126,7 @@ QByteArray settingsFileBytes(const Settings& st) {
                                text::numberWithBlanks(st.timesRan),
                                text::numberWithBlanks(st.optShowCountries),
                                st.dbStamp};
-    return text::toCp1252(text::joinLinesCrLf(lines));
+    return encodeSettings(text::joinLinesCrLf(lines));
 }
 
 bool SaveSettings() {

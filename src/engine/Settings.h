@@ -45,7 +45,8 @@ bool LoadSettings();
 // not be written" box is shown, the old file is left as it was and false
 // returned.
 bool SaveSettings();
-// The bytes SaveSettings writes: Windows-1252, CR LF after each line.
+// The bytes SaveSettings writes: Windows-1252, CR LF after each line; UTF-8
+// when the path holds a character Windows-1252 has not.
 QByteArray settingsFileBytes(const Settings& settings);
 
 // The modification date and time of the file dbPath in the locale's short

@@ -206,6 +206,26 @@ TEST_F(SettingsTest, AMissingOrEmptyFileIsAReadError) {
     EXPECT_EQ(session().settings.gameLimit, 30);
 }
 
+TEST_F(SettingsTest, APathBeyondWindows1252IsKeptWhole) {
+    QDir(dir.path()).mkdir(QStringLiteral("Łukasz Σ"));
+    const QString path = dir.file(QStringLiteral("Łukasz Σ/orvextdb.mdb"));
+    writeFile(path, "x");
+    Settings& st = session().settings;
+    st.dbPath = path;
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_EQ(test::readAll(settingsFilePath()).left(path.toUtf8().size() + 2),
+              path.toUtf8() + "\r\n");
+    st = Settings{};
+    EXPECT_TRUE(LoadSettings());
+    EXPECT_EQ(st.dbPath, path);
+    EXPECT_FALSE(readErrorShown());
+
+    // A Windows-1252 file with letters beyond ASCII still reads as before.
+    writeSettings("C:\\Zo\xEB\\db.mdb\r\n 1 \r\n 30 \r\n 1 \r\n 0 \r\n 1 \r\n\r\n");
+    LoadSettings();
+    EXPECT_EQ(st.dbPath, QStringLiteral("C:\\Zoë\\db.mdb"));
+}
+
 TEST_F(SettingsTest, WhatIsWrittenReadsBackTheSame) {
     Settings& st = session().settings;
     st.dbPath = dbFile;
