@@ -24,11 +24,11 @@ inline constexpr const char* kWorldCupVCupTournament = "World Cup V Orvex Cup";
 inline constexpr const char* kWorldCupHost = "WC";
 
 struct WorldCupInfo {
-    int number;              // 1 to 11
-    const char* name;        // tournament name: "World Cup I"
-    const char* listItem;    // item of cmbWC(0): "World Cup I (Dartford)"
-    const char* groupTable;  // group-standings table: "World Cup I Tables"
-    const char* venue;       // "Dartford"
+    int number;                           // 1 to 11
+    const char* name;                     // tournament name: "World Cup I"
+    const char* listItem;                 // item of cmbWC(0): "World Cup I (Dartford)"
+    const char* groupTable;               // group-standings table: "World Cup I Tables"
+    const char* venue;                    // "Dartford"
     std::span<const char* const> phases;  // the phase list, in order
 };
 
@@ -67,21 +67,21 @@ enum class GamesMatch {
 };
 
 struct SpecialRound {
-    const char* item;        // item of the round combo
-    const char* table;       // standings table, nullptr: not a league round
-    const char* tableKey;    // value of `tournament` in that table
+    const char* item;      // item of the round combo
+    const char* table;     // standings table, nullptr: not a league round
+    const char* tableKey;  // value of `tournament` in that table
     GamesMatch match;
-    const char* gamesKey;    // tournament, pattern or phase (see match)
+    const char* gamesKey;  // tournament, pattern or phase (see match)
 };
 
 // The five tournaments whose games stand under one name per phase (Homburg II
 // under one name with the phase in `phase`). Recognised by the upper-cased
 // name and the date of their [tournament players] row.
 struct SpecialTournament {
-    const char* upperName;     // "MILAN"
-    int year, month, day;      // the day it was held
-    const char* tablesName;    // its final standings in `tables`: "MILAN", "Milan V"
-    const char* groupTable;    // "Milan Tables" (written in brackets in SQL)
+    const char* upperName;   // "MILAN"
+    int year, month, day;    // the day it was held
+    const char* tablesName;  // its final standings in `tables`: "MILAN", "Milan V"
+    const char* groupTable;  // "Milan Tables" (written in brackets in SQL)
     // Homburg II only: the one value of scores.tournament; its games names
     // below are then phases. nullptr for the others, whose games names are
     // values of scores.tournament.
@@ -89,9 +89,9 @@ struct SpecialTournament {
     std::span<const char* const> games;      // per-phase game names, in order
     std::span<const char* const> groupKeys;  // keys of the group table, in order
     // The Tournaments view's panel.
-    const char* panel;         // "fraMilan"
-    const char* description;   // caption of the panel's description label
-    bool gamesHaveExtra;       // the games grid has the "Ext" column
+    const char* panel;                     // "fraMilan"
+    const char* description;               // caption of the panel's description label
+    bool gamesHaveExtra;                   // the games grid has the "Ext" column
     std::span<const SpecialRound> rounds;  // the round combo, item 0 "Overall"
 
     QDate date() const { return QDate(year, month, day); }

@@ -31,7 +31,7 @@ using engine::WorldCupInfo;
 // Our own generator and distributions: the standard library's differ between
 // versions, and the same seed must give the same file everywhere.
 class Rng {
-public:
+  public:
     explicit Rng(quint64 seed) : state_(seed * 0x9E3779B97F4A7C15ULL ^ 0xD1B54A32D192ED03ULL) {}
     quint64 next() {
         quint64 z = (state_ += 0x9E3779B97F4A7C15ULL);
@@ -51,10 +51,11 @@ public:
     }
     template <typename T>
     void shuffle(std::vector<T>& v) {
-        for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<size_t>(below(static_cast<int>(i)))]);
+        for (size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[static_cast<size_t>(below(static_cast<int>(i)))]);
     }
 
-private:
+  private:
     quint64 state_;
 };
 
@@ -83,10 +84,10 @@ constexpr std::array<Language, 9> kLanguages{{
     {{"Kostas", "Giorgos", "Nikos", "Dimitris", "Yannis", "Christos", "Panagiotis", "Vasilis",
       "Thanasis", "Michalis", "Stelios", "Manolis", "Spyros", "Petros"},
      {"Papadopoulos", "Georgiou", "Nikolaou", "Dimitriou", "Ioannou", "Konstantinou", "Pappas",
-      "Vlachos", "Angelopoulos", "Karras", "Oikonomou", "Makris", "Alexiou", "Antoniou",
-      "Christou", "Galanis"}},
-    {{"Lars", "Ole", "Erik", "Knut", "Per", "Bjørn", "Håkon", "Anders", "Magnus", "Jonas",
-      "Sindre", "Espen", "Henrik", "Mats"},
+      "Vlachos", "Angelopoulos", "Karras", "Oikonomou", "Makris", "Alexiou", "Antoniou", "Christou",
+      "Galanis"}},
+    {{"Lars", "Ole", "Erik", "Knut", "Per", "Bjørn", "Håkon", "Anders", "Magnus", "Jonas", "Sindre",
+      "Espen", "Henrik", "Mats"},
      {"Hansen", "Johansen", "Olsen", "Larsen", "Andersen", "Pedersen", "Nilsen", "Kristiansen",
       "Berg", "Haugen", "Dahl", "Lund", "Solberg", "Nygård", "Lindqvist", "Svensson"}},
     {{"Luca", "Marco", "Giuseppe", "Andrea", "Paolo", "Francesco", "Alessandro", "Matteo",
@@ -99,13 +100,12 @@ constexpr std::array<Language, 9> kLanguages{{
       "Yao", "Bamba", "N'Guessan", "Diallo", "Fofana", "Touré", "Gaspard"}},
     {{"José", "Carlos", "Miguel", "João", "Pedro", "Luis", "Rui", "Pablo", "Sergio", "Javier",
       "Tiago", "Nuno", "Raúl", "Andrés"},
-     {"García", "Fernández", "López", "Martínez", "Silva", "Santos", "Pereira", "Costa",
-      "Ferreira", "Rodríguez", "Sánchez", "Oliveira", "Gomes", "Moreno", "Alves", "Ruiz"}},
+     {"García", "Fernández", "López", "Martínez", "Silva", "Santos", "Pereira", "Costa", "Ferreira",
+      "Rodríguez", "Sánchez", "Oliveira", "Gomes", "Moreno", "Alves", "Ruiz"}},
     {{"Piotr", "Tomasz", "Marek", "Adam", "Jakub", "Marcin", "Kamil", "Michal", "Rafal", "Lukasz",
       "Grzegorz", "Dariusz", "Janusz", "Artur"},
-     {"Nowak", "Kowalski", "Kaminski", "Lewandowski", "Zielinski", "Wozniak", "Mazur",
-      "Krawczyk", "Dabrowski", "Kozlowski", "Jankowski", "Wojcik", "Kwiatkowski", "Pawlak",
-      "Sikora", "Baran"}},
+     {"Nowak", "Kowalski", "Kaminski", "Lewandowski", "Zielinski", "Wozniak", "Mazur", "Krawczyk",
+      "Dabrowski", "Kozlowski", "Jankowski", "Wojcik", "Kwiatkowski", "Pawlak", "Sikora", "Baran"}},
 }};
 
 struct Country {
@@ -156,8 +156,17 @@ constexpr std::array<KnownPlayer, 3> kKnownPlayers{{
 
 // The days the World Cups were held.
 constexpr std::array<std::array<int, 3>, 11> kWorldCupDays{{
-    {2002, 4, 20}, {2003, 4, 26}, {2004, 4, 17}, {2005, 4, 23}, {2006, 4, 22}, {2007, 4, 21},
-    {2008, 4, 19}, {2009, 4, 18}, {2010, 4, 17}, {2011, 4, 16}, {2011, 11, 19},
+    {2002, 4, 20},
+    {2003, 4, 26},
+    {2004, 4, 17},
+    {2005, 4, 23},
+    {2006, 4, 22},
+    {2007, 4, 21},
+    {2008, 4, 19},
+    {2009, 4, 18},
+    {2010, 4, 17},
+    {2011, 4, 16},
+    {2011, 11, 19},
 }};
 // Players of each World Cup (World Cup V's cup has 24 more of its own).
 constexpr std::array<int, 11> kWorldCupSize{16, 24, 32, 48, 32, 48, 40, 41, 34, 34, 34};
@@ -237,7 +246,10 @@ struct SpecialPlan {
     std::array<SpecialStep, 9> steps;  // count 0 after the last
 };
 constexpr std::array<SpecialPlan, 5> kSpecialPlans{{
-    {"Milan", "Italy", 10, {{{0, 2, 1, 10}, {2, 1, 1, 8}, {3, 1, 1, 4}, {4, 1, 3, 4}, {5, 1, 1, 2}}}},
+    {"Milan",
+     "Italy",
+     10,
+     {{{0, 2, 1, 10}, {2, 1, 1, 8}, {3, 1, 1, 4}, {4, 1, 3, 4}, {5, 1, 1, 2}}}},
     {"Norwegian Champs",
      "Norway",
      20,
@@ -264,7 +276,10 @@ constexpr std::array<SpecialPlan, 5> kSpecialPlans{{
        {6, 1, 5, 6},
        {7, 1, 3, 4},
        {9, 1, 1, 2}}}},
-    {"Milan X", "Italy", 12, {{{0, 2, 1, 12}, {2, 1, 1, 8}, {3, 1, 1, 4}, {4, 1, 3, 4}, {5, 1, 1, 2}}}},
+    {"Milan X",
+     "Italy",
+     12,
+     {{{0, 2, 1, 12}, {2, 1, 1, 8}, {3, 1, 1, 4}, {4, 1, 3, 4}, {5, 1, 1, 2}}}},
 }};
 
 const QDate kGroningenDay(2002, 7, 13);
@@ -272,7 +287,14 @@ constexpr int kGroningenPlayers = 12;
 
 QString roman(int n) {
     static const std::array<std::pair<int, const char*>, 8> parts{{
-        {90, "XC"}, {50, "L"}, {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"},
+        {90, "XC"},
+        {50, "L"},
+        {40, "XL"},
+        {10, "X"},
+        {9, "IX"},
+        {5, "V"},
+        {4, "IV"},
+        {1, "I"},
     }};
     QString s;
     for (const auto& [value, text] : parts) {
@@ -284,7 +306,9 @@ QString roman(int n) {
     return s;
 }
 
-int monthIndex(int year, int month) { return year * 12 + month - 1 - (kFirstYear * 12 + kFirstMonth - 1); }
+int monthIndex(int year, int month) {
+    return year * 12 + month - 1 - (kFirstYear * 12 + kFirstMonth - 1);
+}
 int monthIndex(const QDate& d) { return monthIndex(d.year(), d.month()); }
 
 QString monthColumn(int index) {
@@ -326,9 +350,12 @@ struct Totals {
         ++g;
         gs += scored;
         gc += conceded;
-        if (scored > conceded) ++w;
-        else if (scored == conceded) ++d;
-        else ++l;
+        if (scored > conceded)
+            ++w;
+        else if (scored == conceded)
+            ++d;
+        else
+            ++l;
     }
 };
 
@@ -385,7 +412,7 @@ class Generator;
 // One tournament being played: its players in their provisional order of
 // positions, and each player's totals over its games.
 class Competition {
-public:
+  public:
     Competition(Generator& gen, std::vector<int> order, int month, bool counts);
     std::vector<int> order;
     std::map<int, Totals> totals;
@@ -407,7 +434,7 @@ public:
     std::vector<Standing> standings(const QString& tournament, int tp, bool ptsNull) const;
     QString spell(int player) const;
 
-private:
+  private:
     // Plays and records a game; the winner, or -1 for a draw that stands.
     int play(int home, int away, const GameKey& key, bool decisive, std::map<int, Totals>* group);
     std::vector<int> sortedByTable(const std::vector<int>& players,
@@ -417,7 +444,7 @@ private:
 };
 
 class Generator {
-public:
+  public:
     explicit Generator(const Options& o);
     void run();
     Summary write(const QString& path) const;
@@ -432,7 +459,7 @@ public:
 
     void addGroupRow(const QString& table, Standing row);
 
-private:
+  private:
     void makePlayers();
     void makeEvents();
     void runEvent(const Event& e);
@@ -558,7 +585,8 @@ void Competition::groups(int from, int to, const std::vector<GameKey>& keys,
         const std::vector<int> table = sortedByTable(m, group);
         for (size_t pos = 0; pos < table.size(); ++pos) {
             const int id = table[pos];
-            const int seed = static_cast<int>(std::find(order.begin(), order.end(), id) - order.begin());
+            const int seed =
+                static_cast<int>(std::find(order.begin(), order.end(), id) - order.begin());
             placed.push_back({id, static_cast<int>(pos), seed, group.at(id)});
             if (static_cast<size_t>(gi) < tables.size()) {
                 Standing row;
@@ -577,7 +605,8 @@ void Competition::groups(int from, int to, const std::vector<GameKey>& keys,
         if (a.t.gs != b.t.gs) return a.t.gs > b.t.gs;
         return a.seed < b.seed;
     });
-    for (size_t i = 0; i < placed.size(); ++i) order[static_cast<size_t>(from - 1) + i] = placed[i].player;
+    for (size_t i = 0; i < placed.size(); ++i)
+        order[static_cast<size_t>(from - 1) + i] = placed[i].player;
 }
 
 void Competition::knockout(int from, int to, const GameKey& key) {
@@ -631,8 +660,7 @@ Generator::Generator(const Options& o) : rng(o.seed), options_(o) {
         year = today.year();
         month = today.month();
     }
-    if (month < 1 || month > 12 || year * 12 + month < kFirstYear * 12 + kFirstMonth ||
-        year > 2099)
+    if (month < 1 || month > 12 || year * 12 + month < kFirstYear * 12 + kFirstMonth || year > 2099)
         throw std::invalid_argument(
             "The newest month must lie between November 2001 and December 2099.");
     untilIndex_ = monthIndex(year, month);
@@ -669,7 +697,9 @@ void Generator::makePlayers() {
             for (int attempt = 0; p.name.isEmpty() || taken.contains(p.name.toLower()); ++attempt) {
                 p.name = QString::fromUtf8(lang.first[static_cast<size_t>(rng.below(14))]) +
                          QLatin1Char(' ');
-                if (attempt > 8) p.name += QChar(QLatin1Char(static_cast<char>('A' + rng.below(26)))) + QStringLiteral(". ");
+                if (attempt > 8)
+                    p.name += QChar(QLatin1Char(static_cast<char>('A' + rng.below(26)))) +
+                              QStringLiteral(". ");
                 p.name += QString::fromUtf8(lang.last[static_cast<size_t>(rng.below(16))]);
             }
             if (rng.chance(40)) p.variant = asciiLower(p.name);
@@ -734,19 +764,23 @@ void Generator::makeEvents() {
         events_.push_back({QDate(d[0], d[1], d[2]), EventKind::WorldCup, n, {}, {}});
     }
     for (size_t i = 0; i < engine::specialTournaments().size(); ++i)
-        events_.push_back({engine::specialTournaments()[i].date(), EventKind::Special,
-                           static_cast<int>(i), {}, {}});
+        events_.push_back({engine::specialTournaments()[i].date(),
+                           EventKind::Special,
+                           static_cast<int>(i),
+                           {},
+                           {}});
     events_.push_back({kGroningenDay, EventKind::Groningen, 0, {}, {}});
     // Games the maintainer entered without registering the tournament.
-    events_.push_back({QDate(2008, 6, 14), EventKind::Friendly, 0, QStringLiteral("Friendly Match"), {}});
+    events_.push_back(
+        {QDate(2008, 6, 14), EventKind::Friendly, 0, QStringLiteral("Friendly Match"), {}});
     std::erase_if(events_, [this](const Event& e) { return e.month() > lastEventMonth_; });
 
     int totalWeight = 0;
     for (const Country& c : kCountries) totalWeight += c.weight;
     // Recent tournaments, so that active players exist at every size.
     const int recentFrom = std::max(0, lastEventMonth_ - 23);
-    const int recent = std::max(2, ordinaryCount_ * (lastEventMonth_ - recentFrom + 1) /
-                                       (lastEventMonth_ + 1));
+    const int recent =
+        std::max(2, ordinaryCount_ * (lastEventMonth_ - recentFrom + 1) / (lastEventMonth_ + 1));
     int made = 0;
     while (made < ordinaryCount_) {
         int month;
@@ -770,11 +804,14 @@ void Generator::makeEvents() {
         }
         int cities = 0;
         while (cities < 4 && country->cities[static_cast<size_t>(cities)]) ++cities;
-        const QString city = QString::fromUtf8(country->cities[static_cast<size_t>(rng.below(cities))]);
+        const QString city =
+            QString::fromUtf8(country->cities[static_cast<size_t>(rng.below(cities))]);
         const int kind = rng.below(1000);
         EventKind k = EventKind::League;
-        if (kind < 110 && made + 2 <= ordinaryCount_) k = EventKind::LeagueAndCup;
-        else if (kind < 160) k = EventKind::Cup;
+        if (kind < 110 && made + 2 <= ordinaryCount_)
+            k = EventKind::LeagueAndCup;
+        else if (kind < 160)
+            k = EventKind::Cup;
         events_.push_back({date, k, 0, city, QString::fromUtf8(country->name)});
         made += k == EventKind::LeagueAndCup ? 2 : 1;
     }
@@ -783,7 +820,8 @@ void Generator::makeEvents() {
     // Each town numbers its tournaments in the order they were held.
     std::map<QString, int> editions;
     for (Event& e : events_)
-        if (e.kind == EventKind::League || e.kind == EventKind::LeagueAndCup || e.kind == EventKind::Cup)
+        if (e.kind == EventKind::League || e.kind == EventKind::LeagueAndCup ||
+            e.kind == EventKind::Cup)
             e.name += QLatin1Char(' ') + roman(++editions[e.name]);
 }
 
@@ -833,7 +871,8 @@ void Generator::runCup(const QString& name, const QDate& date, const QString& ho
     for (int size = n; size > 2; size /= 2) {
         c.knockout(1, size, key);
         if (size > 4)
-            for (int i = size / 2; i < size; ++i) place[c.order[static_cast<size_t>(i)]] = size / 2 + 1;
+            for (int i = size / 2; i < size; ++i)
+                place[c.order[static_cast<size_t>(i)]] = size / 2 + 1;
     }
     c.knockout(3, 4, key);
     c.knockout(1, 2, key);
@@ -848,7 +887,8 @@ std::pair<int, int> parseRange(const QString& label) {
     if (label == QLatin1String("Semi Finals")) return {1, 4};
     if (label == QLatin1String("Quarter Finals")) return {1, 8};
     static const QRegularExpression places(QStringLiteral("^(?:Positions|Places) (\\d+)-(\\d+)$"));
-    static const QRegularExpression placeFinal(QStringLiteral("^(\\d+)(?:st|nd|rd|th) Place Final$"));
+    static const QRegularExpression placeFinal(
+        QStringLiteral("^(\\d+)(?:st|nd|rd|th) Place Final$"));
     QRegularExpressionMatch m = places.match(label);
     if (m.hasMatch()) return {m.captured(1).toInt(), m.captured(2).toInt()};
     m = placeFinal.match(label);
@@ -877,7 +917,9 @@ std::pair<int, int> worldCupRange(int worldCup, const QString& label, const QStr
 }
 
 bool isGroupLabel(const QString& label) { return label.contains(QLatin1String("Group")); }
-QString groupRound(const QString& label) { return label.left(label.lastIndexOf(QLatin1String("Group"))); }
+QString groupRound(const QString& label) {
+    return label.left(label.lastIndexOf(QLatin1String("Group")));
+}
 
 void Generator::runWorldCup(const Event& e) {
     const int n = e.index;
@@ -886,8 +928,10 @@ void Generator::runWorldCup(const Event& e) {
     const int cupSize = n == 5 ? kWorldCupVCupSize : 0;
     const std::vector<int> roster = byRating(pick(size + cupSize, e.month(), {}));
     const QString name = QString::fromLatin1(wc.name);
-    const int tp = addTp(name, e.date, QString::fromLatin1(engine::kWorldCupHost), size, false, false);
-    Competition first(*this, std::vector<int>(roster.begin(), roster.begin() + size), e.month(), true);
+    const int tp =
+        addTp(name, e.date, QString::fromLatin1(engine::kWorldCupHost), size, false, false);
+    Competition first(*this, std::vector<int>(roster.begin(), roster.begin() + size), e.month(),
+                      true);
     std::unique_ptr<Competition> cup;
     int cupTp = -1;
     if (cupSize > 0) {
@@ -925,7 +969,8 @@ void Generator::runWorldCup(const Event& e) {
     }
     for (Standing& s : first.standings(name, tp, false)) tables.push_back(s);
     if (cup)
-        for (Standing& s : cup->standings(QString::fromLatin1(engine::kWorldCupVCupTournament), cupTp, false))
+        for (Standing& s :
+             cup->standings(QString::fromLatin1(engine::kWorldCupVCupTournament), cupTp, false))
             tables.push_back(s);
 }
 
@@ -954,11 +999,13 @@ void Generator::runSpecial(const Event& e) {
             for (const engine::SpecialRound& r : t.rounds)
                 if (r.table && std::string_view(r.table) != "tables" &&
                     std::string_view(r.gamesKey) == t.games[static_cast<size_t>(g)])
-                    tablesOf.emplace_back(QString::fromLatin1(r.table), QString::fromLatin1(r.tableKey));
+                    tablesOf.emplace_back(QString::fromLatin1(r.table),
+                                          QString::fromLatin1(r.tableKey));
         }
         c.groups(step.from, step.to, keys, tablesOf);
     }
-    for (Standing& s : c.standings(QString::fromLatin1(t.tablesName), tp, false)) tables.push_back(s);
+    for (Standing& s : c.standings(QString::fromLatin1(t.tablesName), tp, false))
+        tables.push_back(s);
 }
 
 // Groningen VII: a league in two rounds with playouts and playoffs, and a cup
@@ -987,17 +1034,29 @@ void Generator::runFriendly(const Event& e) {
 
 void Generator::runEvent(const Event& e) {
     switch (e.kind) {
-        case EventKind::League: runLeague(e, false); break;
-        case EventKind::LeagueAndCup: runLeague(e, true); break;
+        case EventKind::League:
+            runLeague(e, false);
+            break;
+        case EventKind::LeagueAndCup:
+            runLeague(e, true);
+            break;
         case EventKind::Cup: {
             std::vector<int> roster = pick(rng.chance(500) ? 16 : 8, e.month(), e.host);
             runCup(e.name + QStringLiteral(" Cup"), e.date, e.host, roster);
             break;
         }
-        case EventKind::WorldCup: runWorldCup(e); break;
-        case EventKind::Special: runSpecial(e); break;
-        case EventKind::Groningen: runGroningen(e); break;
-        case EventKind::Friendly: runFriendly(e); break;
+        case EventKind::WorldCup:
+            runWorldCup(e);
+            break;
+        case EventKind::Special:
+            runSpecial(e);
+            break;
+        case EventKind::Groningen:
+            runGroningen(e);
+            break;
+        case EventKind::Friendly:
+            runFriendly(e);
+            break;
     }
 }
 
@@ -1026,7 +1085,8 @@ Summary Generator::write(const QString& path) const {
     const int months = untilIndex_ + 1;
 
     QString rankings = QStringLiteral(
-        "CREATE TABLE rankings (r INTEGER, player TEXT COLLATE NOCASE, country TEXT COLLATE NOCASE, "
+        "CREATE TABLE rankings (r INTEGER, player TEXT COLLATE NOCASE, country TEXT COLLATE "
+        "NOCASE, "
         "firstplayed TEXT COLLATE NOCASE, activity INTEGER, profile TEXT COLLATE NOCASE, "
         "address TEXT COLLATE NOCASE");
     for (int m = 0; m < months; ++m) rankings += QStringLiteral(", %1 INTEGER").arg(monthColumn(m));
@@ -1045,7 +1105,8 @@ Summary Generator::write(const QString& path) const {
         "country TEXT COLLATE NOCASE, chrono INTEGER, players INTEGER, equalteams INTEGER, "
         "[Cup?] INTEGER)"));
     QStringList groupNames;
-    for (const WorldCupInfo& wc : engine::worldCups()) groupNames << QString::fromLatin1(wc.groupTable);
+    for (const WorldCupInfo& wc : engine::worldCups())
+        groupNames << QString::fromLatin1(wc.groupTable);
     for (const SpecialTournament& t : engine::specialTournaments())
         groupNames << QString::fromLatin1(t.groupTable);
     for (const QString& g : groupNames)
@@ -1081,13 +1142,15 @@ Summary Generator::write(const QString& path) const {
                 address += QStringLiteral("@example.org");
             }
             st.bind(7, nullable(address));
-            for (int m = 0; m < months; ++m) st.bind(8 + m, static_cast<int>(p.months[static_cast<size_t>(m)]));
+            for (int m = 0; m < months; ++m)
+                st.bind(8 + m, static_cast<int>(p.months[static_cast<size_t>(m)]));
             st.run();
             st.reset();
         }
     }
     {
-        db::Statement st = db->prepare(QStringLiteral("INSERT INTO [tournament players] VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        db::Statement st = db->prepare(
+            QStringLiteral("INSERT INTO [tournament players] VALUES (?, ?, ?, ?, ?, ?, ?)"));
         for (size_t i = 0; i < tps.size(); ++i) {
             const TpRow& t = tps[i];
             st.bindAll({t.tournament, t.date.toString(QStringLiteral("yyyy-MM-dd")), t.country,
@@ -1101,7 +1164,8 @@ Summary Generator::write(const QString& path) const {
                     s.ptsNull ? QVariant() : QVariant(s.t.pts())});
     };
     {
-        db::Statement st = db->prepare(QStringLiteral("INSERT INTO tables VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        db::Statement st = db->prepare(
+            QStringLiteral("INSERT INTO tables VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (const Standing& s : tables) {
             bindStanding(st, s);
             st.bind(11, s.tp + 1);
@@ -1110,7 +1174,8 @@ Summary Generator::write(const QString& path) const {
         }
     }
     {
-        db::Statement st = db->prepare(QStringLiteral("INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        db::Statement st =
+            db->prepare(QStringLiteral("INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
         int id = 0;
         for (const GameRow& g : games) {
             st.bindAll({++id, g.tournament, g.phase, g.a, g.b, g.ga, g.gb, g.extra});
@@ -1119,21 +1184,23 @@ Summary Generator::write(const QString& path) const {
         }
     }
     for (const GroupTable& g : groupTables) {
-        db::Statement st = db->prepare(QStringLiteral("INSERT INTO [%1] VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(g.name));
+        db::Statement st = db->prepare(
+            QStringLiteral("INSERT INTO [%1] VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(g.name));
         for (const Standing& s : g.rows) {
             bindStanding(st, s);
             st.run();
             st.reset();
         }
     }
-    db->execute(QStringLiteral(
-        "CREATE UNIQUE INDEX rankings_player ON rankings (player COLLATE NOCASE);"
-        "CREATE INDEX tables_player ON tables (player COLLATE NOCASE);"
-        "CREATE INDEX tables_tournament ON tables (tournament COLLATE NOCASE);"
-        "CREATE INDEX scores_tournament ON scores (tournament COLLATE NOCASE);"
-        "CREATE INDEX scores_team_a ON scores ([TEAM A] COLLATE NOCASE);"
-        "CREATE INDEX scores_team_b ON scores ([TEAM B] COLLATE NOCASE);"
-        "CREATE UNIQUE INDEX tournament_players_tournament ON [tournament players] (tournament COLLATE NOCASE);"));
+    db->execute(
+        QStringLiteral("CREATE UNIQUE INDEX rankings_player ON rankings (player COLLATE NOCASE);"
+                       "CREATE INDEX tables_player ON tables (player COLLATE NOCASE);"
+                       "CREATE INDEX tables_tournament ON tables (tournament COLLATE NOCASE);"
+                       "CREATE INDEX scores_tournament ON scores (tournament COLLATE NOCASE);"
+                       "CREATE INDEX scores_team_a ON scores ([TEAM A] COLLATE NOCASE);"
+                       "CREATE INDEX scores_team_b ON scores ([TEAM B] COLLATE NOCASE);"
+                       "CREATE UNIQUE INDEX tournament_players_tournament ON [tournament players] "
+                       "(tournament COLLATE NOCASE);"));
     tx.commit();
     return {static_cast<int>(players.size()), static_cast<int>(tps.size()),
             static_cast<int>(games.size()), months};
@@ -1142,11 +1209,12 @@ Summary Generator::write(const QString& path) const {
 }  // namespace
 
 Summary generate(const QString& path, const Options& options) {
+    const QFileInfo target(path);
+    if (target.isDir())
+        throw std::runtime_error(QStringLiteral("'%1' is a folder.").arg(path).toStdString());
     Generator gen(options);
     gen.run();
 
-    const QFileInfo target(path);
-    if (target.isDir()) throw std::runtime_error(QStringLiteral("'%1' is a folder.").arg(path).toStdString());
     QString temp;
     for (int i = 0;; ++i) {
         temp = target.absoluteDir().filePath(QStringLiteral(".%1.%2-%3.tmp")
@@ -1168,10 +1236,12 @@ Summary generate(const QString& path, const Options& options) {
     }
     // rename() replaces the old file in one step: readers see the old
     // database or the new one, never half of one.
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) !=
+        0) {
         removeTemp();
-        throw std::runtime_error(
-            QStringLiteral("The sample database could not be written to '%1'.").arg(path).toStdString());
+        throw std::runtime_error(QStringLiteral("The sample database could not be written to '%1'.")
+                                     .arg(path)
+                                     .toStdString());
     }
     return summary;
 }

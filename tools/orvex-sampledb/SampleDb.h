@@ -27,7 +27,7 @@ struct Summary {
     int players = 0;
     int tournaments = 0;  // rows of [tournament players]
     int games = 0;
-    int months = 0;       // monthly ranking columns
+    int months = 0;  // monthly ranking columns
 };
 
 // Writes the database to path: to a temporary file beside it, renamed into

@@ -15,13 +15,14 @@ namespace {
 
 int usage(const char* message) {
     if (message) std::fprintf(stderr, "orvex-sampledb: %s\n", message);
-    std::fprintf(stderr,
-                 "usage: orvex-sampledb [--scale X] [--seed N] [--until YYYY-MM] [--force] FILE\n"
-                 "  --scale X        size against the default (about 600 players, 400 tournaments,\n"
-                 "                   30,000 games); default 1\n"
-                 "  --seed N         the same seed gives the same database; default 1\n"
-                 "  --until YYYY-MM  the newest ranking month; default the current month\n"
-                 "  --force          replace FILE when it exists\n");
+    std::fprintf(
+        stderr,
+        "usage: orvex-sampledb [--scale X] [--seed N] [--until YYYY-MM] [--force] FILE\n"
+        "  --scale X        size against the default (about 600 players, 400 tournaments,\n"
+        "                   30,000 games); default 1\n"
+        "  --seed N         the same seed gives the same database; default 1\n"
+        "  --until YYYY-MM  the newest ranking month; default the current month\n"
+        "  --force          replace FILE when it exists\n");
     return 2;
 }
 
