@@ -712,7 +712,7 @@ void Generator::makePlayers() {
         if (i < kKnownPlayers.size()) {
             p.careerFrom = 0;
             p.careerTo = lastEventMonth_;
-            p.weight = 4;
+            p.weight = 2;
             p.skill = 600 + static_cast<int>(i) * 60;
         } else {
             p.careerFrom = rng.between(0, lastEventMonth_);
