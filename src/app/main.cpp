@@ -3,6 +3,7 @@
 #include <QFont>
 
 #include "engine/ui/Startup.h"
+#include "mainwindow/MainWindowHost.h"
 #include "platform/ui/QtDialogs.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
     orvex::QtDialogs dialogs;
     orvex::Dialogs::setCurrent(&dialogs);
 
+    orvex::mainwindow::registerMainWindow();
     return orvex::engine::RunProgram();
 }

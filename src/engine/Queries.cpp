@@ -99,7 +99,7 @@ QString GetLatestRankingColumn() { return GetLatestRankingColumn(session().db())
 
 void LoadPlayerNames() {
     Session& s = session();
-    s.rs = s.db().query(QStringLiteral("select player, country from rankings order by player"));
+    s.rs = s.db().query(QString::fromLatin1(kPlayerListSql));
     QStringList names;
     try {
         while (!s.rs.eof()) {

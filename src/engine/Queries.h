@@ -26,6 +26,12 @@ bool TableExists(db::Database& conn, const QString& name);
 QString GetLatestRankingColumn();
 // The same on a connection of the caller's (the headless recalculation).
 QString GetLatestRankingColumn(db::Database& conn);
+// The players in name order, case-insensitively whatever the column's
+// declaration, ties in stored order: arrPlayers and every player list are
+// read with this one query, so that a list index always names the right
+// player.
+inline constexpr const char* kPlayerListSql =
+    "select player, country from rankings order by player collate nocase, rowid";
 // Fills arrPlayers in name order, with the final empty element.
 void LoadPlayerNames();
 

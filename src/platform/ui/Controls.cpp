@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include "platform/dialogs/Dialogs.h"
 #include "platform/ui/Twips.h"
 
 namespace orvex::ui {
@@ -36,6 +37,17 @@ void setControlName(QWidget* widget, const QString& name, int index) {
 int controlIndex(const QObject* object) {
     const QVariant v = object->property("Index");
     return v.isValid() ? v.toInt() : -1;
+}
+
+void setTag(QWidget* widget, const QString& tag) { widget->setProperty("Tag", tag); }
+QString tag(const QWidget* widget) { return widget->property("Tag").toString(); }
+
+void runHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        Dialogs::current().error(QString::fromUtf8(e.what()));
+    }
 }
 
 void letPendingMessagesRun() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }

@@ -13,8 +13,10 @@
 #include <QListWidget>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 #include "platform/text/GridCells.h"
+#include "platform/ui/Twips.h"
 
 namespace orvex::ui {
 
@@ -28,6 +30,25 @@ int mouseButton(Qt::MouseButton button);
 void setControlName(QWidget* widget, const QString& name, int index = -1);
 // The index of an element of a control array; -1 otherwise.
 int controlIndex(const QObject* object);
+
+// The original's Tag: a text a control carries for the program's own use.
+void setTag(QWidget* widget, const QString& tag);
+QString tag(const QWidget* widget);
+
+// Creates a control of the window's design: its name (and index), its
+// parent and its place and size in twips.
+template <class Control>
+Control* newControl(QWidget* parent, const QString& name, double left, double top, double width,
+                    double height, int index = -1) {
+    auto* control = new Control(parent);
+    setControlName(control, name, index);
+    placeTwips(control, left, top, width, height);
+    return control;
+}
+
+// Runs an event handler: an error inside it is shown in an "Error!" box and
+// the program goes on.
+void runHandler(const std::function<void()>& handler);
 
 // Runs the window messages that wait (not the user's input), then returns.
 void letPendingMessagesRun();

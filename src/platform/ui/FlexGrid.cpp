@@ -311,6 +311,12 @@ void FlexGrid::Sort(int keyCol, SortOrder order) {
     syncSelection();
 }
 
+bool FlexGrid::LastColHasText() const {
+    for (int r = 1; r < Rows(); ++r)
+        if (!TextMatrix(r, cols_ - 1).isEmpty()) return true;
+    return false;
+}
+
 void FlexGrid::trackMouse(QObject* watched, const QPoint& pos) {
     if (watched == horizontalHeader()->viewport()) {
         mouseRow_ = 0;

@@ -91,6 +91,10 @@ public:
     // A text that is not a number sorts as 0 in the numeric orders.
     void Sort(int keyCol, SortOrder order);
 
+    // Some data row (below the header row) holds a text in the last column:
+    // the games grids show their "Extra" column then.
+    bool LastColHasText() const;
+
     int MouseRow() const { return mouseRow_; }
     int MouseCol() const { return mouseCol_; }
 

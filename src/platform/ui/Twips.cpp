@@ -28,6 +28,8 @@ void setTwipsPerPixel(double value) { pinnedTwipsPerPixel = value; }
 
 int twipsToPixels(double twips) { return toPixels(twips); }
 
+int roundedTwips(double twips) { return static_cast<int>(text::roundHalfEven(twips)); }
+
 double pixelsToTwips(int px) { return px * twipsPerPixel(); }
 
 QColor bgrColor(quint32 bgr) {

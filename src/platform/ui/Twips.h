@@ -19,6 +19,10 @@ void setTwipsPerPixel(double twipsPerPixel);
 int twipsToPixels(double twips);
 double pixelsToTwips(int px);
 
+// A computed size as the layouts hold it: the nearest whole twip, halves to
+// the even neighbour.
+int roundedTwips(double twips);
+
 // 0x00FFFF is yellow, 0xFFC0C0 light blue: red in the lowest byte.
 QColor bgrColor(quint32 bgr);
 

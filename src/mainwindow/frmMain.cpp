@@ -1,0 +1,480 @@
+#include "mainwindow/frmMain.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+#include <cmath>
+
+#include "engine/Connection.h"
+#include "engine/Queries.h"
+#include "engine/Session.h"
+#include "engine/Settings.h"
+#include "engine/Upkeep.h"
+#include "mainwindow/OptionsView.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WaitPanel.h"
+#include "views/players/CountryStatsView.h"
+#include "views/players/FantasyView.h"
+#include "views/players/FindPairView.h"
+#include "views/players/MiscStatsView.h"
+#include "views/players/PlayerStatsView.h"
+#include "views/players/RankingsView.h"
+#include "views/tournaments/TournamentsView.h"
+#include "views/tournaments/WorldCupsView.h"
+
+namespace orvex::mainwindow {
+
+namespace {
+
+// The window's outer size less its client area, in twips: the original's
+// sizing borders (four pixels a side) and caption.
+constexpr double kFrameWidth = 120;
+constexpr double kFrameHeight = 465;
+// The window as designed.
+constexpr double kDesignWidth = 10950;
+constexpr double kDesignHeight = 9690;
+
+struct BarSlot {
+    int button;
+    const char* caption;
+};
+// Left to right: slot s lies at 60 + 1080 s.
+constexpr BarSlot kBar[] = {{0, "Rankings"},   {1, "Player Stats"}, {2, "Tournaments"},
+                            {3, "World Cups"}, {4, "Misc Stats"},   {5, "Find Pair"},
+                            {7, "Fantasy"},    {8, "Countries"},    {6, "Options"},
+                            {9, "Web Export"}, {10, "2 MySQL"}};
+
+struct ViewTitle {
+    int title;       // index of lblTitle
+    const char* text;
+    int help;        // index of chbPlayerHelp, -1: none
+};
+// By FrameIndex.
+constexpr ViewTitle kTitles[] = {{0, "World Rankings", 4}, {1, "Player Stats", 0},
+                                 {2, "Tournaments", 1},    {6, "World Cups", 6},
+                                 {3, "Misc Stats", 3},     {4, "Find Pair", 2},
+                                 {5, "Options", -1},       {7, "Fantasy League", 5},
+                                 {8, "Country Stats", 7}};
+
+double screenWidthTwips(const QWidget* w) {
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? ui::pixelsToTwips(screen->geometry().width()) : 0.0;
+}
+
+double screenHeightTwips(const QWidget* w) {
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? ui::pixelsToTwips(screen->geometry().height()) : 0.0;
+}
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent) : QWidget(parent) {
+    ui::setControlName(this, QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Orvex Stats Analyser"));
+    setOuterSizeTwips(kDesignWidth, kDesignHeight);
+    buildBar();
+    buildViews();
+    buildInfoBox();
+
+    picStatus = new QWidget(this);
+    ui::setControlName(picStatus, QStringLiteral("picStatus"));
+    picStatus->setAutoFillBackground(true);
+    QPalette grey = picStatus->palette();
+    grey.setColor(QPalette::Window, ui::bgrColor(0xC0C0C0));
+    picStatus->setPalette(grey);
+    picStatus->installEventFilter(this);
+    picResize = new QWidget(picStatus);
+    ui::setControlName(picResize, QStringLiteral("picResize"));
+    ui::resizeTwips(picResize, 435, 255);
+    picResize->setCursor(Qt::SizeFDiagCursor);
+    picResize->setAutoFillBackground(true);
+    picResize->setBackgroundRole(QPalette::Base);
+    picResize->installEventFilter(this);
+
+    fraWait_ = new ui::WaitPanel(this);
+
+    mnuExport = new QMenu(QStringLiteral("Export"), this);
+    mnuExport->setObjectName(QStringLiteral("mnuExport"));
+    mnuExportText = mnuExport->addAction(QStringLiteral("Export to text"));
+    mnuExportText->setObjectName(QStringLiteral("mnuExportText"));
+    mnuExportHTML = mnuExport->addAction(QStringLiteral("Export to HTML"));
+    mnuExportHTML->setObjectName(QStringLiteral("mnuExportHTML"));
+    mnuExportBBCode = mnuExport->addAction(QStringLiteral("Export to BBCode"));
+    mnuExportBBCode->setObjectName(QStringLiteral("mnuExportBBCode"));
+    mnuExportBBCode->setVisible(false);
+
+    dockBars();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildBar() {
+    Picture1 = new QWidget(this);
+    ui::setControlName(Picture1, QStringLiteral("Picture1"));
+    for (int slot = 0; slot < 11; ++slot) {
+        const BarSlot& b = kBar[slot];
+        QPushButton* button = views::newButton(Picture1, QStringLiteral("chbBar"),
+                                               QString::fromLatin1(b.caption), 60 + 1080.0 * slot,
+                                               slot == 9 ? 45 : 60, 1035, 615, b.button);
+        chbBar[static_cast<size_t>(b.button)] = button;
+        connect(button, &QPushButton::clicked, this, [this, index = b.button] {
+            ui::runHandler([this, index] { chbBar_Click(index); });
+        });
+    }
+    // Nothing shows them at run time.
+    chbBar[9]->hide();
+    chbBar[10]->hide();
+}
+
+void frmMain::buildViews() {
+    rankings = new views::RankingsView(*this, this);
+    playerStats = new views::PlayerStatsView(*this, this);
+    tournaments = new views::TournamentsView(*this, this);
+    worldCups = new views::WorldCupsView(*this, this);
+    miscStats = new views::MiscStatsView(*this, this);
+    findPair = new views::FindPairView(*this, this);
+    options = new OptionsView(*this, this);
+    fantasy = new views::FantasyView(*this, this);
+    countryStats = new views::CountryStatsView(*this, this);
+    fraFrame = {rankings, playerStats, tournaments, worldCups, miscStats,
+                findPair, options,     fantasy,     countryStats};
+
+    const double W = kDesignWidth - 210;
+    const double H = kDesignHeight - 1560;
+    for (int i = 0; i < views::kViewCount; ++i) {
+        views::ViewFrame* f = fraFrame[static_cast<size_t>(i)];
+        ui::placeTwips(f, 60, 780, W, H);
+        const ViewTitle& t = kTitles[i];
+        QLabel* title = views::newHeaderBar(f, QStringLiteral("lblTitle"), QString::fromLatin1(t.text),
+                                            0, 0, W, 315, t.title);
+        QFont big = title->font();
+        big.setPointSize(12);
+        title->setFont(big);
+        title->lower();
+        lblTitle[static_cast<size_t>(t.title)] = title;
+        f->lblTitle = title;
+        if (t.help >= 0) {
+            QPushButton* help = views::newButton(f, QStringLiteral("chbPlayerHelp"),
+                                                 QStringLiteral("i"), W - 315 - 60, 60, 315, 195,
+                                                 t.help);
+            if (t.help == 1 || t.help == 5 || t.help == 6)
+                help->setToolTip(QStringLiteral("Click to see info about the current frame"));
+            chbPlayerHelp[static_cast<size_t>(t.help)] = help;
+            f->chbPlayerHelp = help;
+            connect(help, &QPushButton::clicked, this,
+                    [this, index = t.help] { chbPlayerHelp_Click(index); });
+        }
+        f->layoutView(W, H);
+        if (i != 0) f->hide();
+    }
+}
+
+void frmMain::buildInfoBox() {
+    picInfo = ui::newControl<QFrame>(this, QStringLiteral("picInfo"), 0, 780, 2655, 1335);
+    picInfo->setAutoFillBackground(true);
+    picInfo->setFrameShape(QFrame::Box);
+    QPalette yellow = picInfo->palette();
+    yellow.setColor(QPalette::Window, ui::bgrColor(0x00FFFF));
+    picInfo->setPalette(yellow);
+    lblInfo[0] = views::newLabel(picInfo, QStringLiteral("lblInfo"), QString(), 60, 60, 2475, 975, 0);
+    lblInfo[0]->setWordWrap(true);
+    lblInfo[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblInfo[1] = views::newLabel(picInfo, QStringLiteral("lblInfo"), QStringLiteral("Click to close"),
+                                 1260, 1080, 1035, 195, 1);
+    QFont underlined = lblInfo[1]->font();
+    underlined.setUnderline(true);
+    lblInfo[1]->setFont(underlined);
+    for (QWidget* w : {static_cast<QWidget*>(picInfo), static_cast<QWidget*>(lblInfo[0]),
+                       static_cast<QWidget*>(lblInfo[1])})
+        w->installEventFilter(this);
+    picInfo->hide();
+}
+
+double frmMain::outerWidthTwips() const { return ui::pixelsToTwips(width()) + kFrameWidth; }
+double frmMain::outerHeightTwips() const { return ui::pixelsToTwips(height()) + kFrameHeight; }
+
+void frmMain::setOuterSizeTwips(double width, double height) {
+    ui::resizeTwips(this, width - kFrameWidth, height - kFrameHeight);
+}
+
+void frmMain::InstallSizeLimit() {
+    // 600 x 460 to 1600 x 1200 pixels, frame and caption included.
+    setMinimumSize(ui::twipsToPixels(ui::pixelsToTwips(600) - kFrameWidth),
+                   ui::twipsToPixels(ui::pixelsToTwips(460) - kFrameHeight));
+    setMaximumSize(ui::twipsToPixels(ui::pixelsToTwips(1600) - kFrameWidth),
+                   ui::twipsToPixels(ui::pixelsToTwips(1200) - kFrameHeight));
+}
+
+void frmMain::RemoveSizeLimit() {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void frmMain::dockBars() {
+    Picture1->setGeometry(0, 0, width(), ui::twipsToPixels(735));
+    const int statusHeight = ui::twipsToPixels(255);
+    picStatus->setGeometry(0, height() - statusHeight, width(), statusHeight);
+}
+
+void frmMain::Form_Load() {
+    InstallSizeLimit();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QSize outer(ui::twipsToPixels(outerWidthTwips()), ui::twipsToPixels(outerHeightTwips()));
+        move(area.x() + (area.width() - outer.width()) / 2,
+             area.y() + (area.height() - outer.height()) / 2);
+    }
+    setWindowTitle(QStringLiteral("Orvex Stats Analyser (using db from ") +
+                   engine::GetDatabaseFileDate() + QLatin1Char(')'));
+    ExportSource = 0;
+    ReadyFlag = 0;
+    try {
+        // Read before the upkeep, which never adds a column.
+        LatestRankMonth = engine::GetLatestRankingColumn();
+        InitMainControls();
+        ReadyFlag = 1;
+        CurrentFrame = views::kWorldRankings;
+        engine::RunRankingsUpkeep();
+        ShowCurrentFrame();
+    } catch (const std::exception& e) {
+        // A database that opened but cannot fill the views (a table or a
+        // column missing) ends the program cleanly, its connection closed.
+        ReadyFlag = 0;
+        const QString description = QString::fromUtf8(e.what());
+        engine::CloseDatabase();
+        engine::FailAccessingDatabase(description);
+    }
+}
+
+void frmMain::ShowCurrentFrame() {
+    LayoutMainWindow();
+    views::ViewFrame* shown = fraFrame[static_cast<size_t>(CurrentFrame)];
+    shown->show();
+    shown->raise();
+    const double outerHeight = outerHeightTwips();
+    if (engine::session().settings.optFrameAnimation == 1) {
+        const double left = ui::leftTwips(shown);
+        // Two pixels a step; the frame alone is redrawn, no other message
+        // runs until the view is in place.
+        for (double top = text::roundHalfEven(outerHeight); top >= 780; top -= 30) {
+            ui::moveTwips(shown, left, top);
+            shown->repaint();
+        }
+        ui::moveTwips(shown, left, 780);
+    } else {
+        ui::moveTwips(shown, 60, 780);
+    }
+    for (views::ViewFrame* f : fraFrame) {
+        if (f == shown) continue;
+        ui::moveTwips(f, 0, outerHeight);
+        f->hide();
+    }
+    showViewAction();
+}
+
+void frmMain::showViewAction() {
+    switch (CurrentFrame) {
+        case views::kWorldRankings: rankings->onShow(); break;
+        case views::kTournaments: tournaments->fraTournamentWinners->hide(); break;
+        case views::kMiscStats:
+            if (miscStats->grdMisc[0]->TextMatrix(0, 1).isEmpty()) miscStats->CalcMiscStats();
+            break;
+        case views::kOptions: options->onShow(); break;
+        default: break;
+    }
+}
+
+void frmMain::chbBar_Click(int index) {
+    // While the window is filled or closing (the database may be closed
+    // already) a press changes nothing.
+    if (ReadyFlag == 0) return;
+    if (index == 9) {
+        ExportWebSite();
+        return;
+    }
+    if (index == 10) {
+        ExportToMySql();
+        return;
+    }
+    if (index < 0 || index >= views::kViewCount || index == CurrentFrame) return;
+    CurrentFrame = static_cast<qint16>(index);
+    ShowCurrentFrame();
+}
+
+void frmMain::LayoutMainWindow() {
+    if (ReadyFlag == 0 || isMinimized()) return;
+    const double outerWidth = outerWidthTwips();
+    const double outerHeight = outerHeightTwips();
+    for (int i = 0; i < views::kViewCount; ++i) {
+        views::ViewFrame* f = fraFrame[static_cast<size_t>(i)];
+        ui::placeTwips(f, 60, 780, outerWidth - 210, outerHeight - 1560);
+        ui::resizeTwips(f->lblTitle, ui::widthTwips(f), ui::heightTwips(f->lblTitle));
+    }
+    ui::moveTwips(picInfo, ui::widthTwips(fraFrame[0]) - ui::widthTwips(picInfo),
+                  ui::topTwips(fraFrame[0]));
+    for (QPushButton* help : chbPlayerHelp)
+        ui::moveTwips(help, ui::widthTwips(fraFrame[1]) - ui::widthTwips(help) - 60, 60);
+    ui::moveTwips(picResize, outerWidth - ui::widthTwips(picResize) - 120, 0);
+    picResize->update();
+    picResize->setVisible(!isMaximized());
+    views::ViewFrame* current = fraFrame[static_cast<size_t>(CurrentFrame)];
+    current->layoutView(ui::widthTwips(current), ui::heightTwips(current));
+}
+
+void frmMain::Form_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    // Nothing may start a query from here on: the animation lets messages
+    // run, and the database goes at the end.
+    ReadyFlag = 0;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->setEnabled(false);
+    RemoveSizeLimit();
+    CloseAnimation();
+    engine::CloseDatabaseOnExit();
+    hide();
+}
+
+void frmMain::CloseAnimation() {
+    ReadyFlag = 0;
+    if (engine::session().settings.optFrameAnimation == 0 || isMinimized() || isMaximized()) return;
+    const double screenW = screenWidthTwips(this);
+    const double screenH = screenHeightTwips(this);
+    const int n = static_cast<int>(text::roundHalfEven(outerHeightTwips() / 2));
+    for (int i = 1; i <= n; i += 2) {
+        ui::letPendingMessagesRun();
+        setOuterSizeTwips(outerWidthTwips(), outerHeightTwips() - 100);
+        const int top = static_cast<int>(text::roundHalfEven(screenH - outerHeightTwips())) / 2;
+        move(x(), ui::twipsToPixels(top));
+        if (outerHeightTwips() <= 500) break;
+    }
+    setOuterSizeTwips(outerWidthTwips(), 30);
+    const int m = static_cast<int>(text::roundHalfEven(outerWidthTwips() / 2));
+    for (int j = 1; j <= m; j += 2) {
+        ui::letPendingMessagesRun();
+        setOuterSizeTwips(outerWidthTwips() - 100, outerHeightTwips());
+        const int left = static_cast<int>(text::roundHalfEven(screenW - outerWidthTwips())) / 2;
+        move(ui::twipsToPixels(left), y());
+        if (outerWidthTwips() <= 2000) break;
+    }
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    dockBars();
+    LayoutMainWindow();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+    if (onUnloaded) onUnloaded();
+}
+
+QString frmMain::infoText(int index) const {
+    const engine::Settings& st = engine::session().settings;
+    switch (index) {
+        case 0:
+            return QStringLiteral(
+                "Select a player from the list or type his name in the text box below and hit the "
+                "'>' button to view his stats");
+        case 1: {
+            QString text = QStringLiteral(
+                "Select a tournament from the list to view the final table and the results. ");
+            if (tournaments->cmbTournamentFilter->isEnabled())
+                text += QStringLiteral("Use the filter to limit the tournaments displayed");
+            return text;
+        }
+        case 2:
+            return QStringLiteral(
+                "Select two players from the list to the left and click on the '>' button to view "
+                "an analysis of their head-to-head games");
+        case 3:
+            return QStringLiteral(
+                       "The minimum number of games for a player to be included in the individual "
+                       "record calculation is ") +
+                   QString::number(st.gameLimit);
+        case 4:
+            return (st.optRankingFilter == 0
+                        ? QStringLiteral("All Orvex players are included in the rankings table")
+                        : QStringLiteral("Only active players are included in the rankings table")) +
+                   QStringLiteral(". To change this, use the 'Options' dialog");
+        case 5:
+            return QStringLiteral(
+                "This is a just for fun option. Select a number of players to participate in a "
+                "fantasy league and click on 'start' to see their predicted results");
+        case 6:
+            return QStringLiteral(
+                "Select the WC from the left dropdown list and the phase from the right one. Use "
+                "the player filter to see the game of a specific player or all of them.");
+        case 7:
+            return QStringLiteral(
+                "Select a country from the list to see the cummulative statistics of every player "
+                "from it.");
+        default: return {};
+    }
+}
+
+void frmMain::chbPlayerHelp_Click(int index) {
+    picInfo->raise();
+    picInfo->show();
+    lblInfo[0]->setText(infoText(index));
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == picInfo || watched == lblInfo[0] || watched == lblInfo[1])) {
+        picInfo->hide();
+        return true;
+    }
+    if (watched == picStatus && event->type() == QEvent::Paint) {
+        paintStatus();
+        return true;
+    }
+    if (watched == picResize && event->type() == QEvent::Paint) {
+        QPainter p(picResize);
+        p.setPen(picResize->palette().color(QPalette::WindowText));
+        const double n = text::roundHalfEven(ui::widthTwips(picResize));
+        const double h = ui::heightTwips(picResize);
+        const double tpp = ui::twipsPerPixel();
+        for (double i = -60; i <= n; i += 60) {
+            p.drawLine(QPointF(i / tpp, 0), QPointF((i + 60) / tpp, h / tpp));
+            p.drawLine(QPointF((i - 30) / tpp, 0), QPointF((i + 30) / tpp, h / tpp));
+        }
+        return true;
+    }
+    if (watched == picResize && event->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() == Qt::LeftButton && windowHandle())
+            windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMain::paintStatus() {
+    const engine::Session& s = engine::session();
+    QPainter p(picStatus);
+    p.fillRect(picStatus->rect(), picStatus->palette().color(QPalette::Window));
+    p.setPen(picStatus->palette().color(QPalette::WindowText));
+    const auto at = [&p](double x, double y, const QString& text) {
+        const QFontMetrics fm(p.font());
+        p.drawText(QPointF(x / ui::twipsPerPixel(), y / ui::twipsPerPixel() + fm.ascent()), text);
+    };
+    at(120, 60, QStringLiteral("v") + s.appVersion + QStringLiteral(" - ") + s.appDate);
+    at(2000, 60,
+       QString::number(text::roundHalfEven(outerWidthTwips() / ui::twipsPerPixel())) +
+           QStringLiteral(" x ") +
+           QString::number(text::roundHalfEven(outerHeightTwips() / ui::twipsPerPixel())) +
+           QStringLiteral(" pixels"));
+    at(3500, 60, QStringLiteral("Times ran: ") + QString::number(s.settings.timesRan));
+    const double tpp = ui::twipsPerPixel();
+    p.drawLine(QPointF(1800 / tpp, 0), QPointF(1800 / tpp, 240 / tpp));
+    p.drawLine(QPointF(3300 / tpp, 0), QPointF(3300 / tpp, 240 / tpp));
+}
+
+}  // namespace orvex::mainwindow

@@ -1,0 +1,40 @@
+#pragma once
+// The Fantasy League view (view 7): a predicted league among players the
+// user picks.
+
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/FlexGrid.h"
+#include "views/ViewFrame.h"
+
+namespace orvex::views {
+
+class FantasyView : public ViewFrame {
+    Q_OBJECT
+
+public:
+    FantasyView(FrameServices& frame, QWidget* parent);
+
+    ui::ListBox* lstFantasyPlayers = nullptr;
+    QLabel* lblFantasyFilter = nullptr;
+    ui::ComboBox* cmbFantasyCountry = nullptr;
+    ui::ListBox* lstFantasySelected = nullptr;
+    ui::ComboBox* cmbFantasyType = nullptr;
+    std::array<QPushButton*, 4> chbFantasyLst{};
+    QPushButton* chbFantasyCalc = nullptr;
+    QFrame* fraFantasyResults = nullptr;
+    QLabel* lblFantasyResults = nullptr;
+    ui::FlexGrid* grdFantasyGames = nullptr;
+    ui::FlexGrid* grdFantasyTable = nullptr;
+
+    // Refills the candidates for the chosen item of cmbFantasyCountry. Runs
+    // its one query on the shared recordset. Errors reach the caller.
+    void FillFantasyPlayers();
+
+    void layoutView(double W, double H) override;
+};
+
+}  // namespace orvex::views
