@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/Session.h"
+#include "platform/db/AccessImport.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Dialogs.h"
 
@@ -42,7 +43,7 @@ qint16 OpenDatabase() {
     CloseDatabase();
     QString failure;
     try {
-        std::unique_ptr<db::Database> conn = db::Database::open(s.settings.dbPath);
+        std::unique_ptr<db::Database> conn = db::openDatabaseFile(s.settings.dbPath);
         if (s.clock) conn->setClock(s.clock);
         s.conn = std::move(conn);
         s.rs = db::Recordset{};
