@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -67,18 +66,22 @@ public:
         return intern(v.toString());
     }
     int intern(const QString& s) {
+        // The same spelling comes back thousands of times: no folding then.
+        auto known = spellings_.constFind(s);
+        if (known != spellings_.constEnd()) return *known;
         QString k = fold(s);
         auto it = ids_.constFind(k);
-        if (it != ids_.constEnd()) return *it;
-        int id = static_cast<int>(ids_.size());
-        ids_.insert(k, id);
+        int id = it != ids_.constEnd() ? *it : static_cast<int>(ids_.size());
+        if (it == ids_.constEnd()) ids_.insert(k, id);
+        spellings_.insert(s, id);
         return id;
     }
     int find(const QString& s) const { return ids_.value(fold(s), -1); }
     int size() const { return static_cast<int>(ids_.size()); }
 
 private:
-    QHash<QString, int> ids_;
+    QHash<QString, int> ids_;        // folded name -> key
+    QHash<QString, int> spellings_;  // name as written -> key
 };
 
 struct Game {
@@ -161,7 +164,8 @@ private:
 
     // Per name key: the countries of its rankings rows, and the newest
     // month's value of its first rankings row.
-    std::vector<std::vector<QVariant>> countries_;
+    std::vector<std::vector<int>> countries_;  // country keys, -1 for Null
+    KeyTable countryKeys_;
     std::vector<std::optional<QVariant>> points_;
     std::vector<double> allPoints_;     // every rankings row's value, ascending
     std::vector<double> activePoints_;  // the active players' values, ascending
@@ -274,7 +278,7 @@ Snapshot::Snapshot(db::Database& conn, const QStringList& arrPlayers) : arrPlaye
             if (row.key >= 0) {
                 growTo(countries_, row.key + 1);
                 growTo(points_, row.key + 1);
-                countries_[static_cast<size_t>(row.key)].push_back(row.country);
+                countries_[static_cast<size_t>(row.key)].push_back(countryKeys_.intern(row.country));
             }
             if (hasMonth_) {
                 QVariant value = r.field(4);
@@ -338,12 +342,13 @@ PlayerStatsRecord Snapshot::ComputePlayerStats(const QString& name) const {
     } else {
         QString when;
         if (last->hasDate) {
-            QDateTime dt = db::fromStoredDate(last->date);
-            if (!dt.isValid()) {
+            // 'YYYY-MM-DD', with ' HH:MM:SS' when the time is not midnight.
+            const QDate day = QDate::fromString(last->date.left(10), Qt::ISODate);
+            if (!day.isValid()) {
                 when = last->date;
             } else {
-                when = QLocale().toString(dt.date(), QLocale::ShortFormat);
-                if (dt.time() != QTime(0, 0)) when += QLatin1Char(' ') + dt.time().toString(QStringLiteral("HH:mm:ss"));
+                when = QLocale().toString(day, QLocale::ShortFormat);
+                if (last->date.size() > 10) when += QLatin1Char(' ') + last->date.mid(11).trimmed();
             }
         }
         rec.lasttournament = last->name + QStringLiteral(" (") + when + QLatin1Char(')');
@@ -515,16 +520,12 @@ void Snapshot::computeOpponents(const PlayerData& d, PlayerStatsRecord& rec) con
     opponents.erase(std::unique(opponents.begin(), opponents.end()), opponents.end());
     rec.opponentno = text::clampInt16(static_cast<qint64>(opponents.size()) + (nullOpponent ? 1 : 0));
 
-    QStringList countries;
-    bool nullCountry = false;
-    for (int o : opponents) {
-        for (const QVariant& c : countries_[static_cast<size_t>(o)]) {
-            if (c.isNull()) nullCountry = true;
-            else countries << fold(c.toString());
-        }
-    }
-    countries.removeDuplicates();
-    rec.opponentcountryno = text::clampInt16(countries.size() + (nullCountry ? 1 : 0));
+    std::vector<int> countries;  // a Null country is -1, one value like the others
+    for (int o : opponents)
+        for (int c : countries_[static_cast<size_t>(o)]) countries.push_back(c);
+    std::sort(countries.begin(), countries.end());
+    countries.erase(std::unique(countries.begin(), countries.end()), countries.end());
+    rec.opponentcountryno = text::clampInt16(static_cast<qint64>(countries.size()));
 
     // Most frequent opponent among those met on both sides: the most games,
     // of equal counts the first in name order; spelled as his first game as
@@ -571,7 +572,7 @@ void Snapshot::computeEasyHard(const PlayerData& d, PlayerStatsRecord& rec) cons
     if (N < 0) return;
 
     // Sum and count per opponent key; a game without both goals is left out.
-    QHash<int, std::pair<qint32, qint32>> perOpponent;
+    std::vector<std::pair<qint32, qint32>> perOpponent(static_cast<size_t>(names_.size()));
     auto add = [&](const std::vector<int>& list, bool home) {
         for (int gi : list) {
             const Game& g = games_[static_cast<size_t>(gi)];
@@ -579,7 +580,7 @@ void Snapshot::computeEasyHard(const PlayerData& d, PlayerStatsRecord& rec) cons
             if (o < 0 || !g.scored()) continue;
             double diff = home ? *g.a - *g.b : *g.b - *g.a;
             double sign = diff > 0 ? 1 : (diff < 0 ? -1 : 0);
-            auto& [sum, count] = perOpponent[o];
+            auto& [sum, count] = perOpponent[static_cast<size_t>(o)];
             sum += static_cast<qint32>(text::roundHalfEven(diff + 6 * sign));
             ++count;
         }
@@ -596,8 +597,8 @@ void Snapshot::computeEasyHard(const PlayerData& d, PlayerStatsRecord& rec) cons
         double r = kNotMet;
         int k = arrKeys_[static_cast<size_t>(i)];
         if (k >= 0) {
-            auto it = perOpponent.constFind(k);
-            if (it != perOpponent.constEnd() && it->second > 0) r = static_cast<double>(it->first) / it->second;
+            const auto& [sum, count] = perOpponent[static_cast<size_t>(k)];
+            if (count > 0) r = static_cast<double>(sum) / count;
         }
         e[static_cast<size_t>(i)] = {r, i};
     }
@@ -857,12 +858,23 @@ std::vector<int> exchangeSortOrder(std::span<const double> ratings) {
     for (size_t j = 0; j < n; ++j)
         if (rating(order[0]) > rating(order[j])) std::swap(order[0], order[j]);
 
+    // A block's entries in order from head; turning it moves the head entry
+    // to the end.
     struct Block {
         double rating;
-        std::deque<int> items;
+        std::vector<int> items;
+        size_t head = 0;
+        void turn() {
+            if (items.size() - head < 2) return;
+            items.push_back(items[head++]);
+            if (head > 64 && head * 2 > items.size()) {
+                items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(head));
+                head = 0;
+            }
+        }
     };
     std::vector<Block> blocks;
-    blocks.push_back({rating(order[0]), {order[0]}});
+    blocks.push_back({rating(order[0]), {order[0]}, 0});
     for (size_t i = 1; i < n; ++i) {
         const int x = order[i];
         const double r = rating(x);
@@ -872,18 +884,12 @@ std::vector<int> exchangeSortOrder(std::span<const double> ratings) {
         if (k < blocks.size() && blocks[k].rating == r)
             blocks[k].items.push_back(x);
         else
-            blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(k), Block{r, {x}});
-        for (size_t b = k + 1; b < blocks.size(); ++b) {
-            std::deque<int>& items = blocks[b].items;
-            if (items.size() > 1) {
-                items.push_back(items.front());
-                items.pop_front();
-            }
-        }
+            blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(k), Block{r, {x}, 0});
+        for (size_t b = k + 1; b < blocks.size(); ++b) blocks[b].turn();
     }
     size_t pos = 0;
     for (const Block& b : blocks)
-        for (int index : b.items) order[pos++] = index;
+        for (size_t i = b.head; i < b.items.size(); ++i) order[pos++] = b.items[i];
     return order;
 }
 
