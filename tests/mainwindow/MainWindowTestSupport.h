@@ -12,6 +12,11 @@
 #include "engine/Session.h"
 #include "mainwindow/frmMain.h"
 
+#include <ostream>
+
+// Readable texts in the tests' failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace orvex::test {
 
 // Thrown by the end-of-program hook, so that a test sees the program end.
