@@ -1,6 +1,7 @@
 // orvex-recalc [--game-limit N] DBFILE
 // Recalculates added_players and added_misc of a tournament database in
-// place, as the program does when its statistics are stale, and prints the
+// place (an Access file: in its SQLite working copy, made or refreshed
+// first), as the program does when its statistics are stale, and prints the
 // time it took. Nothing of the program's start-up runs: no settings file,
 // no upkeep of the players' table.
 
@@ -12,6 +13,7 @@
 #include "engine/Queries.h"
 #include "engine/Recalculation.h"
 #include "engine/Session.h"
+#include "platform/db/AccessImport.h"
 #include "platform/db/Database.h"
 
 namespace {
@@ -54,7 +56,8 @@ int main(int argc, char** argv) {
         QElapsedTimer clock;
         clock.start();
         engine::Session& s = engine::session();
-        s.conn = db::Database::open(path);
+        // A SQLite file is recalculated in place, an Access file in its working copy.
+        s.conn = db::openDatabaseFile(path);
         engine::LoadPlayerNames();
         const qint64 opened = clock.elapsed();
         engine::recalculateStatistics(*s.conn, s.arrPlayers, gameLimit);
