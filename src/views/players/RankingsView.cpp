@@ -24,6 +24,10 @@ RankingsView::RankingsView(FrameServices& frame, QWidget* parent)
     grdRankings->setFixedCols(1);
     lblRankingFilter = newLabel(this, QStringLiteral("lblRankingFilter"),
                                 QStringLiteral("Country Filter:"), 120, 7300, 1035, 255);
+    // The caption was measured for a narrower font; the gap up to the combo
+    // box is free.
+    lblRankingFilter->resize(std::max(lblRankingFilter->width(), lblRankingFilter->sizeHint().width()),
+                             lblRankingFilter->height());
     cmbRankingFilter = ui::newControl<ui::ComboBox>(this, QStringLiteral("cmbRankingFilter"), 1320,
                                                     7240, 1755, 315);
     lblRankMonth = newLabel(this, QStringLiteral("lblRankMonth"), QStringLiteral("Month:"), 7980,
