@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
+#include <QMap>
+#include <QSet>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <stdexcept>
@@ -418,6 +421,24 @@ TEST_F(RecalculationTest, WithoutMonthlyColumnsTheRankFieldsAreZero) {
     EXPECT_EQ(misc(15).toString().compare(QStringLiteral("Gus (1)"), Qt::CaseInsensitive), 0);
 }
 
+TEST_F(RecalculationTest, GoalTotalsBeyond16BitsAreKept) {
+    conn->execute(QStringLiteral(
+        "insert into rankings (player, activity, R0112) values ('Gus', 1, 5), ('Hal', 1, 4);"
+        "insert into [tournament players] (tournament, [date]) values ('T', '2011-06-01');"
+        "insert into scores (id, tournament, [TEAM A], [TEAM B], A, B) values"
+        "  (1, 'T', 'Gus', 'Hal', 30000, 0), (2, 'T', 'Hal', 'Gus', 0, 10000);"));
+    recalc(0);
+    auto gus = readPlayerStatsRecord(*conn, QStringLiteral("Gus"));
+    EXPECT_EQ(gus->gfor, 40000);
+    EXPECT_EQ(readPlayerStatsRecord(*conn, QStringLiteral("Hal"))->gagainst, 40000);
+    EXPECT_EQ(misc(13).toString(), QStringLiteral("Gus (40000)"));
+    EXPECT_EQ(misc(14).toString(), QStringLiteral("Hal (40000)"));
+    EXPECT_EQ(misc(1).toString(), QStringLiteral("Gus (20000.0)"));
+    // A margin of 10006 points a game: the rating is kept exactly.
+    EXPECT_EQ(gus->easy1, QStringLiteral("Hal"));
+    EXPECT_EQ(gus->biggestwin, QStringLiteral("Gus - Hal: 30000 - 0"));
+}
+
 TEST_F(RecalculationTest, EmptyRankingsLeaveOneRowOfNulls) {
     conn->execute(QStringLiteral("insert into scores (id, tournament, [TEAM A], [TEAM B], A, B) values (1, 'T', 'X', 'Y', 1, 0)"));
     recalc();
@@ -473,7 +494,11 @@ TEST(ExchangeSort, KeepsTheTieOrderOfTheExchanges) {
 // pair of players, the exchange sort as written.
 class Reference {
 public:
-    Reference(db::Database& conn, const QStringList& arrPlayers) : c_(conn), arr_(arrPlayers) {
+    Reference(db::Database& conn, const QStringList& arrPlayers)
+        : c_(conn),
+          arr_(arrPlayers),
+          home_(conn, QStringLiteral("select A, B from scores where [TEAM A]=? and [TEAM B]=? order by id")),
+          away_(conn, QStringLiteral("select B, A from scores where [TEAM B]=? and [TEAM A]=? order by id")) {
         newest_ = GetLatestRankingColumn(conn);
         if (db::isMonthColumn(newest_)) {
             int month = newest_.mid(1, 2).toInt(), year = 2000 + newest_.mid(3, 2).toInt();
@@ -609,14 +634,12 @@ public:
         std::vector<double> rating(static_cast<size_t>(N) + 1, -9999.0);
         for (int i = 0; i <= N; ++i) {
             qint32 sum = 0, count = 0;
-            for (bool home : {true, false}) {
-                db::Recordset g = c_.query(
-                    home ? QStringLiteral("select A, B from scores where [TEAM A]=? and [TEAM B]=? order by id")
-                         : QStringLiteral("select B, A from scores where [TEAM B]=? and [TEAM A]=? order by id"),
-                    {P, arr_[i]});
-                for (const db::Row& row : g.fetchAll()) {
-                    if (row[0].isNull() || row[1].isNull()) continue;
-                    int d = row[0].toInt() - row[1].toInt();
+            for (db::Statement* st : {&home_, &away_}) {
+                st->reset();
+                st->bindAll({P, arr_[i]});
+                while (st->step()) {
+                    if (st->value(0).isNull() || st->value(1).isNull()) continue;
+                    int d = st->value(0).toInt() - st->value(1).toInt();
                     sum += d + 6 * ((d > 0) - (d < 0));
                     ++count;
                 }
@@ -689,6 +712,9 @@ public:
 private:
     db::Database& c_;
     QStringList arr_;
+    // The two queries of a pair, prepared once: they run for every pair.
+    db::Statement home_;
+    db::Statement away_;
     QString newest_;
     QString cutoff_;
 };
@@ -698,6 +724,8 @@ private:
 void crossCheck(db::Database& conn, int gameLimit) {
     const QStringList arr = playerNames(conn);
     recalculateStatistics(conn, arr, gameLimit);
+    // One read transaction: the file is locked once, not for every query.
+    db::Transaction reading(conn);
     Reference ref(conn, arr);
 
     std::vector<PlayerStatsRecord> want;
@@ -735,6 +763,66 @@ TEST(RecalculationSample, AgreesWithTheDefinitions) {
     // A few Null scores and a case variant, which the generator does not make.
     conn->execute(QStringLiteral("update scores set B = null where id % 97 = 0"));
     conn->execute(QStringLiteral("update scores set [TEAM A] = upper([TEAM A]) where id % 89 = 0"));
+    crossCheck(*conn, 10);
+}
+
+// Real names (accents, apostrophes) and real margins: the newest international
+// results of the public fixture, one tournament per competition and year,
+// some of them without a row in [tournament players].
+TEST(RecalculationInternational, AgreesWithTheDefinitions) {
+    QFile csv(test::fixturesDir() + QStringLiteral("/intl/results.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = csv.readAll().split('\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+    lines = lines.mid(std::max<qsizetype>(1, lines.size() - 800));
+
+    test::TempDir dir;
+    auto conn = test::makeDatabase(dir.file(QStringLiteral("intl.sqlite")), QString::fromLatin1(kSchema));
+    conn->execute(QStringLiteral("create index a on scores ([TEAM A]); create index b on scores ([TEAM B]); "
+                                 "create index t on tables (player); create index tp on [tournament players] (tournament);"));
+    db::Transaction t(*conn);
+    QMap<QString, QString> firstDate;  // tournament -> date of its first game
+    QMap<QString, QMap<QString, int>> points;
+    QSet<QString> teams;
+    int id = 0;
+    for (const QByteArray& line : lines) {
+        const QStringList f = QString::fromUtf8(line).split(QLatin1Char(','));
+        if (f.size() < 6) continue;
+        ++id;
+        const QString tournament = f[5] + QLatin1Char(' ') + f[0].left(4);
+        if (!firstDate.contains(tournament)) firstDate[tournament] = f[0];
+        QString home = f[1];
+        if (id % 53 == 0) home = home.toUpper();  // a case variant
+        QVariant a = f[3] == QLatin1String("NA") || id % 97 == 0 ? QVariant() : QVariant(f[3].toInt());
+        QVariant b = f[4] == QLatin1String("NA") ? QVariant() : QVariant(f[4].toInt());
+        conn->execute(QStringLiteral("insert into scores (id, tournament, [TEAM A], [TEAM B], A, B) values (?,?,?,?,?,?)"),
+                      {id, tournament, home, f[2], a, b});
+        teams << f[1] << f[2];
+        if (!a.isNull() && !b.isNull()) {
+            points[tournament][f[1]] += a.toInt() > b.toInt() ? 3 : a == b ? 1 : 0;
+            points[tournament][f[2]] += a.toInt() < b.toInt() ? 3 : a == b ? 1 : 0;
+        }
+    }
+    int n = 0;
+    for (auto it = firstDate.cbegin(); it != firstDate.cend(); ++it, ++n) {
+        if (n % 5 != 4)
+            conn->execute(QStringLiteral("insert into [tournament players] (tournament, [date]) values (?, ?)"),
+                          {it.key(), it.value()});
+        // Final places by points; of equal points the name decides.
+        QList<std::pair<int, QString>> table;
+        for (auto p = points[it.key()].cbegin(); p != points[it.key()].cend(); ++p) table.append({-p.value(), p.key()});
+        std::sort(table.begin(), table.end());
+        for (int place = 0; place < table.size(); ++place)
+            conn->execute(QStringLiteral("insert into tables (tournament, p, player) values (?, ?, ?)"),
+                          {it.key(), place + 1, table[place].second});
+    }
+    for (const QString& team : teams) {
+        const uint h = qHash(team, 1);
+        conn->execute(QStringLiteral("insert into rankings (player, country, activity, R1211, R0112) values (?,?,?,?,?)"),
+                      {team, team.left(1), static_cast<int>(h % 30), static_cast<int>(h % 500),
+                       h % 7 == 0 ? QVariant(-1) : QVariant(static_cast<int>(h % 900))});
+    }
+    t.commit();
     crossCheck(*conn, 10);
 }
 
