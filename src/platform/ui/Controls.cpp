@@ -132,6 +132,17 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint())) emit DblClick();
 }
 
+void ListBox::focusInEvent(QFocusEvent* event) {
+    // Qt's list makes its first item current when it gets the focus without
+    // one; the original's list kept no selection, and a Click then would put
+    // another player into a name box that a view has just filled.
+    const bool none = currentRow() < 0;
+    filling_ = true;
+    QListWidget::focusInEvent(event);
+    if (none && currentRow() >= 0) selectionModel()->clearCurrentIndex();
+    filling_ = false;
+}
+
 // --- ComboBox
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {

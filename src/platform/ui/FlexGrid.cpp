@@ -120,6 +120,7 @@ void FlexGrid::setColWidth(int col, int twips) {
     colWidths_[static_cast<size_t>(col)] = twips;
     setColumnHidden(col, twips == 0);
     if (twips > 0) setColumnWidth(col, twipsToPixels(twips));
+    updateScrollBars();
 }
 
 int FlexGrid::RowHeight(int row) const {
@@ -134,6 +135,23 @@ void FlexGrid::setRowHeight(int row, int twips) {
     } else if (row < Rows()) {
         QTableWidget::setRowHeight(qtRowOf(row), twipsToPixels(twips));
     }
+    updateScrollBars();
+}
+
+// The layouts give a grid exactly the width of its columns (and the general
+// figures grid exactly the height of its rows); the control's own border
+// then needs no scroll bar.
+void FlexGrid::updateScrollBars() {
+    const int columns = horizontalHeader()->length();
+    const int rows = verticalHeader()->length() +
+                     (horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0);
+    setHorizontalScrollBarPolicy(columns <= width() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(rows <= height() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    updateScrollBars();
 }
 
 void FlexGrid::setRows(int rows) {
@@ -149,6 +167,7 @@ void FlexGrid::setRows(int rows) {
     } else {
         syncSelection();
     }
+    updateScrollBars();
 }
 
 void FlexGrid::setCols(int cols) {

@@ -122,12 +122,14 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QTableWidgetItem* cell(int row, int col) const;        // may be null
     QTableWidgetItem* ensureCell(int row, int col);
     void applyFixedLook(QTableWidgetItem* item, int row, int col) const;
     void syncSelection();
+    void updateScrollBars();
     void moveCurrent(int row, int col, bool raise);
     void onQtCurrentChanged(int qtRow, int qtCol);
     void trackMouse(QObject* watched, const QPoint& pos);

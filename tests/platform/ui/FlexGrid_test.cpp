@@ -226,3 +226,15 @@ TEST(ListBoxes, ClickFromUserAndCodeButNotFromFilling) {
     EXPECT_EQ(comboClick.count(), 1);
     EXPECT_EQ(combo.Text(), QStringLiteral("<all>"));
 }
+
+TEST(ListBoxes, FocusSelectsNothing) {
+    QWidget window;
+    orvex::ui::ListBox list(&window);
+    list.AddItem(QStringLiteral("a"));
+    QSignalSpy click(&list, &orvex::ui::ListBox::Click);
+    window.show();
+    list.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(click.count(), 0);
+}
