@@ -1,0 +1,56 @@
+// The main window on a generated sample database of the default size: the
+// load stays quick, the newest month is on show, and every player list
+// agrees with arrPlayers.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include "SampleDb.h"
+#include "mainwindow/MainWindowTestSupport.h"
+#include "platform/dialogs/Dialogs.h"
+#include "views/players/FindPairView.h"
+#include "views/players/PlayerStatsView.h"
+#include "views/players/RankingsView.h"
+
+using namespace orvex;
+
+TEST(SampleDatabase, LoadShowsTheNewestMonthQuickly) {
+    test::TempDir dir;
+    RecordingDialogs dialogs;
+    const QString path = dir.file(QStringLiteral("sample.sqlite"));
+    sample::Options options;
+    options.untilYear = 2011;
+    options.untilMonth = 12;
+    sample::generate(path, options);
+    engine::session().appFolderOverride = dir.path();
+    test::openSession(path);
+
+    QElapsedTimer timer;
+    timer.start();
+    auto w = std::make_unique<mainwindow::frmMain>();
+    w->Form_Load();
+    EXPECT_LT(timer.elapsed(), 5000);
+
+    EXPECT_EQ(w->LatestRankMonth, QStringLiteral("R1211"));
+    const views::RankingsView* r = w->rankings;
+    EXPECT_EQ(r->cmbRankMonth->Text(), QStringLiteral("December 2011"));
+    EXPECT_EQ(r->cmbRankMonth->List(0), QStringLiteral("December 2001"));
+    ASSERT_GT(r->grdRankings->Rows(), 100);
+    // Points never rise down the list.
+    for (int row = 2; row < r->grdRankings->Rows(); ++row)
+        EXPECT_GE(r->grdRankings->TextMatrix(row - 1, 5).toInt(),
+                  r->grdRankings->TextMatrix(row, 5).toInt());
+
+    const QStringList& players = engine::session().arrPlayers;
+    const ui::ListBox* list = w->playerStats->lstPlayers;
+    ASSERT_EQ(list->ListCount(), players.size() - 1);
+    for (int i = 0; i < list->ListCount(); ++i)
+        ASSERT_TRUE(list->List(i).startsWith(players.at(i))) << i;
+    EXPECT_EQ(w->findPair->lstPair[1]->ListCount(), list->ListCount());
+
+    // Reloading the biggest month stays quick too.
+    timer.restart();
+    w->rankings->LoadRankings(QString());
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
