@@ -47,15 +47,15 @@ QPixmap drawPicture() {
         p.drawLine(at + QPointF(-6, -20), at + QPointF(-14, -8));
         p.drawLine(at + QPointF(6, -20), at + QPointF(14, -10));
     };
-    player(QPointF(80, 104), QColor(0xd0, 0x20, 0x20), true);
-    player(QPointF(140, 100), QColor(0x20, 0x40, 0xd0), false);
+    player(QPointF(80, 116), QColor(0xd0, 0x20, 0x20), true);
+    player(QPointF(140, 112), QColor(0x20, 0x40, 0xd0), false);
 
     // The ball.
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(104, 114), 6, 6);
+    p.drawEllipse(QPointF(104, 126), 6, 6);
     p.setBrush(Qt::black);
-    p.drawEllipse(QPointF(104, 114), 2, 2);
+    p.drawEllipse(QPointF(104, 126), 2, 2);
     return pm;
 }
 
