@@ -28,7 +28,8 @@ QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString()
 }  // namespace
 
 std::optional<PlayerStatsRecord> readPlayerStatsRecord(db::Database& conn, const QString& name) {
-    db::Recordset r = conn.query(QStringLiteral("select * from added_players where name=? order by rowid"), {name});
+    db::Recordset r = conn.query(
+        QStringLiteral("select * from added_players where name=? order by rowid"), {name});
     if (r.eof()) return std::nullopt;
     auto f = [&r](const char* column) { return r.field(QString::fromLatin1(column)); };
     PlayerStatsRecord p;

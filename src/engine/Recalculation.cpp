@@ -53,13 +53,14 @@ qint32 wholeSum(double sum) {
 
 // Goals as a game's text shows them.
 QString goalsText(double goals) {
-    if (goals == std::floor(goals) && std::fabs(goals) < 1e15) return QString::number(static_cast<qint64>(goals));
+    if (goals == std::floor(goals) && std::fabs(goals) < 1e15)
+        return QString::number(static_cast<qint64>(goals));
     return QLocale().toString(goals);
 }
 
 // Interns names (folded) and tournament names as small integers.
 class KeyTable {
-public:
+  public:
     // -1 for Null.
     int intern(const QVariant& v) {
         if (!v.isValid() || v.isNull()) return -1;
@@ -79,7 +80,7 @@ public:
     int find(const QString& s) const { return ids_.value(fold(s), -1); }
     int size() const { return static_cast<int>(ids_.size()); }
 
-private:
+  private:
     QHash<QString, int> ids_;        // folded name -> key
     QHash<QString, int> spellings_;  // name as written -> key
 };
@@ -132,17 +133,18 @@ struct Tallies {
 
 // Everything the statistics need, read once.
 class Snapshot {
-public:
+  public:
     Snapshot(db::Database& conn, const QStringList& arrPlayers);
 
     const std::vector<RankingsRow>& rankings() const { return rankings_; }
     PlayerStatsRecord ComputePlayerStats(const QString& name) const;
     Tallies tallies(const QString& name) const;
-    int keyOf(const QString& name) const { return names_.find(name); }
 
-private:
+  private:
     const PlayerData* dataOf(int key) const {
-        return key >= 0 && key < static_cast<int>(players_.size()) ? &players_[static_cast<size_t>(key)] : nullptr;
+        return key >= 0 && key < static_cast<int>(players_.size())
+                   ? &players_[static_cast<size_t>(key)]
+                   : nullptr;
     }
     int listedCount(const Game& g) const {
         return g.tournament >= 0 ? listedCount_[static_cast<size_t>(g.tournament)] : 0;
@@ -196,7 +198,8 @@ Snapshot::Snapshot(db::Database& conn, const QStringList& arrPlayers) : arrPlaye
 
     // [tournament players]
     {
-        db::Recordset r = conn.query(QStringLiteral("select tournament, [date] from [tournament players] order by rowid"));
+        db::Recordset r = conn.query(
+            QStringLiteral("select tournament, [date] from [tournament players] order by rowid"));
         while (!r.eof()) {
             QVariant name = r.field(0);
             if (!name.isNull()) {
@@ -205,10 +208,12 @@ Snapshot::Snapshot(db::Database& conn, const QStringList& arrPlayers) : arrPlaye
                 growTo(recentCount_, t + 1);
                 growTo(listed_, t + 1);
                 QVariant date = r.field(1);
-                ListedTournament lt{name.toString(), date.isNull() ? QString() : date.toString(), !date.isNull()};
+                ListedTournament lt{name.toString(), date.isNull() ? QString() : date.toString(),
+                                    !date.isNull()};
                 ++listedCount_[static_cast<size_t>(t)];
                 // Dates are stored as 'YYYY-MM-DD[ HH:MM:SS]': text order is date order.
-                if (hasMonth_ && lt.hasDate && lt.date > cutoff) ++recentCount_[static_cast<size_t>(t)];
+                if (hasMonth_ && lt.hasDate && lt.date > cutoff)
+                    ++recentCount_[static_cast<size_t>(t)];
                 listed_[static_cast<size_t>(t)].push_back(std::move(lt));
             }
             r.moveNext();
@@ -245,7 +250,8 @@ Snapshot::Snapshot(db::Database& conn, const QStringList& arrPlayers) : arrPlaye
     // tables
     std::vector<int> standingsCount;
     {
-        db::Recordset r = conn.query(QStringLiteral("select player, tournament, p from tables order by rowid"));
+        db::Recordset r =
+            conn.query(QStringLiteral("select player, tournament, p from tables order by rowid"));
         while (!r.eof()) {
             int key = names_.intern(r.field(0));
             if (key >= 0) {
@@ -278,14 +284,17 @@ Snapshot::Snapshot(db::Database& conn, const QStringList& arrPlayers) : arrPlaye
             if (row.key >= 0) {
                 growTo(countries_, row.key + 1);
                 growTo(points_, row.key + 1);
-                countries_[static_cast<size_t>(row.key)].push_back(countryKeys_.intern(row.country));
+                countries_[static_cast<size_t>(row.key)].push_back(
+                    countryKeys_.intern(row.country));
             }
             if (hasMonth_) {
                 QVariant value = r.field(4);
-                if (row.key >= 0 && !points_[static_cast<size_t>(row.key)]) points_[static_cast<size_t>(row.key)] = value;
+                if (row.key >= 0 && !points_[static_cast<size_t>(row.key)])
+                    points_[static_cast<size_t>(row.key)] = value;
                 if (auto v = numberOf(value)) {
                     allPoints_.push_back(*v);
-                    // Active: more than one row in tables and at most 24 months since the last tournament.
+                    // Active: more than one row in tables and at most 24 months since the last
+                    // tournament.
                     int rows = row.key >= 0 && row.key < static_cast<int>(standingsCount.size())
                                    ? standingsCount[static_cast<size_t>(row.key)]
                                    : 0;
@@ -313,7 +322,8 @@ Snapshot::Snapshot(db::Database& conn, const QStringList& arrPlayers) : arrPlaye
 }
 
 int countGreater(const std::vector<double>& ascending, double value) {
-    return static_cast<int>(ascending.end() - std::upper_bound(ascending.begin(), ascending.end(), value));
+    return static_cast<int>(ascending.end() -
+                            std::upper_bound(ascending.begin(), ascending.end(), value));
 }
 
 PlayerStatsRecord Snapshot::ComputePlayerStats(const QString& name) const {
@@ -357,7 +367,9 @@ PlayerStatsRecord Snapshot::ComputePlayerStats(const QString& name) const {
     // Medals: his own places in World Cups I to VI.
     for (const Standing& s : d.standings) {
         if (s.tournament < 0 || !s.p) continue;
-        if (std::find(worldCupKeys_.begin(), worldCupKeys_.end(), s.tournament) == worldCupKeys_.end()) continue;
+        if (std::find(worldCupKeys_.begin(), worldCupKeys_.end(), s.tournament) ==
+            worldCupKeys_.end())
+            continue;
         if (*s.p == 1) ++rec.goldmedals;
         if (*s.p == 2) ++rec.silvermedals;
         if (*s.p == 3) ++rec.bronzemedals;
@@ -376,8 +388,8 @@ PlayerStatsRecord Snapshot::ComputePlayerStats(const QString& name) const {
                 if (!g.scored()) continue;
                 double m = home ? *g.a - *g.b : *g.b - *g.a;
                 auto text = [&g] {
-                    return g.nameA + QStringLiteral(" - ") + g.nameB + QStringLiteral(": ") + goalsText(*g.a) +
-                           QStringLiteral(" - ") + goalsText(*g.b);
+                    return g.nameA + QStringLiteral(" - ") + g.nameB + QStringLiteral(": ") +
+                           goalsText(*g.a) + QStringLiteral(" - ") + goalsText(*g.b);
                 };
                 if (m > winMargin) {
                     rec.biggestwin = text();
@@ -431,7 +443,8 @@ PlayerStatsRecord Snapshot::ComputePlayerStats(const QString& name) const {
         std::vector<int> seen;
         for (int gi : all) {
             const Game& g = games_[static_cast<size_t>(gi)];
-            if (g.tournament < 0 || std::find(seen.begin(), seen.end(), g.tournament) != seen.end()) continue;
+            if (g.tournament < 0 || std::find(seen.begin(), seen.end(), g.tournament) != seen.end())
+                continue;
             if (!fold(g.tournamentName).startsWith(QLatin1String("world cup "))) continue;
             seen.push_back(g.tournament);
             if (g.tournamentName != QLatin1String(kWorldCupVCupTournament)) ++rec.wcplayed;
@@ -468,9 +481,12 @@ PlayerStatsRecord Snapshot::ComputePlayerStats(const QString& name) const {
                 if (g.b) (home ? againstA : forB) += *g.b * n;
                 if (!g.scored()) continue;
                 double own = home ? *g.a : *g.b, other = home ? *g.b : *g.a;
-                if (own > other) won += n;
-                else if (own == other) drawn += n;
-                else lost += n;
+                if (own > other)
+                    won += n;
+                else if (own == other)
+                    drawn += n;
+                else
+                    lost += n;
                 // The same listed games as won + drawn + lost, so the share stays within 100%.
                 if (own == 0) nogoal += n;
             }
@@ -486,7 +502,8 @@ PlayerStatsRecord Snapshot::ComputePlayerStats(const QString& name) const {
         // Without a monthly column there is no ranking: the rank fields stay 0.
         if (hasMonth_) {
             qint32 points = 0;
-            if (key >= 0 && points_[static_cast<size_t>(key)]) points = NullToZero(*points_[static_cast<size_t>(key)]);
+            if (key >= 0 && points_[static_cast<size_t>(key)])
+                points = NullToZero(*points_[static_cast<size_t>(key)]);
             rec.rankpoints = text::clampInt16(points);
             rec.rankposlimit = text::clampInt16(1 + countGreater(activePoints_, rec.rankpoints));
             rec.rankpos = text::clampInt16(1 + countGreater(allPoints_, rec.rankpoints));
@@ -508,17 +525,22 @@ void Snapshot::computeOpponents(const PlayerData& d, PlayerStatsRecord& rec) con
     bool nullOpponent = false;
     for (int gi : d.asB) {
         int o = games_[static_cast<size_t>(gi)].teamA;
-        if (o < 0) nullOpponent = true;
-        else opponents.push_back(o);
+        if (o < 0)
+            nullOpponent = true;
+        else
+            opponents.push_back(o);
     }
     for (int gi : d.asA) {
         int o = games_[static_cast<size_t>(gi)].teamB;
-        if (o < 0) nullOpponent = true;
-        else opponents.push_back(o);
+        if (o < 0)
+            nullOpponent = true;
+        else
+            opponents.push_back(o);
     }
     std::sort(opponents.begin(), opponents.end());
     opponents.erase(std::unique(opponents.begin(), opponents.end()), opponents.end());
-    rec.opponentno = text::clampInt16(static_cast<qint64>(opponents.size()) + (nullOpponent ? 1 : 0));
+    rec.opponentno =
+        text::clampInt16(static_cast<qint64>(opponents.size()) + (nullOpponent ? 1 : 0));
 
     std::vector<int> countries;  // a Null country is -1, one value like the others
     for (int o : opponents)
@@ -550,7 +572,8 @@ void Snapshot::computeOpponents(const PlayerData& d, PlayerStatsRecord& rec) con
         const Met& m = *it;
         if (m.home == 0 || m.away == 0) continue;
         int sum = m.home + m.away, bestSum = best ? best->home + best->away : 0;
-        if (!best || sum > bestSum || (sum == bestSum && foldedLess(m.spelling, best->spelling))) best = &m;
+        if (!best || sum > bestSum || (sum == bestSum && foldedLess(m.spelling, best->spelling)))
+            best = &m;
     }
     if (best) {
         rec.mostfrequent = best->spelling;
@@ -606,9 +629,12 @@ void Snapshot::computeEasyHard(const PlayerData& d, PlayerStatsRecord& rec) cons
     std::vector<Entry> sorted(e.begin(), e.end());
     {
         std::vector<double> ratings(static_cast<size_t>(N));
-        for (int i = 0; i < N; ++i) ratings[static_cast<size_t>(i)] = e[static_cast<size_t>(i)].rating;
+        for (int i = 0; i < N; ++i)
+            ratings[static_cast<size_t>(i)] = e[static_cast<size_t>(i)].rating;
         const std::vector<int> order = exchangeSortOrder(ratings);
-        for (int pos = 0; pos < N; ++pos) sorted[static_cast<size_t>(pos)] = e[static_cast<size_t>(order[static_cast<size_t>(pos)])];
+        for (int pos = 0; pos < N; ++pos)
+            sorted[static_cast<size_t>(pos)] =
+                e[static_cast<size_t>(order[static_cast<size_t>(pos)])];
     }
 
     auto nameAt = [&](int pos) { return arrPlayers_[sorted[static_cast<size_t>(pos)].index]; };
@@ -636,18 +662,24 @@ Tallies Snapshot::tallies(const QString& name) const {
         if (g.a) gfA += *g.a;
         if (g.b) gaA += *g.b;
         if (!g.scored()) continue;
-        if (*g.a > *g.b) ++t.winsA;
-        else if (*g.a == *g.b) ++t.drawsA;
-        else ++t.lossesA;
+        if (*g.a > *g.b)
+            ++t.winsA;
+        else if (*g.a == *g.b)
+            ++t.drawsA;
+        else
+            ++t.lossesA;
     }
     for (int gi : d->asB) {
         const Game& g = games_[static_cast<size_t>(gi)];
         if (g.b) gfB += *g.b;
         if (g.a) gaB += *g.a;
         if (!g.scored()) continue;
-        if (*g.a < *g.b) ++t.winsB;
-        else if (*g.a == *g.b) ++t.drawsB;
-        else ++t.lossesB;
+        if (*g.a < *g.b)
+            ++t.winsB;
+        else if (*g.a == *g.b)
+            ++t.drawsB;
+        else
+            ++t.lossesB;
     }
     for (const Standing& s : d->standings)
         if (s.p && *s.p == 1) ++t.titles;
@@ -678,8 +710,9 @@ struct Tracker {
     }
 };
 
-MiscRecords ComputeMiscRecords(db::Database& conn, const Snapshot& data, const QStringList& arrPlayers,
-                               int gameLimit, RecalcProgress& progress) {
+MiscRecords ComputeMiscRecords(db::Database& conn, const Snapshot& data,
+                               const QStringList& arrPlayers, int gameLimit,
+                               RecalcProgress& progress) {
     MiscRecords out;
     const qint64 L = std::max(0, gameLimit);
     std::array<Tracker, 28> t;
@@ -698,16 +731,20 @@ MiscRecords ComputeMiscRecords(db::Database& conn, const Snapshot& data, const Q
         const qint64 gf = qint64{x.gfA} + x.gfB, ga = qint64{x.gaA} + x.gaB;
 
         auto count = [&](int c, qint64 v) {
-            if (t[static_cast<size_t>(c)].offer(static_cast<double>(v))) t[static_cast<size_t>(c)].text = recordCountText(P, v);
+            if (t[static_cast<size_t>(c)].offer(static_cast<double>(v)))
+                t[static_cast<size_t>(c)].text = recordCountText(P, v);
         };
         auto average = [&](int c, double v) {
-            if (t[static_cast<size_t>(c)].offer(v)) t[static_cast<size_t>(c)].text = recordAverageText(P, v);
+            if (t[static_cast<size_t>(c)].offer(v))
+                t[static_cast<size_t>(c)].text = recordAverageText(P, v);
         };
         auto percent = [&](int c, double v) {
-            if (t[static_cast<size_t>(c)].offer(v)) t[static_cast<size_t>(c)].text = recordPercentText(P, v);
+            if (t[static_cast<size_t>(c)].offer(v))
+                t[static_cast<size_t>(c)].text = recordPercentText(P, v);
         };
         // One side's (or both sides') averages and percentages.
-        auto side = [&](int pct, int avg, qint64 g, qint64 w, qint64 dr, qint64 l, qint64 f, qint64 a) {
+        auto side = [&](int pct, int avg, qint64 g, qint64 w, qint64 dr, qint64 l, qint64 f,
+                        qint64 a) {
             const double gd = static_cast<double>(g);
             percent(pct, static_cast<double>(w) * 100.0 / gd);
             percent(pct + 1, static_cast<double>(dr) * 100.0 / gd);
@@ -725,8 +762,10 @@ MiscRecords ComputeMiscRecords(db::Database& conn, const Snapshot& data, const Q
         count(0, games);
         // The eligibility tests also keep every division away from zero games.
         if (games > L) side(18, 1, games, wins, draws, losses, gf, ga);
-        if (2 * qint64{x.gamesA} > L) side(21, 5, x.gamesA, x.winsA, x.drawsA, x.lossesA, x.gfA, x.gaA);
-        if (2 * qint64{x.gamesB} > L) side(24, 9, x.gamesB, x.winsB, x.drawsB, x.lossesB, x.gfB, x.gaB);
+        if (2 * qint64{x.gamesA} > L)
+            side(21, 5, x.gamesA, x.winsA, x.drawsA, x.lossesA, x.gfA, x.gaA);
+        if (2 * qint64{x.gamesB} > L)
+            side(24, 9, x.gamesB, x.winsB, x.drawsB, x.lossesB, x.gfB, x.gaB);
         count(13, gf);
         count(14, ga);
     }
@@ -743,22 +782,34 @@ MiscRecords ComputeMiscRecords(db::Database& conn, const Snapshot& data, const Q
     const QString limit = QString::number(L);
     const Ordered ordered[] = {
         {28, "select name, clean from added_players order by clean desc", Form::Count},
-        {29, "select name, (clean*1.0/(won+drawn+lost)) from added_players where (won+drawn+lost)>%1 "
-             "order by (clean*1.0/(won+drawn+lost)) desc",
+        {29,
+         "select name, (clean*1.0/(won+drawn+lost)) from added_players where (won+drawn+lost)>%1 "
+         "order by (clean*1.0/(won+drawn+lost)) desc",
          Form::Percent},
         {30, "select name, nogoal from added_players order by nogoal desc", Form::Count},
-        {31, "select name, nogoal*1.0/(won+drawn+lost) from added_players where (won+drawn+lost)>%1 "
-             "order by nogoal*1.0/(won+drawn+lost) desc",
+        {31,
+         "select name, nogoal*1.0/(won+drawn+lost) from added_players where (won+drawn+lost)>%1 "
+         "order by nogoal*1.0/(won+drawn+lost) desc",
          Form::Percent},
         {35, "select name, opponentno from added_players order by opponentno desc", Form::Count},
-        {36, "select name, opponentcountryno from added_players order by opponentcountryno desc", Form::Count},
-        {37, "select name, easiestfor from added_players order by easiestfor desc, (won+drawn+lost)", Form::Count},
-        {38, "select name, hardestfor from added_players order by hardestfor desc, (won+drawn+lost)", Form::Count},
-        {43, "select name, doublescored from added_players order by doublescored desc, (won+drawn+lost)",
+        {36, "select name, opponentcountryno from added_players order by opponentcountryno desc",
          Form::Count},
-        {44, "select name, doubleconceded from added_players order by doubleconceded desc, (won+drawn+lost)",
+        {37,
+         "select name, easiestfor from added_players order by easiestfor desc, (won+drawn+lost)",
          Form::Count},
-        {45, "select name, activityrating from added_players order by activityrating desc", Form::Rating},
+        {38,
+         "select name, hardestfor from added_players order by hardestfor desc, (won+drawn+lost)",
+         Form::Count},
+        {43,
+         "select name, doublescored from added_players order by doublescored desc, "
+         "(won+drawn+lost)",
+         Form::Count},
+        {44,
+         "select name, doubleconceded from added_players order by doubleconceded desc, "
+         "(won+drawn+lost)",
+         Form::Count},
+        {45, "select name, activityrating from added_players order by activityrating desc",
+         Form::Rating},
     };
     for (const Ordered& q : ordered) {
         QString sql = QString::fromLatin1(q.sql);
@@ -770,9 +821,15 @@ MiscRecords ComputeMiscRecords(db::Database& conn, const Snapshot& data, const Q
         const QVariant value = r.field(1);
         QString text;
         switch (q.form) {
-            case Form::Count: text = recordCountText(holder, NullToZero(value)); break;
-            case Form::Percent: text = recordPercentText(holder, value.toDouble() * 100.0); break;
-            case Form::Rating: text = recordRatingText(holder, value.toDouble()); break;
+            case Form::Count:
+                text = recordCountText(holder, NullToZero(value));
+                break;
+            case Form::Percent:
+                text = recordPercentText(holder, value.toDouble() * 100.0);
+                break;
+            case Form::Rating:
+                text = recordRatingText(holder, value.toDouble());
+                break;
         }
         out[static_cast<size_t>(q.column)] = text;
     }
@@ -785,16 +842,44 @@ struct Column {
     bool text;
 };
 constexpr Column kPlayerColumns[] = {
-    {"name", true},           {"country", true},           {"address", true},       {"tournplayed", false},
-    {"tournwon", false},      {"wcplayed", false},         {"won", false},          {"drawn", false},
-    {"lost", false},          {"gfor", false},             {"gagainst", false},     {"easy1", true},
-    {"easy2", true},          {"easy3", true},             {"hard1", true},         {"hard2", true},
-    {"hard3", true},          {"results", true},           {"opponentno", false},   {"opponentcountryno", false},
-    {"mostfrequent", true},   {"mostfrequentgames", false}, {"clean", false},       {"nogoal", false},
-    {"easiestfor", false},    {"hardestfor", false},       {"doublescored", false}, {"doubleconceded", false},
-    {"rankpos", false},       {"rankpoints", false},       {"rankposlimit", false}, {"lasttournament", true},
-    {"activityrating", false}, {"goldmedals", false},      {"silvermedals", false}, {"bronzemedals", false},
-    {"biggestwin", true},     {"biggestdefeat", true},
+    {"name", true},
+    {"country", true},
+    {"address", true},
+    {"tournplayed", false},
+    {"tournwon", false},
+    {"wcplayed", false},
+    {"won", false},
+    {"drawn", false},
+    {"lost", false},
+    {"gfor", false},
+    {"gagainst", false},
+    {"easy1", true},
+    {"easy2", true},
+    {"easy3", true},
+    {"hard1", true},
+    {"hard2", true},
+    {"hard3", true},
+    {"results", true},
+    {"opponentno", false},
+    {"opponentcountryno", false},
+    {"mostfrequent", true},
+    {"mostfrequentgames", false},
+    {"clean", false},
+    {"nogoal", false},
+    {"easiestfor", false},
+    {"hardestfor", false},
+    {"doublescored", false},
+    {"doubleconceded", false},
+    {"rankpos", false},
+    {"rankpoints", false},
+    {"rankposlimit", false},
+    {"lasttournament", true},
+    {"activityrating", false},
+    {"goldmedals", false},
+    {"silvermedals", false},
+    {"bronzemedals", false},
+    {"biggestwin", true},
+    {"biggestdefeat", true},
 };
 static_assert(std::size(kPlayerColumns) == 38);
 
@@ -878,9 +963,10 @@ std::vector<int> exchangeSortOrder(std::span<const double> ratings) {
     for (size_t i = 1; i < n; ++i) {
         const int x = order[i];
         const double r = rating(x);
-        const size_t k = static_cast<size_t>(
-            std::partition_point(blocks.begin(), blocks.end(), [r](const Block& b) { return b.rating > r; }) -
-            blocks.begin());
+        const size_t k =
+            static_cast<size_t>(std::partition_point(blocks.begin(), blocks.end(),
+                                                     [r](const Block& b) { return b.rating > r; }) -
+                                blocks.begin());
         if (k < blocks.size() && blocks[k].rating == r)
             blocks[k].items.push_back(x);
         else
@@ -896,27 +982,34 @@ std::vector<int> exchangeSortOrder(std::span<const double> ratings) {
 QString addedPlayersCreateSql() {
     QStringList cols;
     for (const Column& c : kPlayerColumns)
-        cols << QString::fromLatin1(c.name) + (c.text ? QStringLiteral(" TEXT COLLATE NOCASE") : QStringLiteral(" REAL"));
-    return QStringLiteral("Create table added_players (") + cols.join(QStringLiteral(", ")) + QLatin1Char(')');
+        cols << QString::fromLatin1(c.name) +
+                    (c.text ? QStringLiteral(" TEXT COLLATE NOCASE") : QStringLiteral(" REAL"));
+    return QStringLiteral("Create table added_players (") + cols.join(QStringLiteral(", ")) +
+           QLatin1Char(')');
 }
 
 QString addedMiscCreateSql() {
     QStringList cols;
-    for (int i = 0; i < 46; ++i) cols << QStringLiteral("s%1 TEXT COLLATE NOCASE").arg(i, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("Create table added_misc (") + cols.join(QStringLiteral(", ")) + QLatin1Char(')');
+    for (int i = 0; i < 46; ++i)
+        cols << QStringLiteral("s%1 TEXT COLLATE NOCASE").arg(i, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("Create table added_misc (") + cols.join(QStringLiteral(", ")) +
+           QLatin1Char(')');
 }
 
 QString recordCountText(const QString& name, qint64 value) {
     return name + QStringLiteral(" (") + QString::number(value) + QLatin1Char(')');
 }
 QString recordAverageText(const QString& name, double value) {
-    return name + QStringLiteral(" (") + text::formatPattern(value, QStringLiteral("##0.0#")) + QLatin1Char(')');
+    return name + QStringLiteral(" (") + text::formatPattern(value, QStringLiteral("##0.0#")) +
+           QLatin1Char(')');
 }
 QString recordPercentText(const QString& name, double value) {
-    return name + QStringLiteral(" (") + text::formatPattern(value, QStringLiteral("##0.0#")) + QStringLiteral("%)");
+    return name + QStringLiteral(" (") + text::formatPattern(value, QStringLiteral("##0.0#")) +
+           QStringLiteral("%)");
 }
 QString recordRatingText(const QString& name, double value) {
-    return name + QStringLiteral(" (") + text::formatPattern(value, QStringLiteral("00.00")) + QLatin1Char(')');
+    return name + QStringLiteral(" (") + text::formatPattern(value, QStringLiteral("00.00")) +
+           QLatin1Char(')');
 }
 
 void recalculateStatistics(db::Database& conn, const QStringList& arrPlayers, int gameLimit,
@@ -926,8 +1019,10 @@ void recalculateStatistics(db::Database& conn, const QStringList& arrPlayers, in
     db::Transaction transaction(conn);
 
     Snapshot data(conn, arrPlayers);
-    if (TableExists(conn, QStringLiteral("added_players"))) conn.execute(QStringLiteral("drop table added_players"));
-    if (TableExists(conn, QStringLiteral("added_misc"))) conn.execute(QStringLiteral("drop table added_misc"));
+    if (TableExists(conn, QStringLiteral("added_players")))
+        conn.execute(QStringLiteral("drop table added_players"));
+    if (TableExists(conn, QStringLiteral("added_misc")))
+        conn.execute(QStringLiteral("drop table added_misc"));
     conn.execute(addedPlayersCreateSql());
     conn.execute(addedMiscCreateSql());
 
@@ -941,7 +1036,7 @@ void recalculateStatistics(db::Database& conn, const QStringList& arrPlayers, in
         const RankingsRow* row;
     };
     std::vector<Pending> pending;
-    QHash<QString, size_t> rowOf;      // folded name -> pending row
+    QHash<QString, size_t> rowOf;         // folded name -> pending row
     QHash<int, PlayerStatsRecord> byKey;  // computed once per name key
     progress.begin(RecalcPhase::Players, total);
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -970,7 +1065,8 @@ void recalculateStatistics(db::Database& conn, const QStringList& arrPlayers, in
     // opponents, each row counted once.
     QHash<QString, int> easiest, hardest;
     for (const Pending& p : pending) {
-        auto tally = [](QHash<QString, int>& counts, const QString& a, const QString& b, const QString& c) {
+        auto tally = [](QHash<QString, int>& counts, const QString& a, const QString& b,
+                        const QString& c) {
             QStringList names{fold(a), fold(b), fold(c)};
             names.removeDuplicates();
             for (const QString& n : names) ++counts[n];
@@ -979,7 +1075,8 @@ void recalculateStatistics(db::Database& conn, const QStringList& arrPlayers, in
         tally(hardest, p.record.hard1, p.record.hard2, p.record.hard3);
     }
     progress.begin(RecalcPhase::Opponents, total);
-    for (size_t i = 0; i < rows.size(); ++i) progress.step(RecalcPhase::Opponents, static_cast<int>(i) + 1, total);
+    for (size_t i = 0; i < rows.size(); ++i)
+        progress.step(RecalcPhase::Opponents, static_cast<int>(i) + 1, total);
 
     {
         QStringList marks;
@@ -1000,7 +1097,8 @@ void recalculateStatistics(db::Database& conn, const QStringList& arrPlayers, in
     {
         QStringList marks;
         for (int i = 0; i < 46; ++i) marks << QStringLiteral("?");
-        conn.execute(QStringLiteral("insert into added_misc values (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+        conn.execute(QStringLiteral("insert into added_misc values (") +
+                         marks.join(QLatin1Char(',')) + QLatin1Char(')'),
                      QVariantList(misc.begin(), misc.end()));
     }
     transaction.commit();

@@ -33,7 +33,7 @@ enum class RecalcPhase {
 // step() follows with done = 1, 2, ... before each row's work. Either may
 // throw to abandon the recalculation, which then rolls back.
 class RecalcProgress {
-public:
+  public:
     virtual ~RecalcProgress() = default;
     virtual void begin(RecalcPhase phase, int total) {}
     virtual void step(RecalcPhase phase, int done, int total) {}

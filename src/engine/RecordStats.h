@@ -46,8 +46,9 @@ inline constexpr std::size_t kRecordStatCount = kRecordStats.size();
 
 // The entry of a code, or nullptr outside 0 to 24.
 constexpr const RecordStat* recordStat(int code) {
-    return code >= 0 && code < static_cast<int>(kRecordStats.size()) ? &kRecordStats[static_cast<std::size_t>(code)]
-                                                                      : nullptr;
+    return code >= 0 && code < static_cast<int>(kRecordStats.size())
+               ? &kRecordStats[static_cast<std::size_t>(code)]
+               : nullptr;
 }
 
 }  // namespace orvex::engine

@@ -5,8 +5,8 @@
 #include <QDate>
 #include <QFile>
 #include <QMap>
-#include <QSet>
 #include <QRandomGenerator>
+#include <QSet>
 #include <algorithm>
 #include <stdexcept>
 
@@ -142,39 +142,45 @@ void expectSameRecord(const PlayerStatsRecord& want, const PlayerStatsRecord& go
 
 // Throws at the given step of a phase.
 class FailingProgress : public RecalcProgress {
-public:
+  public:
     FailingProgress(RecalcPhase phase, int at) : phase_(phase), at_(at) {}
     void step(RecalcPhase phase, int done, int) override {
         if (phase == phase_ && done == at_) throw std::runtime_error("interrupted");
     }
 
-private:
+  private:
     RecalcPhase phase_;
     int at_;
 };
 
 // Records what the progress window would show.
 class RecordingProgress : public RecalcProgress {
-public:
+  public:
     struct Event {
         RecalcPhase phase;
         int done;  // -1 for begin
         int total;
     };
     void begin(RecalcPhase phase, int total) override { events.push_back({phase, -1, total}); }
-    void step(RecalcPhase phase, int done, int total) override { events.push_back({phase, done, total}); }
+    void step(RecalcPhase phase, int done, int total) override {
+        events.push_back({phase, done, total});
+    }
     std::vector<Event> events;
 };
 
 class RecalculationTest : public ::testing::Test {
-protected:
-    void SetUp() override { conn = test::makeDatabase(dir.file(QStringLiteral("t.sqlite")), QString::fromLatin1(kSchema)); }
+  protected:
+    void SetUp() override {
+        conn =
+            test::makeDatabase(dir.file(QStringLiteral("t.sqlite")), QString::fromLatin1(kSchema));
+    }
     void fill(const char* sql = kFixture) { conn->execute(QString::fromLatin1(sql)); }
     void recalc(int gameLimit = 6, RecalcProgress& progress = RecalcProgress::none()) {
         recalculateStatistics(*conn, playerNames(*conn), gameLimit, progress);
     }
     QVariant misc(int column) {
-        return conn->scalar(QStringLiteral("select s%1 from added_misc").arg(column, 2, 10, QLatin1Char('0')));
+        return conn->scalar(
+            QStringLiteral("select s%1 from added_misc").arg(column, 2, 10, QLatin1Char('0')));
     }
 
     test::TempDir dir;
@@ -192,49 +198,66 @@ PlayerStatsRecord expected(const QString& name) {
     r.lasttournament = r.biggestwin = r.biggestdefeat = dash;
     r.mostfrequent = QStringLiteral("<none>");
     if (name == QLatin1String("Ann")) {
-        r.tournplayed = 3, r.wcplayed = 1, r.won = 4, r.drawn = 2, r.lost = 1, r.gfor = 13, r.gagainst = 5;
+        r.tournplayed = 3, r.wcplayed = 1, r.won = 4, r.drawn = 2, r.lost = 1, r.gfor = 13,
+        r.gagainst = 5;
         r.tournwon = 2, r.rankpoints = 900, r.rankpos = 2, r.rankposlimit = 2;
-        r.easy1 = QStringLiteral("Bob"), r.easy2 = QStringLiteral("Cid"), r.easy3 = QStringLiteral("D'Arcy");
+        r.easy1 = QStringLiteral("Bob"), r.easy2 = QStringLiteral("Cid"),
+        r.easy3 = QStringLiteral("D'Arcy");
         r.hard1 = QStringLiteral("Fay"), r.hard2 = QStringLiteral("D'Arcy");
-        r.opponentno = 4, r.opponentcountryno = 4, r.mostfrequent = QStringLiteral("Bob"), r.mostfrequentgames = 3;
+        r.opponentno = 4, r.opponentcountryno = 4, r.mostfrequent = QStringLiteral("Bob"),
+        r.mostfrequentgames = 3;
         r.clean = 4, r.nogoal = 2, r.easiestfor = 2, r.hardestfor = 4, r.doublescored = 1;
         r.lasttournament = last, r.activityrating = 3 / 12.0, r.goldmedals = 1;
-        r.biggestwin = QStringLiteral("Ann - Bob: 10 - 0"), r.biggestdefeat = QStringLiteral("D'Arcy - Ann: 2 - 0");
+        r.biggestwin = QStringLiteral("Ann - Bob: 10 - 0"),
+        r.biggestdefeat = QStringLiteral("D'Arcy - Ann: 2 - 0");
     } else if (name == QLatin1String("Bob")) {
-        r.tournplayed = 3, r.wcplayed = 1, r.won = 1, r.drawn = 1, r.lost = 3, r.gfor = 7, r.gagainst = 9;
+        r.tournplayed = 3, r.wcplayed = 1, r.won = 1, r.drawn = 1, r.lost = 3, r.gfor = 7,
+        r.gagainst = 9;
         r.tournwon = 2, r.rankpoints = 800, r.rankpos = 3, r.rankposlimit = 3;
         r.easy1 = QStringLiteral("D'Arcy"), r.easy2 = QStringLiteral("Cid");
         r.hard1 = QStringLiteral("Ann"), r.hard2 = QStringLiteral("Fay");
         // Ann and Cid both met three times: the first in name order.
-        r.opponentno = 4, r.opponentcountryno = 4, r.mostfrequent = QStringLiteral("Ann"), r.mostfrequentgames = 3;
+        r.opponentno = 4, r.opponentcountryno = 4, r.mostfrequent = QStringLiteral("Ann"),
+        r.mostfrequentgames = 3;
         r.clean = 1, r.nogoal = 2, r.easiestfor = 2, r.hardestfor = 2, r.doubleconceded = 1;
         r.lasttournament = last, r.activityrating = 3 / 12.0;
-        r.biggestwin = QStringLiteral("bob - D'Arcy: 4 - 0"), r.biggestdefeat = QStringLiteral("Ann - Bob: 10 - 0");
+        r.biggestwin = QStringLiteral("bob - D'Arcy: 4 - 0"),
+        r.biggestdefeat = QStringLiteral("Ann - Bob: 10 - 0");
     } else if (name == QLatin1String("Cid")) {
-        r.tournplayed = 3, r.wcplayed = 1, r.won = 1, r.drawn = 3, r.lost = 1, r.gfor = 9, r.gagainst = 7;
+        r.tournplayed = 3, r.wcplayed = 1, r.won = 1, r.drawn = 3, r.lost = 1, r.gfor = 9,
+        r.gagainst = 7;
         r.rankpoints = 800, r.rankpos = 3, r.rankposlimit = 3;
         r.easy1 = QStringLiteral("D'Arcy"), r.easy2 = QStringLiteral("Fay");
         // Ann and Bob are both rated -3.5: the exchange sort leaves Bob before Ann.
-        r.hard1 = QStringLiteral("Ann"), r.hard2 = QStringLiteral("Bob"), r.hard3 = QStringLiteral("Fay");
-        r.opponentno = 4, r.opponentcountryno = 4, r.mostfrequent = QStringLiteral("Bob"), r.mostfrequentgames = 3;
+        r.hard1 = QStringLiteral("Ann"), r.hard2 = QStringLiteral("Bob"),
+        r.hard3 = QStringLiteral("Fay");
+        r.opponentno = 4, r.opponentcountryno = 4, r.mostfrequent = QStringLiteral("Bob"),
+        r.mostfrequentgames = 3;
         r.clean = 0, r.nogoal = 1, r.easiestfor = 3, r.hardestfor = 2;
         r.lasttournament = last, r.activityrating = 2 / 12.0, r.bronzemedals = 1;
-        r.biggestwin = QStringLiteral("D'Arcy - Cid: 1 - 3"), r.biggestdefeat = QStringLiteral("Cid - Ann: 0 - 1");
+        r.biggestwin = QStringLiteral("D'Arcy - Cid: 1 - 3"),
+        r.biggestdefeat = QStringLiteral("Cid - Ann: 0 - 1");
     } else if (name == QLatin1String("D'Arcy")) {
-        r.tournplayed = 3, r.wcplayed = 1, r.won = 1, r.drawn = 0, r.lost = 3, r.gfor = 3, r.gagainst = 12;
+        r.tournplayed = 3, r.wcplayed = 1, r.won = 1, r.drawn = 0, r.lost = 3, r.gfor = 3,
+        r.gagainst = 12;
         r.rankpoints = 700, r.rankpos = 5, r.rankposlimit = 4;
         // Ann (-1.5) is easy and hard at once.
         r.easy1 = QStringLiteral("Ann");
-        r.hard1 = QStringLiteral("Bob"), r.hard2 = QStringLiteral("Cid"), r.hard3 = QStringLiteral("Ann");
-        r.opponentno = 3, r.opponentcountryno = 3, r.mostfrequent = QStringLiteral("Ann"), r.mostfrequentgames = 2;
+        r.hard1 = QStringLiteral("Bob"), r.hard2 = QStringLiteral("Cid"),
+        r.hard3 = QStringLiteral("Ann");
+        r.opponentno = 3, r.opponentcountryno = 3, r.mostfrequent = QStringLiteral("Ann"),
+        r.mostfrequentgames = 2;
         r.clean = 1, r.nogoal = 2, r.easiestfor = 3, r.hardestfor = 1;
         r.lasttournament = last, r.activityrating = 1 / 12.0;
-        r.biggestwin = QStringLiteral("D'Arcy - Ann: 2 - 0"), r.biggestdefeat = QStringLiteral("Ann - D'Arcy: 5 - 0");
+        r.biggestwin = QStringLiteral("D'Arcy - Ann: 2 - 0"),
+        r.biggestdefeat = QStringLiteral("Ann - D'Arcy: 5 - 0");
     } else if (name == QLatin1String("Fay")) {
-        r.tournplayed = 3, r.wcplayed = 1, r.won = 1, r.drawn = 2, r.lost = 0, r.gfor = 2, r.gagainst = 1;
+        r.tournplayed = 3, r.wcplayed = 1, r.won = 1, r.drawn = 2, r.lost = 0, r.gfor = 2,
+        r.gagainst = 1;
         r.rankpoints = 1000, r.rankpos = 1, r.rankposlimit = 1;
         // Cid and Ann both rated 0: Cid first.
-        r.easy1 = QStringLiteral("Bob"), r.easy2 = QStringLiteral("Cid"), r.easy3 = QStringLiteral("Ann");
+        r.easy1 = QStringLiteral("Bob"), r.easy2 = QStringLiteral("Cid"),
+        r.easy3 = QStringLiteral("Ann");
         r.hard1 = QStringLiteral("Ann"), r.hard2 = QStringLiteral("Cid");
         // Cid met only away, Bob and Ann only at home.
         r.opponentno = 3, r.opponentcountryno = 3;
@@ -258,15 +281,18 @@ TEST_F(RecalculationTest, FixturePlayersRowsHoldEveryFieldAsDefined) {
     for (size_t i = 0; i < 6; ++i) EXPECT_EQ(rows[i][0].toString(), QString::fromUtf8(order[i]));
     const QStringList columns = conn->columns(QStringLiteral("added_players"));
     EXPECT_EQ(columns.join(QLatin1Char(',')),
-              QStringLiteral("name,country,address,tournplayed,tournwon,wcplayed,won,drawn,lost,gfor,gagainst,"
-                             "easy1,easy2,easy3,hard1,hard2,hard3,results,opponentno,opponentcountryno,"
-                             "mostfrequent,mostfrequentgames,clean,nogoal,easiestfor,hardestfor,doublescored,"
-                             "doubleconceded,rankpos,rankpoints,rankposlimit,lasttournament,activityrating,"
-                             "goldmedals,silvermedals,bronzemedals,biggestwin,biggestdefeat"));
+              QStringLiteral(
+                  "name,country,address,tournplayed,tournwon,wcplayed,won,drawn,lost,gfor,gagainst,"
+                  "easy1,easy2,easy3,hard1,hard2,hard3,results,opponentno,opponentcountryno,"
+                  "mostfrequent,mostfrequentgames,clean,nogoal,easiestfor,hardestfor,doublescored,"
+                  "doubleconceded,rankpos,rankpoints,rankposlimit,lasttournament,activityrating,"
+                  "goldmedals,silvermedals,bronzemedals,biggestwin,biggestdefeat"));
     // Stored numbers are floating point: divisions of them are fractions.
-    EXPECT_DOUBLE_EQ(conn->scalar(QStringLiteral("select clean/(won+drawn+lost) from added_players where name='Ann'"))
-                         .toDouble(),
-                     4.0 / 7.0);
+    EXPECT_DOUBLE_EQ(
+        conn->scalar(
+                QStringLiteral("select clean/(won+drawn+lost) from added_players where name='Ann'"))
+            .toDouble(),
+        4.0 / 7.0);
 
     for (const char* name : order) {
         auto got = readPlayerStatsRecord(*conn, QString::fromUtf8(name));
@@ -279,7 +305,8 @@ TEST_F(RecalculationTest, FixturePlayersRowsHoldEveryFieldAsDefined) {
     EXPECT_TRUE(rows[5][1].isNull());
     EXPECT_TRUE(rows[1][2].isNull());
     // The name is matched without regard to case and bound as a parameter.
-    EXPECT_EQ(readPlayerStatsRecord(*conn, QStringLiteral("d'arcy"))->name, QStringLiteral("D'Arcy"));
+    EXPECT_EQ(readPlayerStatsRecord(*conn, QStringLiteral("d'arcy"))->name,
+              QStringLiteral("D'Arcy"));
     EXPECT_FALSE(readPlayerStatsRecord(*conn, QStringLiteral("' or 1=1 --")).has_value());
 }
 
@@ -288,17 +315,45 @@ TEST_F(RecalculationTest, FixtureRecordHolders) {
     recalc(6);
     const std::map<int, const char*> want = {
         // Ann and Bob both played 8 games: the first in name order keeps the record.
-        {0, "Ann (8)"},         {1, "Ann (2.88)"},      {2, "Ann (0.63)"},      {3, "Bob (1.0)"},
-        {4, "Bob (2.38)"},      {5, "Ann (5.0)"},       {6, "Ann (0.75)"},      {7, "Bob (1.75)"},
-        {8, "Bob (1.0)"},       {9, "Cid (1.75)"},      {10, "Ann (0.5)"},      {11, "Bob (0.25)"},
-        {12, "Bob (3.75)"},     {13, "Ann (23)"},       {14, "Bob (19)"},       {15, "Ann (5)"},
-        {16, "Cid (3)"},        {17, "Bob (4)"},        {18, "Ann (62.5%)"},    {19, "Cid (42.86%)"},
-        {20, "Bob (50.0%)"},    {21, "Ann (75.0%)"},    {22, "Ann (25.0%)"},    {23, "Bob (25.0%)"},
-        {24, "Ann (50.0%)"},    {25, "Cid (50.0%)"},    {26, "Bob (75.0%)"},    {27, "Ann (2)"},
-        {28, "Ann (4)"},        {29, "Ann (57.14%)"},   {30, "Ann (2)"},        {31, "Ann (28.57%)"},
-        {35, "Ann (4)"},        {36, "Ann (4)"},
+        {0, "Ann (8)"},
+        {1, "Ann (2.88)"},
+        {2, "Ann (0.63)"},
+        {3, "Bob (1.0)"},
+        {4, "Bob (2.38)"},
+        {5, "Ann (5.0)"},
+        {6, "Ann (0.75)"},
+        {7, "Bob (1.75)"},
+        {8, "Bob (1.0)"},
+        {9, "Cid (1.75)"},
+        {10, "Ann (0.5)"},
+        {11, "Bob (0.25)"},
+        {12, "Bob (3.75)"},
+        {13, "Ann (23)"},
+        {14, "Bob (19)"},
+        {15, "Ann (5)"},
+        {16, "Cid (3)"},
+        {17, "Bob (4)"},
+        {18, "Ann (62.5%)"},
+        {19, "Cid (42.86%)"},
+        {20, "Bob (50.0%)"},
+        {21, "Ann (75.0%)"},
+        {22, "Ann (25.0%)"},
+        {23, "Bob (25.0%)"},
+        {24, "Ann (50.0%)"},
+        {25, "Cid (50.0%)"},
+        {26, "Bob (75.0%)"},
+        {27, "Ann (2)"},
+        {28, "Ann (4)"},
+        {29, "Ann (57.14%)"},
+        {30, "Ann (2)"},
+        {31, "Ann (28.57%)"},
+        {35, "Ann (4)"},
+        {36, "Ann (4)"},
         // Cid and D'Arcy are the easiest opponent for three: D'Arcy has fewer games.
-        {37, "D'Arcy (3)"},     {38, "Ann (4)"},        {43, "Ann (1)"},        {44, "Bob (1)"},
+        {37, "D'Arcy (3)"},
+        {38, "Ann (4)"},
+        {43, "Ann (1)"},
+        {44, "Bob (1)"},
         {45, "Ann (00.25)"},
     };
     EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from added_misc")).toInt(), 1);
@@ -390,12 +445,16 @@ TEST_F(RecalculationTest, AFailedFirstRecalculationCreatesNoTables) {
 }
 
 TEST_F(RecalculationTest, WithoutMonthlyColumnsTheRankFieldsAreZero) {
-    conn = test::makeDatabase(dir.file(QStringLiteral("nomonth.sqlite")), QString::fromLatin1(kSchema).replace(
-                                                                               QStringLiteral(", R1111 INTEGER, R1211 INTEGER, R0112 INTEGER"), QString()));
+    conn = test::makeDatabase(
+        dir.file(QStringLiteral("nomonth.sqlite")),
+        QString::fromLatin1(kSchema).replace(
+            QStringLiteral(", R1111 INTEGER, R1211 INTEGER, R0112 INTEGER"), QString()));
     conn->execute(QStringLiteral(
-        "insert into rankings (player, country, activity) values ('Gus', 'A', 1), ('Hal', 'B', 1), ('GUS', 'C', 1);"
+        "insert into rankings (player, country, activity) values ('Gus', 'A', 1), ('Hal', 'B', 1), "
+        "('GUS', 'C', 1);"
         "insert into [tournament players] values ('T', '2030-01-01', 'X', 1, 2, 0, 0);"
-        "insert into scores (id, tournament, [TEAM A], [TEAM B], A, B) values (1, 'T', 'Gus', 'Hal', 2, 1);"));
+        "insert into scores (id, tournament, [TEAM A], [TEAM B], A, B) values (1, 'T', 'Gus', "
+        "'Hal', 2, 1);"));
     recalc(0);
     // "Gus" stands twice (in two letter cases): one row, with the values of the later one.
     std::vector<db::Row> rows = dump(*conn, QStringLiteral("added_players"));
@@ -440,7 +499,9 @@ TEST_F(RecalculationTest, GoalTotalsBeyond16BitsAreKept) {
 }
 
 TEST_F(RecalculationTest, EmptyRankingsLeaveOneRowOfNulls) {
-    conn->execute(QStringLiteral("insert into scores (id, tournament, [TEAM A], [TEAM B], A, B) values (1, 'T', 'X', 'Y', 1, 0)"));
+    conn->execute(
+        QStringLiteral("insert into scores (id, tournament, [TEAM A], [TEAM B], A, B) values (1, "
+                       "'T', 'X', 'Y', 1, 0)"));
     recalc();
     EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from added_players")).toInt(), 0);
     std::vector<db::Row> row = dump(*conn, QStringLiteral("added_misc"));
@@ -449,7 +510,8 @@ TEST_F(RecalculationTest, EmptyRankingsLeaveOneRowOfNulls) {
 }
 
 TEST(RecordTexts, FollowTheirPatterns) {
-    EXPECT_EQ(recordPercentText(QStringLiteral("P"), 17 * 100.0 / 31), QStringLiteral("P (54.84%)"));
+    EXPECT_EQ(recordPercentText(QStringLiteral("P"), 17 * 100.0 / 31),
+              QStringLiteral("P (54.84%)"));
     EXPECT_EQ(recordAverageText(QStringLiteral("P"), 100.0 / 31), QStringLiteral("P (3.23)"));
     EXPECT_EQ(recordAverageText(QStringLiteral("P"), 93.0 / 31), QStringLiteral("P (3.0)"));
     EXPECT_EQ(recordRatingText(QStringLiteral("P"), 3.25), QStringLiteral("P (03.25)"));
@@ -483,7 +545,8 @@ TEST(ExchangeSort, KeepsTheTieOrderOfTheExchanges) {
         const int n = 1 + static_cast<int>(rng.bounded(40));
         const int distinct = 1 + static_cast<int>(rng.bounded(6));
         std::vector<double> r(static_cast<size_t>(n));
-        for (double& v : r) v = rng.bounded(3) == 0 ? -9999.0 : static_cast<double>(rng.bounded(distinct)) - 2.5;
+        for (double& v : r)
+            v = rng.bounded(3) == 0 ? -9999.0 : static_cast<double>(rng.bounded(distinct)) - 2.5;
         ASSERT_EQ(exchangeSortOrder(r), literalExchangeSort(r)) << "round " << round;
     }
 }
@@ -493,12 +556,14 @@ TEST(ExchangeSort, KeepsTheTieOrderOfTheExchanges) {
 // What each field means, computed the slow way: queries per player and per
 // pair of players, the exchange sort as written.
 class Reference {
-public:
+  public:
     Reference(db::Database& conn, const QStringList& arrPlayers)
         : c_(conn),
           arr_(arrPlayers),
-          home_(conn, QStringLiteral("select A, B from scores where [TEAM A]=? and [TEAM B]=? order by id")),
-          away_(conn, QStringLiteral("select B, A from scores where [TEAM B]=? and [TEAM A]=? order by id")) {
+          home_(conn, QStringLiteral(
+                          "select A, B from scores where [TEAM A]=? and [TEAM B]=? order by id")),
+          away_(conn, QStringLiteral(
+                          "select B, A from scores where [TEAM B]=? and [TEAM A]=? order by id")) {
         newest_ = GetLatestRankingColumn(conn);
         if (db::isMonthColumn(newest_)) {
             int month = newest_.mid(1, 2).toInt(), year = 2000 + newest_.mid(3, 2).toInt();
@@ -519,112 +584,151 @@ public:
         r.name = P;
         const QVariantList p1{P}, p2{P, P};
         r.tournplayed = static_cast<qint16>(
-            n("select count(*) from tables where player=? and tournament<>'World Cup V Orvex Cup'", p1));
-        r.opponentno = static_cast<qint16>(rows(
-            "select [TEAM A] from scores where [TEAM B]=? union select [TEAM B] from scores where [TEAM A]=?", p2));
-        r.opponentcountryno = static_cast<qint16>(
-            rows("select country from rankings, scores where rankings.player=scores.[TEAM A] and scores.[TEAM B]=? "
-                 "union select country from rankings, scores where rankings.player=scores.[TEAM B] and scores.[TEAM A]=?",
-                 p2));
+            n("select count(*) from tables where player=? and tournament<>'World Cup V Orvex Cup'",
+              p1));
+        r.opponentno =
+            static_cast<qint16>(rows("select [TEAM A] from scores where [TEAM B]=? union select "
+                                     "[TEAM B] from scores where [TEAM A]=?",
+                                     p2));
+        r.opponentcountryno =
+            static_cast<qint16>(rows("select country from rankings, scores where "
+                                     "rankings.player=scores.[TEAM A] and scores.[TEAM B]=? "
+                                     "union select country from rankings, scores where "
+                                     "rankings.player=scores.[TEAM B] and scores.[TEAM A]=?",
+                                     p2));
         {
-            db::Recordset t = c_.query(QStringLiteral(
-                                           "select tp.tournament, tp.[date] from tables t, [tournament players] tp "
-                                           "where t.tournament=tp.tournament and t.player=? "
-                                           "order by tp.[date] desc, t.rowid, tp.rowid"),
-                                       p1);
-            r.lasttournament = t.eof() ? QStringLiteral("-")
-                                       : t.field(0).toString() + QStringLiteral(" (") +
-                                             QLocale().toString(QDate::fromString(t.field(1).toString(), Qt::ISODate),
-                                                                QLocale::ShortFormat) +
-                                             QLatin1Char(')');
+            db::Recordset t = c_.query(
+                QStringLiteral(
+                    "select tp.tournament, tp.[date] from tables t, [tournament players] tp "
+                    "where t.tournament=tp.tournament and t.player=? "
+                    "order by tp.[date] desc, t.rowid, tp.rowid"),
+                p1);
+            r.lasttournament =
+                t.eof()
+                    ? QStringLiteral("-")
+                    : t.field(0).toString() + QStringLiteral(" (") +
+                          QLocale().toString(QDate::fromString(t.field(1).toString(), Qt::ISODate),
+                                             QLocale::ShortFormat) +
+                          QLatin1Char(')');
         }
         for (int place = 0; place < 3; ++place) {
             qint64 count = 0;
-            for (const char* wc : {"World Cup I", "World Cup II", "World Cup III", "World Cup IV", "World Cup V",
-                                   "World Cup VI"})
+            for (const char* wc : {"World Cup I", "World Cup II", "World Cup III", "World Cup IV",
+                                   "World Cup V", "World Cup VI"})
                 count += n("select count(*) from tables where tournament=? and player=? and p=?",
                            {QString::fromLatin1(wc), P, place + 1});
-            (place == 0 ? r.goldmedals : place == 1 ? r.silvermedals : r.bronzemedals) = static_cast<qint16>(count);
+            (place == 0   ? r.goldmedals
+             : place == 1 ? r.silvermedals
+                          : r.bronzemedals) = static_cast<qint16>(count);
         }
         r.biggestwin = r.biggestdefeat = QStringLiteral("-");
         {
             double win = 0, defeat = 0;
             for (bool home : {true, false}) {
-                db::Recordset g = c_.query(home ? QStringLiteral("select [TEAM A],[TEAM B],A,B from scores where [TEAM A]=? order by id")
-                                                : QStringLiteral("select [TEAM A],[TEAM B],A,B from scores where [TEAM B]=? order by id"),
-                                           p1);
+                db::Recordset g =
+                    c_.query(home ? QStringLiteral("select [TEAM A],[TEAM B],A,B from scores where "
+                                                   "[TEAM A]=? order by id")
+                                  : QStringLiteral("select [TEAM A],[TEAM B],A,B from scores where "
+                                                   "[TEAM B]=? order by id"),
+                             p1);
                 for (const db::Row& row : g.fetchAll()) {
                     if (row[2].isNull() || row[3].isNull()) continue;
-                    double m = home ? row[2].toDouble() - row[3].toDouble() : row[3].toDouble() - row[2].toDouble();
-                    QString text = row[0].toString() + QStringLiteral(" - ") + row[1].toString() + QStringLiteral(": ") +
-                                   row[2].toString() + QStringLiteral(" - ") + row[3].toString();
+                    double m = home ? row[2].toDouble() - row[3].toDouble()
+                                    : row[3].toDouble() - row[2].toDouble();
+                    QString text = row[0].toString() + QStringLiteral(" - ") + row[1].toString() +
+                                   QStringLiteral(": ") + row[2].toString() +
+                                   QStringLiteral(" - ") + row[3].toString();
                     if (m > win) win = m, r.biggestwin = text;
                     if (-m > defeat) defeat = -m, r.biggestdefeat = text;
                 }
             }
         }
         if (!cutoff_.isEmpty())
-            r.activityrating = static_cast<double>(n(
-                                   "select count(*) from scores s, [tournament players] tp where s.tournament=tp.tournament "
-                                   "and (s.[TEAM A]=? or s.[TEAM B]=?) and tp.[date] > ?",
-                                   {P, P, cutoff_})) /
-                               12.0;
+            r.activityrating =
+                static_cast<double>(n("select count(*) from scores s, [tournament players] tp "
+                                      "where s.tournament=tp.tournament "
+                                      "and (s.[TEAM A]=? or s.[TEAM B]=?) and tp.[date] > ?",
+                                      {P, P, cutoff_})) /
+                12.0;
         {
-            db::Recordset m = c_.query(QStringLiteral(
-                                           "select (select [TEAM A] from scores where [TEAM B]=?1 and [TEAM A]=t1.opp order by id limit 1), "
-                                           "t1.c + t2.c as suma from "
-                                           "(select [TEAM A] as opp, count(*) as c from scores where [TEAM B]=?1 group by [TEAM A]) as t1, "
-                                           "(select [TEAM B] as opp, count(*) as c from scores where [TEAM A]=?1 group by [TEAM B]) as t2 "
-                                           "where t1.opp = t2.opp order by suma desc, t1.opp"),
-                                       p1);
+            db::Recordset m =
+                c_.query(QStringLiteral("select (select [TEAM A] from scores where [TEAM B]=?1 and "
+                                        "[TEAM A]=t1.opp order by id limit 1), "
+                                        "t1.c + t2.c as suma from "
+                                        "(select [TEAM A] as opp, count(*) as c from scores where "
+                                        "[TEAM B]=?1 group by [TEAM A]) as t1, "
+                                        "(select [TEAM B] as opp, count(*) as c from scores where "
+                                        "[TEAM A]=?1 group by [TEAM B]) as t2 "
+                                        "where t1.opp = t2.opp order by suma desc, t1.opp"),
+                         p1);
             r.mostfrequent = m.eof() ? QStringLiteral("<none>") : m.field(0).toString();
             r.mostfrequentgames = m.eof() ? 0 : static_cast<qint16>(m.field(1).toInt());
         }
-        const char* listed = "select count(*) from scores s, [tournament players] tp where s.tournament=tp.tournament and ";
+        const char* listed =
+            "select count(*) from scores s, [tournament players] tp where "
+            "s.tournament=tp.tournament and ";
         auto listedCount = [&](const char* cond, const QVariantList& params) {
             return n((QByteArray(listed) + cond).constData(), params);
         };
-        r.clean = static_cast<qint16>(listedCount("s.[TEAM A]=? and s.B=0 and s.A is not null", p1) +
-                                      listedCount("s.[TEAM B]=? and s.A=0 and s.B is not null", p1));
+        r.clean =
+            static_cast<qint16>(listedCount("s.[TEAM A]=? and s.B=0 and s.A is not null", p1) +
+                                listedCount("s.[TEAM B]=? and s.A=0 and s.B is not null", p1));
         easyHard(P, r);
         {
-            db::Recordset w = c_.query(QStringLiteral("select distinct tournament from scores where ([TEAM A]=? or [TEAM B]=?) "
-                                                      "and tournament like 'World Cup %'"),
-                                       p2);
+            db::Recordset w = c_.query(
+                QStringLiteral(
+                    "select distinct tournament from scores where ([TEAM A]=? or [TEAM B]=?) "
+                    "and tournament like 'World Cup %'"),
+                p2);
             for (const db::Row& row : w.fetchAll())
                 if (row[0].toString() != QLatin1String("World Cup V Orvex Cup")) ++r.wcplayed;
         }
         const qint64 games = n("select count(*) from scores where [TEAM A]=? or [TEAM B]=?", p2);
-        r.doublescored = static_cast<qint16>(n("select count(*) from scores where [TEAM A]=? and A>=10", p1) +
-                                             n("select count(*) from scores where [TEAM B]=? and B>=10", p1));
-        r.doubleconceded = static_cast<qint16>(n("select count(*) from scores where [TEAM A]=? and B>=10", p1) +
-                                               n("select count(*) from scores where [TEAM B]=? and A>=10", p1));
+        r.doublescored =
+            static_cast<qint16>(n("select count(*) from scores where [TEAM A]=? and A>=10", p1) +
+                                n("select count(*) from scores where [TEAM B]=? and B>=10", p1));
+        r.doubleconceded =
+            static_cast<qint16>(n("select count(*) from scores where [TEAM A]=? and B>=10", p1) +
+                                n("select count(*) from scores where [TEAM B]=? and A>=10", p1));
         if (games != 0) {
-            r.won = static_cast<qint16>(listedCount("s.[TEAM A]=? and s.A>s.B", p1) + listedCount("s.[TEAM B]=? and s.A<s.B", p1));
-            r.drawn = static_cast<qint16>(listedCount("s.[TEAM A]=? and s.A=s.B", p1) + listedCount("s.[TEAM B]=? and s.A=s.B", p1));
-            r.lost = static_cast<qint16>(listedCount("s.[TEAM A]=? and s.A<s.B", p1) + listedCount("s.[TEAM B]=? and s.A>s.B", p1));
-            const char* sums = "select sum(s.%1) from scores s, [tournament players] tp where s.tournament=tp.tournament and s.[TEAM %2]=?";
+            r.won = static_cast<qint16>(listedCount("s.[TEAM A]=? and s.A>s.B", p1) +
+                                        listedCount("s.[TEAM B]=? and s.A<s.B", p1));
+            r.drawn = static_cast<qint16>(listedCount("s.[TEAM A]=? and s.A=s.B", p1) +
+                                          listedCount("s.[TEAM B]=? and s.A=s.B", p1));
+            r.lost = static_cast<qint16>(listedCount("s.[TEAM A]=? and s.A<s.B", p1) +
+                                         listedCount("s.[TEAM B]=? and s.A>s.B", p1));
+            const char* sums =
+                "select sum(s.%1) from scores s, [tournament players] tp where "
+                "s.tournament=tp.tournament and s.[TEAM %2]=?";
             auto sum = [&](const char* goals, const char* side) {
-                return NullToZero(c_.scalar(QString::fromLatin1(sums).arg(QLatin1String(goals), QLatin1String(side)), p1));
+                return NullToZero(c_.scalar(
+                    QString::fromLatin1(sums).arg(QLatin1String(goals), QLatin1String(side)), p1));
             };
             r.gfor = sum("A", "A") + sum("B", "B");
             r.gagainst = sum("B", "A") + sum("A", "B");
             if (!cutoff_.isEmpty()) {
-                r.rankpoints = static_cast<qint16>(NullToZero(
-                    c_.scalar(QStringLiteral("select [%1] from rankings where player=?").arg(newest_), p1)));
+                r.rankpoints = static_cast<qint16>(NullToZero(c_.scalar(
+                    QStringLiteral("select [%1] from rankings where player=?").arg(newest_), p1)));
                 r.rankposlimit = static_cast<qint16>(
-                    1 + NullToZero(c_.scalar(QStringLiteral("select count(*) from rankings where [%1] > ? and "
-                                                            "(select count(player) from tables where player=rankings.player) > 1 "
-                                                            "and activity<=24")
-                                                 .arg(newest_),
-                                             {r.rankpoints})));
+                    1 +
+                    NullToZero(c_.scalar(
+                        QStringLiteral(
+                            "select count(*) from rankings where [%1] > ? and "
+                            "(select count(player) from tables where player=rankings.player) > 1 "
+                            "and activity<=24")
+                            .arg(newest_),
+                        {r.rankpoints})));
                 r.rankpos = static_cast<qint16>(
-                    1 + NullToZero(c_.scalar(QStringLiteral("select count(*) from rankings where [%1] > ?").arg(newest_),
-                                             {r.rankpoints})));
+                    1 +
+                    NullToZero(c_.scalar(
+                        QStringLiteral("select count(*) from rankings where [%1] > ?").arg(newest_),
+                        {r.rankpoints})));
             }
-            r.tournwon = static_cast<qint16>(n("select count(*) from tables where player=? and p=1", p1));
-            r.nogoal = static_cast<qint16>(listedCount("s.[TEAM A]=? and s.A=0 and s.B is not null", p1) +
-                                           listedCount("s.[TEAM B]=? and s.B=0 and s.A is not null", p1));
+            r.tournwon =
+                static_cast<qint16>(n("select count(*) from tables where player=? and p=1", p1));
+            r.nogoal =
+                static_cast<qint16>(listedCount("s.[TEAM A]=? and s.A=0 and s.B is not null", p1) +
+                                    listedCount("s.[TEAM B]=? and s.B=0 and s.A is not null", p1));
         }
         return r;
     }
@@ -686,11 +790,16 @@ public:
             qint64 titles = n("select count(*) from tables where player=? and p=1", p1);
             qint64 gA = n("select count(*) from scores where [TEAM A]=?", p1);
             qint64 gB = n("select count(*) from scores where [TEAM B]=?", p1);
-            qint64 fA = n("select sum(A) from scores where [TEAM A]=?", p1), aA = n("select sum(B) from scores where [TEAM A]=?", p1);
-            qint64 fB = n("select sum(B) from scores where [TEAM B]=?", p1), aB = n("select sum(A) from scores where [TEAM B]=?", p1);
+            qint64 fA = n("select sum(A) from scores where [TEAM A]=?", p1),
+                   aA = n("select sum(B) from scores where [TEAM A]=?", p1);
+            qint64 fB = n("select sum(B) from scores where [TEAM B]=?", p1),
+                   aB = n("select sum(A) from scores where [TEAM B]=?", p1);
             qint64 g = gA + gB, w = wA + wB, d = dA + dB, l = lA + lB, f = fA + fB, a = aA + aB;
-            auto cnt = [&](int c, qint64 v) { offer(c, static_cast<double>(v), false, recordCountText(P, v)); };
-            auto side = [&](int pct, int avg, qint64 gg, qint64 ww, qint64 dd, qint64 ll, qint64 ff, qint64 aa) {
+            auto cnt = [&](int c, qint64 v) {
+                offer(c, static_cast<double>(v), false, recordCountText(P, v));
+            };
+            auto side = [&](int pct, int avg, qint64 gg, qint64 ww, qint64 dd, qint64 ll, qint64 ff,
+                            qint64 aa) {
                 double G = static_cast<double>(gg);
                 offer(pct, ww * 100.0 / G, false, recordPercentText(P, ww * 100.0 / G));
                 offer(pct + 1, dd * 100.0 / G, false, recordPercentText(P, dd * 100.0 / G));
@@ -709,7 +818,7 @@ public:
         return out;
     }
 
-private:
+  private:
     db::Database& c_;
     QStringList arr_;
     // The two queries of a pair, prepared once: they run for every pair.
@@ -732,7 +841,9 @@ void crossCheck(db::Database& conn, int gameLimit) {
     for (int i = 0; i + 1 < arr.size(); ++i) want.push_back(ref.stats(arr[i]));
     for (PlayerStatsRecord& w : want) {
         for (const PlayerStatsRecord& other : want) {
-            auto is = [&w](const QString& s) { return s.compare(w.name, Qt::CaseInsensitive) == 0; };
+            auto is = [&w](const QString& s) {
+                return s.compare(w.name, Qt::CaseInsensitive) == 0;
+            };
             if (is(other.easy1) || is(other.easy2) || is(other.easy3)) ++w.easiestfor;
             if (is(other.hard1) || is(other.hard2) || is(other.hard3)) ++w.hardestfor;
         }
@@ -744,7 +855,8 @@ void crossCheck(db::Database& conn, int gameLimit) {
 
     const MiscRecords pass = ref.passRecords(gameLimit);
     for (int c = 0; c < 28; ++c) {
-        QVariant stored = conn.scalar(QStringLiteral("select s%1 from added_misc").arg(c, 2, 10, QLatin1Char('0')));
+        QVariant stored = conn.scalar(
+            QStringLiteral("select s%1 from added_misc").arg(c, 2, 10, QLatin1Char('0')));
         EXPECT_EQ(stored.toString(), pass[static_cast<size_t>(c)].toString()) << "s" << c;
         EXPECT_EQ(stored.isNull(), pass[static_cast<size_t>(c)].isNull()) << "s" << c;
     }
@@ -777,9 +889,12 @@ TEST(RecalculationInternational, AgreesWithTheDefinitions) {
     lines = lines.mid(std::max<qsizetype>(1, lines.size() - 800));
 
     test::TempDir dir;
-    auto conn = test::makeDatabase(dir.file(QStringLiteral("intl.sqlite")), QString::fromLatin1(kSchema));
-    conn->execute(QStringLiteral("create index a on scores ([TEAM A]); create index b on scores ([TEAM B]); "
-                                 "create index t on tables (player); create index tp on [tournament players] (tournament);"));
+    auto conn =
+        test::makeDatabase(dir.file(QStringLiteral("intl.sqlite")), QString::fromLatin1(kSchema));
+    conn->execute(
+        QStringLiteral("create index a on scores ([TEAM A]); create index b on scores ([TEAM B]); "
+                       "create index t on tables (player); create index tp on [tournament players] "
+                       "(tournament);"));
     db::Transaction t(*conn);
     QMap<QString, QString> firstDate;  // tournament -> date of its first game
     QMap<QString, QMap<QString, int>> points;
@@ -793,9 +908,11 @@ TEST(RecalculationInternational, AgreesWithTheDefinitions) {
         if (!firstDate.contains(tournament)) firstDate[tournament] = f[0];
         QString home = f[1];
         if (id % 53 == 0) home = home.toUpper();  // a case variant
-        QVariant a = f[3] == QLatin1String("NA") || id % 97 == 0 ? QVariant() : QVariant(f[3].toInt());
+        QVariant a =
+            f[3] == QLatin1String("NA") || id % 97 == 0 ? QVariant() : QVariant(f[3].toInt());
         QVariant b = f[4] == QLatin1String("NA") ? QVariant() : QVariant(f[4].toInt());
-        conn->execute(QStringLiteral("insert into scores (id, tournament, [TEAM A], [TEAM B], A, B) values (?,?,?,?,?,?)"),
+        conn->execute(QStringLiteral("insert into scores (id, tournament, [TEAM A], [TEAM B], A, "
+                                     "B) values (?,?,?,?,?,?)"),
                       {id, tournament, home, f[2], a, b});
         teams << f[1] << f[2];
         if (!a.isNull() && !b.isNull()) {
@@ -806,19 +923,24 @@ TEST(RecalculationInternational, AgreesWithTheDefinitions) {
     int n = 0;
     for (auto it = firstDate.cbegin(); it != firstDate.cend(); ++it, ++n) {
         if (n % 5 != 4)
-            conn->execute(QStringLiteral("insert into [tournament players] (tournament, [date]) values (?, ?)"),
-                          {it.key(), it.value()});
+            conn->execute(
+                QStringLiteral(
+                    "insert into [tournament players] (tournament, [date]) values (?, ?)"),
+                {it.key(), it.value()});
         // Final places by points; of equal points the name decides.
         QList<std::pair<int, QString>> table;
-        for (auto p = points[it.key()].cbegin(); p != points[it.key()].cend(); ++p) table.append({-p.value(), p.key()});
+        for (auto p = points[it.key()].cbegin(); p != points[it.key()].cend(); ++p)
+            table.append({-p.value(), p.key()});
         std::sort(table.begin(), table.end());
         for (int place = 0; place < table.size(); ++place)
-            conn->execute(QStringLiteral("insert into tables (tournament, p, player) values (?, ?, ?)"),
-                          {it.key(), place + 1, table[place].second});
+            conn->execute(
+                QStringLiteral("insert into tables (tournament, p, player) values (?, ?, ?)"),
+                {it.key(), place + 1, table[place].second});
     }
     for (const QString& team : teams) {
         const uint h = qHash(team, 1);
-        conn->execute(QStringLiteral("insert into rankings (player, country, activity, R1211, R0112) values (?,?,?,?,?)"),
+        conn->execute(QStringLiteral("insert into rankings (player, country, activity, R1211, "
+                                     "R0112) values (?,?,?,?,?)"),
                       {team, team.left(1), static_cast<int>(h % 30), static_cast<int>(h % 500),
                        h % 7 == 0 ? QVariant(-1) : QVariant(static_cast<int>(h % 900))});
     }

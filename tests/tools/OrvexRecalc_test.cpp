@@ -22,7 +22,8 @@ ToolRun recalc(const QStringList& args) {
     QProcess p;
     p.start(test::binDir() + QStringLiteral("/orvex-recalc"), args);
     EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 TEST(OrvexRecalc, RecalculatesASampleInPlace) {
@@ -41,14 +42,16 @@ TEST(OrvexRecalc, FailsClearly) {
     test::TempDir dir;
     ToolRun missing = recalc({dir.file(QStringLiteral("none.sqlite"))});
     EXPECT_NE(missing.exitCode, 0);
-    EXPECT_TRUE(missing.err.contains(QStringLiteral("does not exist"))) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("does not exist")))
+        << missing.err.toStdString();
 
     // A database without the tables the statistics need changes nothing.
     const QString path = dir.file(QStringLiteral("empty.sqlite"));
     test::makeDatabase(path, QStringLiteral("create table other (x INTEGER)"));
     ToolRun broken = recalc({path});
     EXPECT_NE(broken.exitCode, 0);
-    EXPECT_TRUE(broken.err.contains(QStringLiteral("could not be recalculated"))) << broken.err.toStdString();
+    EXPECT_TRUE(broken.err.contains(QStringLiteral("could not be recalculated")))
+        << broken.err.toStdString();
     EXPECT_FALSE(db::Database::open(path)->tableExists(QStringLiteral("added_players")));
 
     EXPECT_EQ(recalc({QStringLiteral("--game-limit")}).exitCode, 2);

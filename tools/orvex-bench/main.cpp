@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
             runs = std::max(1, args[++i].toInt());
         } else if (args[i] == QLatin1String("--scales") && i + 1 < args.size()) {
             scales.clear();
-            for (const QString& s : args[++i].split(QLatin1Char(','))) scales.push_back(s.toDouble());
+            for (const QString& s : args[++i].split(QLatin1Char(',')))
+                scales.push_back(s.toDouble());
         } else {
             std::fprintf(stderr, "usage: orvex-bench [--runs N] [--scales 1,2,4]\n");
             return 2;
@@ -73,13 +74,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvex-bench: no temporary folder\n");
         return 1;
     }
-    std::printf("| scale | players | games | recalculation (ms) | full read of scores, tables, rankings (ms) | "
-                "start-up without window (ms) | recalculation / read |\n");
+    std::printf(
+        "| scale | players | games | recalculation (ms) | full read of scores, tables, rankings "
+        "(ms) | "
+        "start-up without window (ms) | recalculation / read |\n");
     std::printf("|---:|---:|---:|---:|---:|---:|---:|\n");
     try {
         for (double scale : scales) {
             const QString path = dir.filePath(QStringLiteral("sample-%1.sqlite").arg(scale));
-            const sample::Summary summary = sample::generate(path, sample::Options{scale, 1, 2012, 1});
+            const sample::Summary summary =
+                sample::generate(path, sample::Options{scale, 1, 2012, 1});
             engine::Session& s = engine::session();
 
             const double startup = medianMs(runs, [&] {
@@ -94,10 +98,11 @@ int main(int argc, char** argv) {
                 readAll(conn, QStringLiteral("tables"));
                 readAll(conn, QStringLiteral("rankings"));
             });
-            const double recalc =
-                medianMs(runs, [&] { engine::recalculateStatistics(conn, s.arrPlayers, s.settings.gameLimit); });
-            std::printf("| %g | %d | %d | %.0f | %.0f | %.0f | %.1f |\n", scale, summary.players, summary.games, recalc,
-                        read, startup, recalc / read);
+            const double recalc = medianMs(runs, [&] {
+                engine::recalculateStatistics(conn, s.arrPlayers, s.settings.gameLimit);
+            });
+            std::printf("| %g | %d | %d | %.0f | %.0f | %.0f | %.1f |\n", scale, summary.players,
+                        summary.games, recalc, read, startup, recalc / read);
             std::fflush(stdout);
             engine::resetSession();
         }

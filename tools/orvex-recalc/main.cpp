@@ -63,12 +63,12 @@ int main(int argc, char** argv) {
         engine::recalculateStatistics(*s.conn, s.arrPlayers, gameLimit);
         const qint64 total = clock.elapsed();
         std::printf("%s: %lld players recalculated in %.3f s (opening and player list %.3f s)\n",
-                    qPrintable(path), static_cast<long long>(s.arrPlayers.size() - 1), (total - opened) / 1000.0,
-                    opened / 1000.0);
+                    qPrintable(path), static_cast<long long>(s.arrPlayers.size() - 1),
+                    (total - opened) / 1000.0, opened / 1000.0);
         s.conn.reset();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "orvex-recalc: %s: the statistics could not be recalculated: %s\n", qPrintable(path),
-                     e.what());
+        std::fprintf(stderr, "orvex-recalc: %s: the statistics could not be recalculated: %s\n",
+                     qPrintable(path), e.what());
         return 1;
     }
     return 0;

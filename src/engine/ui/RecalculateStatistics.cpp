@@ -29,14 +29,20 @@ double elapsedSeconds() {
 }
 
 class WaitProgress : public RecalcProgress {
-public:
+  public:
     explicit WaitProgress(frmWait& window) : window_(window) {}
 
     void begin(RecalcPhase phase, int) override {
         switch (phase) {
-            case RecalcPhase::Players: window_.setBarColour(frmWait::kPass1Colour); break;
-            case RecalcPhase::Opponents: window_.setBarColour(frmWait::kPass2Colour); break;
-            case RecalcPhase::Records: window_.setBarColour(frmWait::kRecordsColour); break;
+            case RecalcPhase::Players:
+                window_.setBarColour(frmWait::kPass1Colour);
+                break;
+            case RecalcPhase::Opponents:
+                window_.setBarColour(frmWait::kPass2Colour);
+                break;
+            case RecalcPhase::Records:
+                window_.setBarColour(frmWait::kRecordsColour);
+                break;
         }
     }
     void step(RecalcPhase, int done, int total) override {
@@ -44,7 +50,7 @@ public:
         ui::letPendingMessagesRun();
     }
 
-private:
+  private:
     frmWait& window_;
 };
 
@@ -74,7 +80,8 @@ bool RecalculateStatistics() {
     // The transaction has rolled back: the previous statistics are intact.
     s.statsCurrent = false;
     Dialogs::current().critical(QStringLiteral("Critical error!"),
-                                QStringLiteral("The statistics could not be recalculated:\n") + failure +
+                                QStringLiteral("The statistics could not be recalculated:\n") +
+                                    failure +
                                     QStringLiteral("\n\nThe statistics stored before are kept."));
     return false;
 }

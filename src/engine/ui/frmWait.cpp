@@ -59,8 +59,8 @@ QPixmap drawPicture() {
     return pm;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, int index, double left, double top, double width,
-                  double height, Qt::Alignment alignment, quint32 colour, bool bold) {
+QLabel* makeLabel(QWidget* parent, const QString& name, int index, double left, double top,
+                  double width, double height, Qt::Alignment alignment, quint32 colour, bool bold) {
     auto* label = new QLabel(parent);
     ui::setControlName(label, name, index);
     ui::placeTwips(label, left, top, width, height);
@@ -106,17 +106,19 @@ frmWait::frmWait(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
     lblProgress->setAutoFillBackground(true);
     setBarColour(kRecordsColour);
 
-    lblCounter = makeLabel(this, QStringLiteral("lblCounter"), -1, 2400, 1950, 495, 315, Qt::AlignCenter, kWhite, true);
+    lblCounter = makeLabel(this, QStringLiteral("lblCounter"), -1, 2400, 1950, 495, 315,
+                           Qt::AlignCenter, kWhite, true);
     lblCounter->setText(QStringLiteral("00%"));
-    lblSecs = makeLabel(this, QStringLiteral("lblSecs"), -1, 2280, 60, 555, 195, Qt::AlignRight | Qt::AlignTop,
-                        kLightGrey, false);
+    lblSecs = makeLabel(this, QStringLiteral("lblSecs"), -1, 2280, 60, 555, 195,
+                        Qt::AlignRight | Qt::AlignTop, kLightGrey, false);
     lblSecs->setText(QStringLiteral("00''"));
-    Label1[0] = makeLabel(this, QStringLiteral("Label1"), 0, 30, 1950, 1425, 285, Qt::AlignLeft | Qt::AlignTop,
-                          kWhite, true);
+    Label1[0] = makeLabel(this, QStringLiteral("Label1"), 0, 30, 1950, 1425, 285,
+                          Qt::AlignLeft | Qt::AlignTop, kWhite, true);
     Label1[0]->setText(QStringLiteral("Please wait..."));
-    Label1[1] = makeLabel(this, QStringLiteral("Label1"), 1, 30, 630, 2835, 495, Qt::AlignHCenter | Qt::AlignTop,
-                          kWhite, false);
-    Label1[1]->setText(QStringLiteral("A new version of the OrvexTDB was found and is being processed."));
+    Label1[1] = makeLabel(this, QStringLiteral("Label1"), 1, 30, 630, 2835, 495,
+                          Qt::AlignHCenter | Qt::AlignTop, kWhite, false);
+    Label1[1]->setText(
+        QStringLiteral("A new version of the OrvexTDB was found and is being processed."));
     Form_Load();
 }
 
@@ -139,9 +141,11 @@ void frmWait::showProgress(int counter, int denominator, double seconds) {
     if (denominator > 0) {
         const double share = static_cast<double>(counter) / denominator;
         setBarWidth(counter * kTrackWidth / denominator);
-        lblCounter->setText(text::formatPattern(share * 100.0, QStringLiteral("#00")) + QLatin1Char('%'));
+        lblCounter->setText(text::formatPattern(share * 100.0, QStringLiteral("#00")) +
+                            QLatin1Char('%'));
     }
-    lblSecs->setText(text::formatPattern(seconds, QStringLiteral("###0.00")) + QStringLiteral("''"));
+    lblSecs->setText(text::formatPattern(seconds, QStringLiteral("###0.00")) +
+                     QStringLiteral("''"));
 }
 
 void frmWait::paintEvent(QPaintEvent*) {

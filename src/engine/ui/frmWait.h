@@ -11,7 +11,7 @@ class QLabel;
 namespace orvex::engine {
 
 class frmWait : public QWidget {
-public:
+  public:
     explicit frmWait(QWidget* parent = nullptr);
 
     // The bar's colours, blue-green-red: pass 1, pass 2, record holders.
@@ -33,10 +33,10 @@ public:
     QLabel* lblSecs = nullptr;       // the elapsed seconds
     std::array<QLabel*, 2> Label1{};
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void Form_Load();
     QPixmap picture_;
 };

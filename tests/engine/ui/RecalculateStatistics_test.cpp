@@ -38,10 +38,11 @@ bool waitWindowOpen() {
 }
 
 class RecalculateStatisticsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resetSession();
-        session().conn = test::makeDatabase(dir.file(QStringLiteral("t.sqlite")), QString::fromLatin1(kDatabase));
+        session().conn = test::makeDatabase(dir.file(QStringLiteral("t.sqlite")),
+                                            QString::fromLatin1(kDatabase));
         LoadPlayerNames();
     }
     void TearDown() override { resetSession(); }
@@ -57,7 +58,8 @@ TEST_F(RecalculateStatisticsTest, RecalculatesOnTheSessionAndClosesItsWindow) {
     EXPECT_FALSE(waitWindowOpen());
     db::Database& conn = session().db();
     EXPECT_EQ(conn.scalar(QStringLiteral("select count(*) from added_players")).toInt(), 2);
-    EXPECT_EQ(conn.scalar(QStringLiteral("select s18 from added_misc")).toString(), QStringLiteral("Ann (100.0%)"));
+    EXPECT_EQ(conn.scalar(QStringLiteral("select s18 from added_misc")).toString(),
+              QStringLiteral("Ann (100.0%)"));
 }
 
 TEST_F(RecalculateStatisticsTest, AFailureSaysWhatFailedAndKeepsThePreviousTables) {
@@ -71,7 +73,8 @@ TEST_F(RecalculateStatisticsTest, AFailureSaysWhatFailedAndKeepsThePreviousTable
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Critical error!"));
     EXPECT_EQ(dialogs.messages[0].icon, Dialogs::Icon::Critical);
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("scores"))) << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("scores")))
+        << dialogs.messages[0].text.toStdString();
     EXPECT_FALSE(session().statsCurrent);
     EXPECT_EQ(conn.scalar(QStringLiteral("select s00 from added_misc")), before);
     EXPECT_EQ(conn.scalar(QStringLiteral("select count(*) from added_players")).toInt(), 2);
@@ -84,7 +87,8 @@ TEST(frmWait, ShowsBarPercentageAndSeconds) {
     EXPECT_EQ(w.lblCounter->text(), QStringLiteral("00%"));
     EXPECT_EQ(w.lblSecs->text(), QStringLiteral("00''"));
     EXPECT_EQ(w.Label1[0]->text(), QStringLiteral("Please wait..."));
-    EXPECT_EQ(w.Label1[1]->text(), QStringLiteral("A new version of the OrvexTDB was found and is being processed."));
+    EXPECT_EQ(w.Label1[1]->text(),
+              QStringLiteral("A new version of the OrvexTDB was found and is being processed."));
     EXPECT_EQ(w.picProgress->width(), 199);  // 2985 twips
 
     struct Case {
@@ -95,7 +99,7 @@ TEST(frmWait, ShowsBarPercentageAndSeconds) {
         int barTwips;
     };
     const Case cases[] = {
-        {1, 802, 0.4, "00%", "0.40''", 4},      // below one half per cent
+        {1, 802, 0.4, "00%", "0.40''", 4},     // below one half per cent
         {3, 8, -0.4, "38%", "-0.40''", 1119},  // the start was rounded up
         {6, 8, 12.345, "75%", "12.35''", 2239},
         {600, 600, 1234.5, "100%", "1234.50''", 2985},
