@@ -114,9 +114,9 @@ void frmMain::InitMainControls() {
     headerRow(findPair->grdPairGames, {"#", "Team A", "Team B", "A", "B", "Tournament"});
     headerRow(tournaments->grdTournamentGames, kGamesExtraHeader);
     headerRow(tournaments->grdTournamentTables, kLeagueHeader);
-    for (views::RoundPanel* p : {&tournaments->fraMilan(), &tournaments->fraMilanV(),
-                                 &tournaments->fraHomburgII(), &tournaments->fraMilanX(),
-                                 &tournaments->fraNorw()}) {
+    for (views::RoundPanel* p :
+         {&tournaments->fraMilan(), &tournaments->fraMilanV(), &tournaments->fraHomburgII(),
+          &tournaments->fraMilanX(), &tournaments->fraNorw()}) {
         const bool extra = p != &tournaments->fraMilan() && p != &tournaments->fraNorw();
         headerRow(p->games, extra ? kGamesExtHeader : kGamesHeader);
         headerRow(p->table, kLeagueHeader);

@@ -10,7 +10,7 @@ namespace orvex::mainwindow {
 namespace {
 
 class FrmMainHost : public engine::MainWindowHost {
-public:
+  public:
     void load() override {
         window_ = std::make_unique<frmMain>();
         // The close box unloads the window by itself; the run then ends.
@@ -27,7 +27,7 @@ public:
         engine::MainWindowUnloaded(this);
     }
 
-private:
+  private:
     std::unique_ptr<frmMain> window_;
 };
 

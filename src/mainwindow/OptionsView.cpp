@@ -12,9 +12,9 @@ OptionsView::OptionsView(views::FrameServices& frame, QWidget* parent)
         double left, top, width, height;
     };
     const OptionBox boxes[] = {{0, "Frame animation", 300, 600, 4635, 315},
-                         {2, "Ranking table active player filter", 300, 1020, 4695, 315},
-                         {3, "Show countries in player lists", 300, 1440, 4695, 315},
-                         {1, "Minimum number of games for misc stats", 300, 1800, 4095, 315}};
+                               {2, "Ranking table active player filter", 300, 1020, 4695, 315},
+                               {3, "Show countries in player lists", 300, 1440, 4695, 315},
+                               {1, "Minimum number of games for misc stats", 300, 1800, 4095, 315}};
     for (const OptionBox& b : boxes) {
         QCheckBox* box = ui::newControl<QCheckBox>(this, QStringLiteral("chkOpt"), b.left, b.top,
                                                    b.width, b.height, b.index);
@@ -23,8 +23,8 @@ OptionsView::OptionsView(views::FrameServices& frame, QWidget* parent)
     }
     // Its box stands to the right of the caption.
     chkOpt[1]->setLayoutDirection(Qt::RightToLeft);
-    txtOptGames = ui::newControl<QLineEdit>(this, QStringLiteral("txtOptGames"), 4020, 1800, 495,
-                                            285);
+    txtOptGames =
+        ui::newControl<QLineEdit>(this, QStringLiteral("txtOptGames"), 4020, 1800, 495, 285);
     txtOptGames->setAlignment(Qt::AlignCenter);
     txtOptGames->setText(QStringLiteral("10"));
     txtOptGames->raise();
@@ -56,13 +56,15 @@ OptionsView::OptionsView(views::FrameServices& frame, QWidget* parent)
         {240, 2820, 315, "Velder Association Tournaments Stat Analyser", 12, true},
         {240, 3120, 375, "", 0, true},
         {240, 3600, 255, "", 0, false},  // the version line, set when the window loads
-        {240, 3360, 255, "Programmed for the Velder Association by its statistics keeper", 0, false},
+        {240, 3360, 255, "Programmed for the Velder Association by its statistics keeper", 0,
+         false},
         {300, 3900, 255, "Tournament database kept by the Association's results maintainer", 0,
          false}};
     for (int i = 0; i < 5; ++i) {
         const Line& l = lines[i];
-        QLabel* label = views::newLabel(this, QStringLiteral("lblOpt"), QString::fromLatin1(l.caption),
-                                        l.left, l.top, 7395, l.height, i);
+        QLabel* label =
+            views::newLabel(this, QStringLiteral("lblOpt"), QString::fromLatin1(l.caption), l.left,
+                            l.top, 7395, l.height, i);
         label->setAlignment(Qt::AlignCenter);
         QFont f = label->font();
         if (l.points > 0) f.setPointSize(l.points);

@@ -16,7 +16,7 @@ namespace orvex::mainwindow {
 class OptionsView : public views::ViewFrame {
     Q_OBJECT
 
-public:
+  public:
     OptionsView(views::FrameServices& frame, QWidget* parent);
 
     std::array<QCheckBox*, 4> chkOpt{};

@@ -50,16 +50,15 @@ constexpr BarSlot kBar[] = {{0, "Rankings"},   {1, "Player Stats"}, {2, "Tournam
                             {9, "Web Export"}, {10, "2 MySQL"}};
 
 struct ViewTitle {
-    int title;       // index of lblTitle
+    int title;  // index of lblTitle
     const char* text;
-    int help;        // index of chbPlayerHelp, -1: none
+    int help;  // index of chbPlayerHelp, -1: none
 };
 // By FrameIndex.
-constexpr ViewTitle kTitles[] = {{0, "World Rankings", 4}, {1, "Player Stats", 0},
-                                 {2, "Tournaments", 1},    {6, "World Cups", 6},
-                                 {3, "Misc Stats", 3},     {4, "Find Pair", 2},
-                                 {5, "Options", -1},       {7, "Fantasy League", 5},
-                                 {8, "Country Stats", 7}};
+constexpr ViewTitle kTitles[] = {
+    {0, "World Rankings", 4}, {1, "Player Stats", 0},   {2, "Tournaments", 1},
+    {6, "World Cups", 6},     {3, "Misc Stats", 3},     {4, "Find Pair", 2},
+    {5, "Options", -1},       {7, "Fantasy League", 5}, {8, "Country Stats", 7}};
 
 double screenWidthTwips(const QWidget* w) {
     const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -118,9 +117,9 @@ void frmMain::buildBar() {
     ui::setControlName(Picture1, QStringLiteral("Picture1"));
     for (int slot = 0; slot < 11; ++slot) {
         const BarSlot& b = kBar[slot];
-        QPushButton* button = views::newButton(Picture1, QStringLiteral("chbBar"),
-                                               QString::fromLatin1(b.caption), 60 + 1080.0 * slot,
-                                               slot == 9 ? 45 : 60, 1035, 615, b.button);
+        QPushButton* button =
+            views::newButton(Picture1, QStringLiteral("chbBar"), QString::fromLatin1(b.caption),
+                             60 + 1080.0 * slot, slot == 9 ? 45 : 60, 1035, 615, b.button);
         chbBar[static_cast<size_t>(b.button)] = button;
         connect(button, &QPushButton::clicked, this, [this, index = b.button] {
             ui::runHandler([this, index] { chbBar_Click(index); });
@@ -141,7 +140,7 @@ void frmMain::buildViews() {
     options = new OptionsView(*this, this);
     fantasy = new views::FantasyView(*this, this);
     countryStats = new views::CountryStatsView(*this, this);
-    fraFrame = {rankings, playerStats, tournaments, worldCups, miscStats,
+    fraFrame = {rankings, playerStats, tournaments, worldCups,   miscStats,
                 findPair, options,     fantasy,     countryStats};
 
     const double W = kDesignWidth - 210;
@@ -150,8 +149,8 @@ void frmMain::buildViews() {
         views::ViewFrame* f = fraFrame[static_cast<size_t>(i)];
         ui::placeTwips(f, 60, 780, W, H);
         const ViewTitle& t = kTitles[i];
-        QLabel* title = views::newHeaderBar(f, QStringLiteral("lblTitle"), QString::fromLatin1(t.text),
-                                            0, 0, W, 315, t.title);
+        QLabel* title = views::newHeaderBar(f, QStringLiteral("lblTitle"),
+                                            QString::fromLatin1(t.text), 0, 0, W, 315, t.title);
         QFont big = title->font();
         big.setPointSize(12);
         title->setFont(big);
@@ -159,9 +158,9 @@ void frmMain::buildViews() {
         lblTitle[static_cast<size_t>(t.title)] = title;
         f->lblTitle = title;
         if (t.help >= 0) {
-            QPushButton* help = views::newButton(f, QStringLiteral("chbPlayerHelp"),
-                                                 QStringLiteral("i"), W - 315 - 60, 60, 315, 195,
-                                                 t.help);
+            QPushButton* help =
+                views::newButton(f, QStringLiteral("chbPlayerHelp"), QStringLiteral("i"),
+                                 W - 315 - 60, 60, 315, 195, t.help);
             if (t.help == 1 || t.help == 5 || t.help == 6)
                 help->setToolTip(QStringLiteral("Click to see info about the current frame"));
             chbPlayerHelp[static_cast<size_t>(t.help)] = help;
@@ -181,11 +180,12 @@ void frmMain::buildInfoBox() {
     QPalette yellow = picInfo->palette();
     yellow.setColor(QPalette::Window, ui::bgrColor(0x00FFFF));
     picInfo->setPalette(yellow);
-    lblInfo[0] = views::newLabel(picInfo, QStringLiteral("lblInfo"), QString(), 60, 60, 2475, 975, 0);
+    lblInfo[0] =
+        views::newLabel(picInfo, QStringLiteral("lblInfo"), QString(), 60, 60, 2475, 975, 0);
     lblInfo[0]->setWordWrap(true);
     lblInfo[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblInfo[1] = views::newLabel(picInfo, QStringLiteral("lblInfo"), QStringLiteral("Click to close"),
-                                 1260, 1080, 1035, 195, 1);
+    lblInfo[1] = views::newLabel(picInfo, QStringLiteral("lblInfo"),
+                                 QStringLiteral("Click to close"), 1260, 1080, 1035, 195, 1);
     QFont underlined = lblInfo[1]->font();
     underlined.setUnderline(true);
     lblInfo[1]->setFont(underlined);
@@ -225,7 +225,8 @@ void frmMain::Form_Load() {
     InstallSizeLimit();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        const QSize outer(ui::twipsToPixels(outerWidthTwips()), ui::twipsToPixels(outerHeightTwips()));
+        const QSize outer(ui::twipsToPixels(outerWidthTwips()),
+                          ui::twipsToPixels(outerHeightTwips()));
         move(area.x() + (area.width() - outer.width()) / 2,
              area.y() + (area.height() - outer.height()) / 2);
     }
@@ -279,13 +280,20 @@ void frmMain::ShowCurrentFrame() {
 
 void frmMain::showViewAction() {
     switch (CurrentFrame) {
-        case views::kWorldRankings: rankings->onShow(); break;
-        case views::kTournaments: tournaments->fraTournamentWinners->hide(); break;
+        case views::kWorldRankings:
+            rankings->onShow();
+            break;
+        case views::kTournaments:
+            tournaments->fraTournamentWinners->hide();
+            break;
         case views::kMiscStats:
             if (miscStats->grdMisc[0]->TextMatrix(0, 1).isEmpty()) miscStats->CalcMiscStats();
             break;
-        case views::kOptions: options->onShow(); break;
-        default: break;
+        case views::kOptions:
+            options->onShow();
+            break;
+        default:
+            break;
     }
 }
 
@@ -401,7 +409,8 @@ QString frmMain::infoText(int index) const {
         case 4:
             return (st.optRankingFilter == 0
                         ? QStringLiteral("All Orvex players are included in the rankings table")
-                        : QStringLiteral("Only active players are included in the rankings table")) +
+                        : QStringLiteral(
+                              "Only active players are included in the rankings table")) +
                    QStringLiteral(". To change this, use the 'Options' dialog");
         case 5:
             return QStringLiteral(
@@ -415,7 +424,8 @@ QString frmMain::infoText(int index) const {
             return QStringLiteral(
                 "Select a country from the list to see the cummulative statistics of every player "
                 "from it.");
-        default: return {};
+        default:
+            return {};
     }
 }
 

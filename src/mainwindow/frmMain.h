@@ -38,7 +38,7 @@ class OptionsView;
 class frmMain : public QWidget, public views::FrameServices {
     Q_OBJECT
 
-public:
+  public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
@@ -103,12 +103,12 @@ public:
     // tournament filter at the moment of the press).
     QString infoText(int index) const;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildBar();
     void buildViews();
     void buildInfoBox();

@@ -32,7 +32,7 @@ enum FrameIndex : qint16 {
 inline constexpr int kViewCount = 9;
 
 class FrameServices {
-public:
+  public:
     // 1 while the window is ready; 0 while it is filled and from the start
     // of its closing. Selection handlers that query test it first.
     qint16 ReadyFlag = 0;
@@ -52,7 +52,7 @@ public:
     virtual TournamentsView& tournamentsView() = 0;
     virtual WorldCupsView& worldCupsView() = 0;
 
-protected:
+  protected:
     ~FrameServices() = default;
 };
 

@@ -13,7 +13,7 @@
 namespace orvex::views {
 
 class ViewFrame : public QFrame {
-public:
+  public:
     ViewFrame(FrameServices& frame, FrameIndex index, QWidget* parent)
         : QFrame(parent), frame_(frame), index_(index) {
         ui::setControlName(this, QStringLiteral("fraFrame"), index);
@@ -35,17 +35,16 @@ public:
         (void)H;
     }
 
-protected:
+  protected:
     FrameServices& frame_;
 
-private:
+  private:
     FrameIndex index_;
 };
 
 // A header bar over a grid or a list: bold, centred, light blue.
 inline QLabel* newHeaderBar(QWidget* parent, const QString& name, const QString& caption,
-                            double left, double top, double width, double height,
-                            int index = -1) {
+                            double left, double top, double width, double height, int index = -1) {
     auto* bar = ui::newControl<QLabel>(parent, name, left, top, width, height, index);
     bar->setText(caption);
     bar->setAlignment(Qt::AlignCenter);
@@ -60,8 +59,8 @@ inline QLabel* newHeaderBar(QWidget* parent, const QString& name, const QString&
     return bar;
 }
 
-inline QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption,
-                        double left, double top, double width, double height, int index = -1) {
+inline QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption, double left,
+                        double top, double width, double height, int index = -1) {
     auto* label = ui::newControl<QLabel>(parent, name, left, top, width, height, index);
     label->setText(caption);
     return label;
@@ -76,8 +75,8 @@ inline QPushButton* newButton(QWidget* parent, const QString& name, const QStrin
 }
 
 // An inner frame of a view (a box around a grid and its header bar).
-inline QFrame* newFrame(QWidget* parent, const QString& name, double left, double top,
-                        double width, double height, int index = -1) {
+inline QFrame* newFrame(QWidget* parent, const QString& name, double left, double top, double width,
+                        double height, int index = -1) {
     auto* f = ui::newControl<QFrame>(parent, name, left, top, width, height, index);
     f->setFrameShape(QFrame::Box);
     return f;

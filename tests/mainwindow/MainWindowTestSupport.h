@@ -4,18 +4,19 @@
 
 #include <QString>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 
-#include "support/TestSupport.h"
 #include "engine/Connection.h"
 #include "engine/Queries.h"
 #include "engine/Session.h"
 #include "mainwindow/frmMain.h"
-
-#include <ostream>
+#include "support/TestSupport.h"
 
 // Readable texts in the tests' failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace orvex::test {
 

@@ -6,8 +6,8 @@
 
 #include "MainWindowTestSupport.h"
 #include "engine/RecordStats.h"
-#include "platform/dialogs/Dialogs.h"
 #include "mainwindow/OptionsView.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WaitPanel.h"
 #include "views/players/CountryStatsView.h"
@@ -43,7 +43,7 @@ QStringList row0(const ui::FlexGrid* grid) {
 }
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ui::setTwipsPerPixel(15);
         test::useDatabase(dir, test::smallTournamentDatabase());
@@ -94,9 +94,9 @@ TEST_F(MainWindowTest, LoadShowsTheRankingsViewAndParksTheOthers) {
 
 TEST_F(MainWindowTest, BarAndTitles) {
     frmMain& w = load();
-    const QStringList captions = {"Rankings",  "Player Stats", "Tournaments", "World Cups",
-                                  "Misc Stats", "Find Pair",   "Options",     "Fantasy",
-                                  "Countries", "Web Export",   "2 MySQL"};
+    const QStringList captions = {"Rankings",   "Player Stats", "Tournaments", "World Cups",
+                                  "Misc Stats", "Find Pair",    "Options",     "Fantasy",
+                                  "Countries",  "Web Export",   "2 MySQL"};
     for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(w.chbBar[i]->text(), captions[i]) << i;
         EXPECT_EQ(w.chbBar[i]->isHidden(), i >= 9) << i;
@@ -276,9 +276,9 @@ TEST_F(MainWindowTest, FixedListsAndPlaceholders) {
               QStringList({"Overall", "Group A", "Group B", "Quarter Finals", "Semi Finals",
                            "3rd Place Finals", "Finals"}));
     EXPECT_EQ(items(w.tournaments->fraNorw().rounds),
-              QStringList({"Overall", "Round 1 - Group A", "Round 1 - Group B",
-                           "Round 1 - Group C", "Round 1 - Group D", "Round 2",
-                           "Quarter Finals", "Semi Finals", "3rd Place Final", "Final"}));
+              QStringList({"Overall", "Round 1 - Group A", "Round 1 - Group B", "Round 1 - Group C",
+                           "Round 1 - Group D", "Round 2", "Quarter Finals", "Semi Finals",
+                           "3rd Place Final", "Final"}));
     for (views::RoundPanel& p : w.tournaments->roundPanels) {
         EXPECT_EQ(p.rounds->ListIndex(), -1);
         EXPECT_TRUE(p.frame->isHidden());
@@ -323,11 +323,14 @@ TEST_F(MainWindowTest, MonthListFromTheColumnsButTheFirst) {
 }
 
 TEST_F(MainWindowTest, NoMonthlyColumnAtAll) {
-    test::useDatabase(dir, QStringLiteral(
-        "create table rankings (r integer, player text collate nocase, country text collate nocase,"
-        " firstplayed text, activity integer, profile text, address text, R1101 integer);"
-        "create table tables (tournament text, p integer, player text, chrono integer);"
-        "create table \"tournament players\" (tournament text, \"date\" text, chrono integer);"));
+    test::useDatabase(
+        dir, QStringLiteral(
+                 "create table rankings (r integer, player text collate nocase, country text "
+                 "collate nocase,"
+                 " firstplayed text, activity integer, profile text, address text, R1101 integer);"
+                 "create table tables (tournament text, p integer, player text, chrono integer);"
+                 "create table \"tournament players\" (tournament text, \"date\" text, chrono "
+                 "integer);"));
     frmMain& w = load();
     EXPECT_EQ(w.rankings->cmbRankMonth->ListCount(), 0);
     EXPECT_EQ(w.rankings->cmbRankMonth->ListIndex(), -1);
@@ -342,19 +345,20 @@ TEST_F(MainWindowTest, NoMonthlyColumnAtAll) {
 }
 
 TEST_F(MainWindowTest, PlayerListsAndArrPlayersAgree) {
-    test::useDatabase(dir, QStringLiteral(
-        "create table rankings (r integer, player text, country text, firstplayed text,"
-        " activity integer, profile text, address text, R0112 integer);"
-        "insert into rankings values (1, 'carl', 'X', null, 0, null, null, 1),"
-        " (2, 'Bob', null, null, 0, null, null, 1), (3, 'alice', 'Y', null, 0, null, null, 1);"
-        "create table tables (tournament text, p integer, player text, chrono integer);"
-        "create table \"tournament players\" (tournament text, \"date\" text, country text,"
-        " chrono integer);"));
+    test::useDatabase(
+        dir,
+        QStringLiteral(
+            "create table rankings (r integer, player text, country text, firstplayed text,"
+            " activity integer, profile text, address text, R0112 integer);"
+            "insert into rankings values (1, 'carl', 'X', null, 0, null, null, 1),"
+            " (2, 'Bob', null, null, 0, null, null, 1), (3, 'alice', 'Y', null, 0, null, null, 1);"
+            "create table tables (tournament text, p integer, player text, chrono integer);"
+            "create table \"tournament players\" (tournament text, \"date\" text, country text,"
+            " chrono integer);"));
     frmMain& w = load();
     const QStringList expected = {"alice", "Bob", "carl", ""};
     EXPECT_EQ(engine::session().arrPlayers, expected);
-    EXPECT_EQ(items(w.playerStats->lstPlayers),
-              QStringList({"alice (Y)", "Bob ()", "carl (X)"}));
+    EXPECT_EQ(items(w.playerStats->lstPlayers), QStringList({"alice (Y)", "Bob ()", "carl (X)"}));
     EXPECT_EQ(items(w.findPair->lstPair[0]), items(w.playerStats->lstPlayers));
     EXPECT_EQ(items(w.findPair->lstPair[1]), items(w.playerStats->lstPlayers));
     // A click puts the bare name into the name box.
@@ -374,9 +378,10 @@ TEST_F(MainWindowTest, PlayerListsWithoutCountries) {
 }
 
 TEST_F(MainWindowTest, FailureWhileFillingEndsCleanly) {
-    test::useDatabase(dir, QStringLiteral(
-        "create table rankings (r integer, player text, country text, firstplayed text,"
-        " activity integer, profile text, address text, R0112 integer);"));
+    test::useDatabase(
+        dir, QStringLiteral(
+                 "create table rankings (r integer, player text, country text, firstplayed text,"
+                 " activity integer, profile text, address text, R0112 integer);"));
     test::EndProgramCatcher ending;
     window = std::make_unique<frmMain>();
     EXPECT_THROW(window->Form_Load(), test::ProgramEnded);
@@ -427,7 +432,8 @@ TEST_F(MainWindowTest, InfoBoxTexts) {
     EXPECT_EQ(w.lblInfo[0]->text(),
               QStringLiteral("Only active players are included in the rankings table. To change "
                              "this, use the 'Options' dialog"));
-    EXPECT_TRUE(w.infoText(1).endsWith(QStringLiteral("Use the filter to limit the tournaments displayed")));
+    EXPECT_TRUE(w.infoText(1).endsWith(
+        QStringLiteral("Use the filter to limit the tournaments displayed")));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void letPendingMessagesRun();
 
 // The hourglass for the life of the object, restored on every way out.
 class WaitCursor {
-public:
+  public:
     WaitCursor();
     ~WaitCursor();
     WaitCursor(const WaitCursor&) = delete;
@@ -65,7 +65,7 @@ public:
 class ListBox : public QListWidget, public text::ListItems {
     Q_OBJECT
 
-public:
+  public:
     explicit ListBox(QWidget* parent = nullptr);
 
     // text::ListItems
@@ -84,27 +84,27 @@ public:
     // The selected item's text, "" when none.
     QString Text() const;
 
-signals:
+  signals:
     void Click();
     void DblClick();
     // Qt's key code of a key pressed in the list (Enter is Qt::Key_Return).
     void KeyPress(int key);
     void MouseDown(int button, int shift, double x, double y);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
-private:
+  private:
     bool filling_ = false;
 };
 
 class ComboBox : public QComboBox, public text::ListItems {
     Q_OBJECT
 
-public:
+  public:
     explicit ComboBox(QWidget* parent = nullptr);
 
     int ListCount() const override { return count(); }
@@ -118,20 +118,20 @@ public:
     // The shown text.
     QString Text() const { return currentText(); }
 
-signals:
+  signals:
     void Click();
 
-private:
+  private:
     bool filling_ = false;
 };
 
 // The original's shape control: a rounded rectangle drawn over its
 // container's background, transparent for the mouse.
 class Shape : public QWidget {
-public:
+  public:
     explicit Shape(QWidget* parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

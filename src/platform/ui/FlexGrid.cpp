@@ -24,15 +24,36 @@ Qt::Alignment toQt(int alignment) {
     Qt::Alignment h = Qt::AlignLeft;
     Qt::Alignment v = Qt::AlignVCenter;
     switch (alignment) {
-        case FlexGrid::AlignLeftTop: v = Qt::AlignTop; break;
-        case FlexGrid::AlignLeftBottom: v = Qt::AlignBottom; break;
-        case FlexGrid::AlignCenterTop: h = Qt::AlignHCenter; v = Qt::AlignTop; break;
-        case FlexGrid::AlignCenterCenter: h = Qt::AlignHCenter; break;
-        case FlexGrid::AlignCenterBottom: h = Qt::AlignHCenter; v = Qt::AlignBottom; break;
-        case FlexGrid::AlignRightTop: h = Qt::AlignRight; v = Qt::AlignTop; break;
-        case FlexGrid::AlignRightCenter: h = Qt::AlignRight; break;
-        case FlexGrid::AlignRightBottom: h = Qt::AlignRight; v = Qt::AlignBottom; break;
-        default: break;
+        case FlexGrid::AlignLeftTop:
+            v = Qt::AlignTop;
+            break;
+        case FlexGrid::AlignLeftBottom:
+            v = Qt::AlignBottom;
+            break;
+        case FlexGrid::AlignCenterTop:
+            h = Qt::AlignHCenter;
+            v = Qt::AlignTop;
+            break;
+        case FlexGrid::AlignCenterCenter:
+            h = Qt::AlignHCenter;
+            break;
+        case FlexGrid::AlignCenterBottom:
+            h = Qt::AlignHCenter;
+            v = Qt::AlignBottom;
+            break;
+        case FlexGrid::AlignRightTop:
+            h = Qt::AlignRight;
+            v = Qt::AlignTop;
+            break;
+        case FlexGrid::AlignRightCenter:
+            h = Qt::AlignRight;
+            break;
+        case FlexGrid::AlignRightBottom:
+            h = Qt::AlignRight;
+            v = Qt::AlignBottom;
+            break;
+        default:
+            break;
     }
     return h | v;
 }
@@ -145,7 +166,8 @@ void FlexGrid::updateScrollBars() {
     const int columns = horizontalHeader()->length();
     const int rows = verticalHeader()->length() +
                      (horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0);
-    setHorizontalScrollBarPolicy(columns <= width() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(columns <= width() ? Qt::ScrollBarAlwaysOff
+                                                    : Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(rows <= height() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
@@ -317,9 +339,12 @@ void FlexGrid::Sort(int keyCol, SortOrder order) {
     }
     std::stable_sort(lines.begin(), lines.end(), [order](const Line& a, const Line& b) {
         switch (order) {
-            case NumericAscending: return a.number < b.number;
-            case NumericDescending: return a.number > b.number;
-            case TextAscending: return QString::compare(a.text, b.text, Qt::CaseSensitive) < 0;
+            case NumericAscending:
+                return a.number < b.number;
+            case NumericDescending:
+                return a.number > b.number;
+            case TextAscending:
+                return QString::compare(a.text, b.text, Qt::CaseSensitive) < 0;
         }
         return false;
     });
@@ -375,7 +400,8 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
                 if (me->button() == Qt::LeftButton) emit DblClick();
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return QTableWidget::eventFilter(watched, event);

@@ -32,7 +32,7 @@ namespace orvex::ui {
 class FlexGrid : public QTableWidget, public text::GridCells {
     Q_OBJECT
 
-public:
+  public:
     // The original's cell alignments.
     enum Alignment {
         AlignLeftTop = 0,
@@ -100,32 +100,32 @@ public:
 
     // Filling many rows: no repaint and no events until the last guard ends.
     class FillGuard {
-    public:
+      public:
         explicit FillGuard(FlexGrid& grid);
         ~FillGuard();
         FillGuard(const FillGuard&) = delete;
         FillGuard& operator=(const FillGuard&) = delete;
 
-    private:
+      private:
         FlexGrid& grid_;
         bool updates_;
         bool signals_;
     };
 
-signals:
+  signals:
     void Click();
     void DblClick();
     void MouseDown(int button, int shift, double x, double y);
     void KeyDown(int key, int shift);
     void RowColChange();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
-    QTableWidgetItem* cell(int row, int col) const;        // may be null
+  private:
+    QTableWidgetItem* cell(int row, int col) const;  // may be null
     QTableWidgetItem* ensureCell(int row, int col);
     void applyFixedLook(QTableWidgetItem* item, int row, int col) const;
     void syncSelection();

@@ -11,7 +11,7 @@ class QLineEdit;
 namespace orvex::ui {
 
 class WaitPanel : public QFrame {
-public:
+  public:
     explicit WaitPanel(QWidget* window);
 
     QLineEdit* txtWait = nullptr;
@@ -25,13 +25,13 @@ public:
 
     // Shown for the life of the object, hidden on every way out.
     class Shown {
-    public:
+      public:
         explicit Shown(WaitPanel& panel) : panel_(panel) { panel_.showCentred(); }
         ~Shown() { panel_.hidePanel(); }
         Shown(const Shown&) = delete;
         Shown& operator=(const Shown&) = delete;
 
-    private:
+      private:
         WaitPanel& panel_;
     };
 };

@@ -3,24 +3,35 @@
 namespace orvex::views {
 
 const std::array<const char*, 18>& CountryStatsView::rowLabels() {
-    static const std::array<const char*, 18> labels = {
-        "Players",                  "Active players",          "Players in the Top-10",
-        "Highest ranking position", "Lowest ranking position", "Ranking points average",
-        "Games played",             "Games played *",          "Games won *",
-        "Games drawn *",            "Games lost *",            "Goals for *",
-        "Goals against *",          "Points per game *",       "Total clean sheets *",
-        "No goals scored *",        "Scored double figures *", "Conceded double figures *"};
+    static const std::array<const char*, 18> labels = {"Players",
+                                                       "Active players",
+                                                       "Players in the Top-10",
+                                                       "Highest ranking position",
+                                                       "Lowest ranking position",
+                                                       "Ranking points average",
+                                                       "Games played",
+                                                       "Games played *",
+                                                       "Games won *",
+                                                       "Games drawn *",
+                                                       "Games lost *",
+                                                       "Goals for *",
+                                                       "Goals against *",
+                                                       "Points per game *",
+                                                       "Total clean sheets *",
+                                                       "No goals scored *",
+                                                       "Scored double figures *",
+                                                       "Conceded double figures *"};
     return labels;
 }
 
 CountryStatsView::CountryStatsView(FrameServices& frame, QWidget* parent)
     : ViewFrame(frame, kCountryStats, parent) {
-    lstCountries = ui::newControl<ui::ListBox>(this, QStringLiteral("lstCountries"), 180, 540,
-                                               3580, 4065);
-    txtCountry = ui::newControl<QLineEdit>(this, QStringLiteral("txtCountry"), 180, 4665, 3080,
-                                           285);
-    chbCountryGo = newButton(this, QStringLiteral("chbCountryGo"), QStringLiteral(">"), 3445, 4665,
-                             315, 285);
+    lstCountries =
+        ui::newControl<ui::ListBox>(this, QStringLiteral("lstCountries"), 180, 540, 3580, 4065);
+    txtCountry =
+        ui::newControl<QLineEdit>(this, QStringLiteral("txtCountry"), 180, 4665, 3080, 285);
+    chbCountryGo =
+        newButton(this, QStringLiteral("chbCountryGo"), QStringLiteral(">"), 3445, 4665, 315, 285);
     fraCountryStats = newFrame(this, QStringLiteral("fraCountryStats"), 4160, 540, 6420, 7025);
     Label2_4 = newHeaderBar(fraCountryStats, QStringLiteral("Label2"), QStringLiteral("Country"), 0,
                             0, 6420, 285, 4);
@@ -31,9 +42,9 @@ CountryStatsView::CountryStatsView(FrameServices& frame, QWidget* parent)
         fraCountryStats, QStringLiteral("grdCountryStats"), 120, 420, 6180, 6090);
     grdCountryStats->setFixedRows(0);
     grdCountryStats->setFixedCols(1);
-    lblAsterisk1 = newLabel(fraCountryStats, QStringLiteral("lblAsterisk1"),
-                            QStringLiteral("* only vs players from other countries"), 2685, 6710,
-                            3615, 255);
+    lblAsterisk1 =
+        newLabel(fraCountryStats, QStringLiteral("lblAsterisk1"),
+                 QStringLiteral("* only vs players from other countries"), 2685, 6710, 3615, 255);
     lblAsterisk1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     chbCountryGames = newButton(fraCountryStats, QStringLiteral("chbCountryGames"),
                                 QStringLiteral("Games"), 120, 6625, 1545, 315);
@@ -50,18 +61,18 @@ void CountryStatsView::layoutView(double W, double H) {
     ui::placeTwips(lstCountries, 180, 540, W / 3, H / 2);
     ui::placeTwips(txtCountry, 180, ui::heightTwips(lstCountries) + 600,
                    ui::widthTwips(lstCountries) - 500, ui::heightTwips(txtCountry));
-    ui::moveTwips(chbCountryGo,
-                  ui::leftTwips(lstCountries) + ui::widthTwips(lstCountries) -
-                      ui::widthTwips(chbCountryGo),
-                  ui::topTwips(txtCountry));
+    ui::moveTwips(
+        chbCountryGo,
+        ui::leftTwips(lstCountries) + ui::widthTwips(lstCountries) - ui::widthTwips(chbCountryGo),
+        ui::topTwips(txtCountry));
     const double x =
         ui::roundedTwips(ui::widthTwips(lstCountries) + ui::leftTwips(lstCountries) + 400);
     ui::placeTwips(fraCountryStats, x, ui::topTwips(lstCountries), W - x - 160, H - 1105);
     const double fw = ui::widthTwips(fraCountryStats);
     const double fh = ui::heightTwips(fraCountryStats);
     ui::resizeTwips(Label2_4, fw, ui::heightTwips(Label2_4));
-    ui::moveTwips(chbCountryVSCountry, ui::widthTwips(Label2_4) - ui::widthTwips(chbCountryVSCountry),
-                  0);
+    ui::moveTwips(chbCountryVSCountry,
+                  ui::widthTwips(Label2_4) - ui::widthTwips(chbCountryVSCountry), 0);
     ui::placeTwips(grdCountryStats, 120, 420, fw - 240,
                    fh - ui::heightTwips(chbCountryGames) - 620);
     const double u = ui::widthTwips(grdCountryStats) / 10.0;
@@ -74,8 +85,9 @@ void CountryStatsView::layoutView(double W, double H) {
     const double playersTop = ui::topTwips(lstCountries) + ui::heightTwips(lstCountries) + 900;
     ui::placeTwips(lstCountryPlayers, ui::leftTwips(lstCountries), playersTop,
                    ui::widthTwips(lstCountries), H - playersTop - 620);
-    ui::placeTwips(Label2_5, ui::leftTwips(lstCountryPlayers), ui::topTwips(lstCountryPlayers) - 265,
-                   ui::widthTwips(lstCountryPlayers), ui::heightTwips(Label2_5));
+    ui::placeTwips(Label2_5, ui::leftTwips(lstCountryPlayers),
+                   ui::topTwips(lstCountryPlayers) - 265, ui::widthTwips(lstCountryPlayers),
+                   ui::heightTwips(Label2_5));
     ui::placeTwips(chbCountryGames, ui::leftTwips(grdCountryStats), fh - 400,
                    ui::widthTwips(grdCountryStats) / 4, ui::heightTwips(chbCountryGames));
 }

@@ -14,14 +14,14 @@ namespace orvex::views {
 class CountryStatsView : public ViewFrame {
     Q_OBJECT
 
-public:
+  public:
     CountryStatsView(FrameServices& frame, QWidget* parent);
 
     ui::ListBox* lstCountries = nullptr;
     QLineEdit* txtCountry = nullptr;  // its Tag: the country on show
     QPushButton* chbCountryGo = nullptr;
     QFrame* fraCountryStats = nullptr;
-    QLabel* Label2_4 = nullptr;  // Label2(4), the header bar
+    QLabel* Label2_4 = nullptr;                  // Label2(4), the header bar
     QPushButton* chbCountryVSCountry = nullptr;  // hidden
     ui::FlexGrid* grdCountryStats = nullptr;
     QLabel* lblAsterisk1 = nullptr;

@@ -17,13 +17,13 @@ FantasyView::FantasyView(FrameServices& frame, QWidget* parent)
                                                      1143, 7730, 1185, 315);
     lstFantasySelected = ui::newControl<ui::ListBox>(this, QStringLiteral("lstFantasySelected"),
                                                      2928, 2307, 2148, 3535);
-    cmbFantasyType = ui::newControl<ui::ComboBox>(this, QStringLiteral("cmbFantasyType"), 2928,
-                                                  1932, 2148, 315);
+    cmbFantasyType =
+        ui::newControl<ui::ComboBox>(this, QStringLiteral("cmbFantasyType"), 2928, 1932, 2148, 315);
     const char* captions[] = {">>", "<<", "CLR", "ALL"};
     for (int i = 0; i < 4; ++i)
         chbFantasyLst[static_cast<size_t>(i)] =
-            newButton(this, QStringLiteral("chbFantasyLst"), QString::fromLatin1(captions[i]),
-                      2408, 2875 + 400.0 * i, 435, 315, i);
+            newButton(this, QStringLiteral("chbFantasyLst"), QString::fromLatin1(captions[i]), 2408,
+                      2875 + 400.0 * i, 435, 315, i);
     chbFantasyLst[0]->setEnabled(false);
     chbFantasyLst[1]->setEnabled(false);
     chbFantasyCalc = newButton(this, QStringLiteral("chbFantasyCalc"), QStringLiteral("Start!"),
@@ -61,14 +61,17 @@ void FantasyView::FillFantasyPlayers() {
         rows = s.rs.fetchAll();
     } else if (!T.startsWith(QLatin1Char('-'))) {
         s.rs = s.db().query(
-            QStringLiteral("select player, country from rankings where country = ? order by player"),
+            QStringLiteral(
+                "select player, country from rankings where country = ? order by player"),
             {T});
         rows = s.rs.fetchAll();
     } else {
         const QString latest = engine::GetLatestRankingColumn();
         const bool top = T.contains(QLatin1String("Top"));
         const bool bottom = T.contains(QLatin1String("Bottom"));
-        const int limit = T.contains(QLatin1String("20")) ? 20 : T.contains(QLatin1String("10")) ? 10 : 0;
+        const int limit = T.contains(QLatin1String("20"))   ? 20
+                          : T.contains(QLatin1String("10")) ? 10
+                                                            : 0;
         QString order = QStringLiteral(" order by player");
         // Without a monthly column every player ties on the (absent) points.
         const bool byPoints = (top || bottom) && db::isMonthColumn(latest);

@@ -15,7 +15,7 @@ namespace orvex::views {
 class FantasyView : public ViewFrame {
     Q_OBJECT
 
-public:
+  public:
     FantasyView(FrameServices& frame, QWidget* parent);
 
     ui::ListBox* lstFantasyPlayers = nullptr;

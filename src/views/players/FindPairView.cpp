@@ -18,8 +18,8 @@ FindPairView::FindPairView(FrameServices& frame, QWidget* parent)
     fraPair = newFrame(this, QStringLiteral("fraPair"), 3940, 540, 6620, 7330);
     lblPair = newHeaderBar(fraPair, QStringLiteral("lblPair"), QStringLiteral("< no pair >"), 0, 0,
                            6620, 255);
-    grdPairGames = ui::newControl<ui::FlexGrid>(fraPair, QStringLiteral("grdPairGames"), 120, 320,
-                                                6380, 4466);
+    grdPairGames =
+        ui::newControl<ui::FlexGrid>(fraPair, QStringLiteral("grdPairGames"), 120, 320, 6380, 4466);
     grdPairGames->setFixedRows(1);
     grdPairGames->setFixedCols(0);
     lstPairResults[0] = ui::newControl<ui::ListBox>(fraPair, QStringLiteral("lstPairResults"), 120,
@@ -33,13 +33,13 @@ void FindPairView::layoutView(double W, double H) {
     const double h0 = ui::heightTwips(lstPair[0]);
     const double t0 = ui::topTwips(lstPair[0]);
     ui::placeTwips(lstPair[1], 180, H - h0 - 120, W / 3, h0);
-    ui::moveTwips(lblVS,
-                  ui::leftTwips(lstPair[0]) + (ui::widthTwips(lstPair[0]) - ui::widthTwips(lblVS)) / 2,
-                  t0 + h0 + 120);
-    const double g =
-        (ui::topTwips(lstPair[1]) - h0 - t0 - ui::heightTwips(chbPair)) / 2 + h0 + t0;
+    ui::moveTwips(
+        lblVS, ui::leftTwips(lstPair[0]) + (ui::widthTwips(lstPair[0]) - ui::widthTwips(lblVS)) / 2,
+        t0 + h0 + 120);
+    const double g = (ui::topTwips(lstPair[1]) - h0 - t0 - ui::heightTwips(chbPair)) / 2 + h0 + t0;
     ui::moveTwips(chbPair,
-                  ui::leftTwips(lstPair[0]) + ui::widthTwips(lstPair[0]) - ui::widthTwips(chbPair), g);
+                  ui::leftTwips(lstPair[0]) + ui::widthTwips(lstPair[0]) - ui::widthTwips(chbPair),
+                  g);
     const double p = ui::roundedTwips(W - ui::widthTwips(lstPair[0]) - 540);
     ui::placeTwips(fraPair, W - p - 180, t0, p, H - 800);
     const double fw = ui::widthTwips(fraPair);

@@ -14,7 +14,7 @@ namespace orvex::views {
 class FindPairView : public ViewFrame {
     Q_OBJECT
 
-public:
+  public:
     FindPairView(FrameServices& frame, QWidget* parent);
 
     std::array<ui::ListBox*, 2> lstPair{};

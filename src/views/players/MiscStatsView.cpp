@@ -3,9 +3,9 @@
 namespace orvex::views {
 
 const std::array<const char*, 5>& MiscStatsView::generalLabels() {
-    static const std::array<const char*, 5> labels = {
-        "Games played", "Goals scored", "Goals per game", "Avg score before Team N",
-        "Avg score after Team N"};
+    static const std::array<const char*, 5> labels = {"Games played", "Goals scored",
+                                                      "Goals per game", "Avg score before Team N",
+                                                      "Avg score after Team N"};
     return labels;
 }
 
@@ -22,8 +22,8 @@ MiscStatsView::MiscStatsView(FrameServices& frame, QWidget* parent)
                               QStringLiteral("Most Goals Scored"), 0, 0, 5490, 255, 2);
     lblMisc[4] = newHeaderBar(fraMisc[0], QStringLiteral("lblMisc"),
                               QStringLiteral("General Stats"), 60, 365, 4830, 255, 4);
-    grdMisc[0] = ui::newControl<ui::FlexGrid>(fraMisc[0], QStringLiteral("grdMisc"), 60, 620, 4830,
-                                              1210, 0);
+    grdMisc[0] =
+        ui::newControl<ui::FlexGrid>(fraMisc[0], QStringLiteral("grdMisc"), 60, 620, 4830, 1210, 0);
     lblMisc[3] = newHeaderBar(fraMisc[0], QStringLiteral("lblMisc"),
                               QStringLiteral("Individual Records"), 60, 1975, 4830, 255, 3);
     chbMiscTop = newButton(fraMisc[0], QStringLiteral("chbMiscTop"), QStringLiteral("List all"),
@@ -31,12 +31,12 @@ MiscStatsView::MiscStatsView(FrameServices& frame, QWidget* parent)
     chbMiscTop->setToolTip(QStringLiteral(
         "Select a statistic category below and click here to see the appropriate statistic for "
         "all the players"));
-    grdMisc[3] = ui::newControl<ui::FlexGrid>(fraMisc[0], QStringLiteral("grdMisc"), 60, 2230,
-                                              4830, 5060, 3);
-    grdMisc[1] = ui::newControl<ui::FlexGrid>(fraMisc[1], QStringLiteral("grdMisc"), 120, 320,
-                                              5250, 3255, 1);
-    grdMisc[2] = ui::newControl<ui::FlexGrid>(fraMisc[2], QStringLiteral("grdMisc"), 120, 320,
-                                              5250, 3255, 2);
+    grdMisc[3] = ui::newControl<ui::FlexGrid>(fraMisc[0], QStringLiteral("grdMisc"), 60, 2230, 4830,
+                                              5060, 3);
+    grdMisc[1] = ui::newControl<ui::FlexGrid>(fraMisc[1], QStringLiteral("grdMisc"), 120, 320, 5250,
+                                              3255, 1);
+    grdMisc[2] = ui::newControl<ui::FlexGrid>(fraMisc[2], QStringLiteral("grdMisc"), 120, 320, 5250,
+                                              3255, 2);
     for (int i : {0, 3}) {
         grdMisc[static_cast<size_t>(i)]->setFixedRows(0);
         grdMisc[static_cast<size_t>(i)]->setFixedCols(1);
@@ -64,8 +64,8 @@ void MiscStatsView::layoutView(double W, double H) {
     const double w1 = ui::roundedTwips(W - w0 - 240);
     const double s = (H - 540) / 2 - 120;
     ui::placeTwips(fraMisc[0], 120, 540, w0, H - 720);
-    ui::placeTwips(fraMisc[1], ui::leftTwips(fraMisc[0]) + ui::widthTwips(fraMisc[0]) + 60, 540,
-                   w1, s);
+    ui::placeTwips(fraMisc[1], ui::leftTwips(fraMisc[0]) + ui::widthTwips(fraMisc[0]) + 60, 540, w1,
+                   s);
     ui::placeTwips(fraMisc[2], ui::leftTwips(fraMisc[1]),
                    ui::topTwips(fraMisc[1]) + ui::heightTwips(fraMisc[1]) + 60, w1, s);
     for (int i = 0; i < 3; ++i)
@@ -85,9 +85,10 @@ void MiscStatsView::layoutView(double W, double H) {
                    ui::widthTwips(grdMisc[3]), ui::heightTwips(lblMisc[3]));
     ui::placeTwips(lblMisc[4], ui::leftTwips(grdMisc[0]), ui::topTwips(grdMisc[0]) - 255,
                    ui::widthTwips(grdMisc[0]), ui::heightTwips(lblMisc[4]));
-    ui::moveTwips(chbMiscTop,
-                  ui::leftTwips(lblMisc[3]) + ui::widthTwips(lblMisc[3]) - ui::widthTwips(chbMiscTop),
-                  ui::topTwips(lblMisc[3]));
+    ui::moveTwips(
+        chbMiscTop,
+        ui::leftTwips(lblMisc[3]) + ui::widthTwips(lblMisc[3]) - ui::widthTwips(chbMiscTop),
+        ui::topTwips(lblMisc[3]));
     chbMiscTop->raise();
     for (int i : {0, 3}) {
         ui::FlexGrid* g = grdMisc[static_cast<size_t>(i)];

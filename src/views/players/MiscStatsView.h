@@ -14,7 +14,7 @@ namespace orvex::views {
 class MiscStatsView : public ViewFrame {
     Q_OBJECT
 
-public:
+  public:
     MiscStatsView(FrameServices& frame, QWidget* parent);
 
     std::array<QFrame*, 3> fraMisc{};
@@ -30,7 +30,7 @@ public:
 
     void layoutView(double W, double H) override;
 
-private:
+  private:
     void grdMisc_RowColChange(int index);
 };
 

@@ -27,27 +27,44 @@ QString perGame(qint32 goals, qint32 games) {
 }  // namespace
 
 const std::array<const char*, 28>& PlayerStatsView::rowLabels() {
-    static const std::array<const char*, 28> labels = {
-        "Tournaments played",      "World cup participations", "Tournaments won",
-        "Games played",            "Games won",                "Games drawn",
-        "Games lost",              "Goals for",                "Goals against",
-        "1st easiest opponent",    "2nd easiest opponent",     "3rd easiest opponent",
-        "1st hardest opponent",    "2nd hardest opponent",     "3rd hardest opponent",
-        "Total clean sheets",      "No goals scored",          "Different opponents",
-        "Opponents' countries",    "Most frequent opponent",   "Easiest opponent for",
-        "Hardest opponent for",    "Scored double figures",    "Conceded double figures",
-        "Last tournament",         "Games per month in the last year", "Biggest win",
-        "Biggest defeat"};
+    static const std::array<const char*, 28> labels = {"Tournaments played",
+                                                       "World cup participations",
+                                                       "Tournaments won",
+                                                       "Games played",
+                                                       "Games won",
+                                                       "Games drawn",
+                                                       "Games lost",
+                                                       "Goals for",
+                                                       "Goals against",
+                                                       "1st easiest opponent",
+                                                       "2nd easiest opponent",
+                                                       "3rd easiest opponent",
+                                                       "1st hardest opponent",
+                                                       "2nd hardest opponent",
+                                                       "3rd hardest opponent",
+                                                       "Total clean sheets",
+                                                       "No goals scored",
+                                                       "Different opponents",
+                                                       "Opponents' countries",
+                                                       "Most frequent opponent",
+                                                       "Easiest opponent for",
+                                                       "Hardest opponent for",
+                                                       "Scored double figures",
+                                                       "Conceded double figures",
+                                                       "Last tournament",
+                                                       "Games per month in the last year",
+                                                       "Biggest win",
+                                                       "Biggest defeat"};
     return labels;
 }
 
 PlayerStatsView::PlayerStatsView(FrameServices& frame, QWidget* parent)
     : ViewFrame(frame, kPlayerStats, parent) {
-    lstPlayers = ui::newControl<ui::ListBox>(this, QStringLiteral("lstPlayers"), 180, 540, 3540,
-                                             6855);
+    lstPlayers =
+        ui::newControl<ui::ListBox>(this, QStringLiteral("lstPlayers"), 180, 540, 3540, 6855);
     txtPlayer = ui::newControl<QLineEdit>(this, QStringLiteral("txtPlayer"), 180, 7455, 3040, 285);
-    chbPlayerGo = newButton(this, QStringLiteral("chbPlayerGo"), QStringLiteral(">"), 3405, 7455,
-                            315, 285);
+    chbPlayerGo =
+        newButton(this, QStringLiteral("chbPlayerGo"), QStringLiteral(">"), 3405, 7455, 315, 285);
     fraPlayerStats = newFrame(this, QStringLiteral("fraPlayerStats"), 4120, 540, 6340, 7025);
     Label2_1 = newHeaderBar(fraPlayerStats, QStringLiteral("Label2"), QStringLiteral("Player"), 0,
                             0, 6340, 285, 1);
@@ -114,7 +131,8 @@ engine::PlayerStatsRecord PlayerStatsView::LoadPlayerRecord(const QString& name)
     return p;
 }
 
-QString PlayerStatsView::headerCaption(const engine::PlayerStatsRecord& p, qint16 optRankingFilter) {
+QString PlayerStatsView::headerCaption(const engine::PlayerStatsRecord& p,
+                                       qint16 optRankingFilter) {
     const qint16 pos = optRankingFilter == 1 ? p.rankposlimit : p.rankpos;
     if (pos != 0)
         return p.name + QStringLiteral(" ( #") + QString::number(pos) + QStringLiteral(" - ") +
@@ -203,9 +221,10 @@ void PlayerStatsView::layoutView(double W, double H) {
     ui::placeTwips(lstPlayers, 180, 540, W / 3, H - 1275);
     ui::placeTwips(txtPlayer, 180, ui::heightTwips(lstPlayers) + 600,
                    ui::widthTwips(lstPlayers) - 500, ui::heightTwips(txtPlayer));
-    ui::moveTwips(chbPlayerGo,
-                  ui::leftTwips(lstPlayers) + ui::widthTwips(lstPlayers) - ui::widthTwips(chbPlayerGo),
-                  ui::topTwips(txtPlayer));
+    ui::moveTwips(
+        chbPlayerGo,
+        ui::leftTwips(lstPlayers) + ui::widthTwips(lstPlayers) - ui::widthTwips(chbPlayerGo),
+        ui::topTwips(txtPlayer));
     const double x = ui::roundedTwips(ui::widthTwips(lstPlayers) + ui::leftTwips(lstPlayers) + 400);
     ui::placeTwips(fraPlayerStats, x, ui::topTwips(lstPlayers), W - x - 160, H - 1105);
     const double fw = ui::widthTwips(fraPlayerStats);

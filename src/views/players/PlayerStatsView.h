@@ -18,7 +18,7 @@ namespace orvex::views {
 class PlayerStatsView : public ViewFrame {
     Q_OBJECT
 
-public:
+  public:
     PlayerStatsView(FrameServices& frame, QWidget* parent);
 
     ui::ListBox* lstPlayers = nullptr;
@@ -55,7 +55,7 @@ public:
 
     void layoutView(double W, double H) override;
 
-private:
+  private:
     void setDetailButtonsEnabled(bool enabled);
     void lstPlayers_Click();
 };

@@ -18,22 +18,23 @@ const QString kActiveFilter = QStringLiteral(
 
 RankingsView::RankingsView(FrameServices& frame, QWidget* parent)
     : ViewFrame(frame, kWorldRankings, parent) {
-    grdRankings = ui::newControl<ui::FlexGrid>(this, QStringLiteral("grdRankings"), 120, 500,
-                                               10500, 6600);
+    grdRankings =
+        ui::newControl<ui::FlexGrid>(this, QStringLiteral("grdRankings"), 120, 500, 10500, 6600);
     grdRankings->setFixedRows(1);
     grdRankings->setFixedCols(1);
     lblRankingFilter = newLabel(this, QStringLiteral("lblRankingFilter"),
                                 QStringLiteral("Country Filter:"), 120, 7300, 1035, 255);
     // The caption was measured for a narrower font; the gap up to the combo
     // box is free.
-    lblRankingFilter->resize(std::max(lblRankingFilter->width(), lblRankingFilter->sizeHint().width()),
-                             lblRankingFilter->height());
+    lblRankingFilter->resize(
+        std::max(lblRankingFilter->width(), lblRankingFilter->sizeHint().width()),
+        lblRankingFilter->height());
     cmbRankingFilter = ui::newControl<ui::ComboBox>(this, QStringLiteral("cmbRankingFilter"), 1320,
                                                     7240, 1755, 315);
     lblRankMonth = newLabel(this, QStringLiteral("lblRankMonth"), QStringLiteral("Month:"), 7980,
                             7300, 615, 255);
-    cmbRankMonth = ui::newControl<ui::ComboBox>(this, QStringLiteral("cmbRankMonth"), 8715, 7240,
-                                                1755, 315);
+    cmbRankMonth =
+        ui::newControl<ui::ComboBox>(this, QStringLiteral("cmbRankMonth"), 8715, 7240, 1755, 315);
 
     connect(cmbRankMonth, &ui::ComboBox::Click, this,
             [this] { ui::runHandler([this] { LoadSelectedMonthRankings(); }); });
@@ -130,8 +131,8 @@ void RankingsView::LoadRankings(const QString& month) {
                 grdRankings->setTextMatrix(k, 1, QStringLiteral("New"));
             } else {
                 const int change = found->position - k;
-                grdRankings->setTextMatrix(k, 1,
-                                           change == 0 ? QStringLiteral("-") : QString::number(change));
+                grdRankings->setTextMatrix(
+                    k, 1, change == 0 ? QStringLiteral("-") : QString::number(change));
                 const qint32 points = engine::NullToZero(rows[static_cast<size_t>(k - 1)][1]);
                 grdRankings->setTextMatrix(k, 2, QString::number(points - found->points));
             }
@@ -154,10 +155,10 @@ void RankingsView::LoadSelectedMonthRankings() {
 }
 
 void RankingsView::fillMonths(const QStringList& columns) {
-    static const QStringList fixed = {
-        QStringLiteral("R"),        QStringLiteral("PLAYER"),  QStringLiteral("COUNTRY"),
-        QStringLiteral("FIRSTPLAYED"), QStringLiteral("ACTIVITY"), QStringLiteral("ADDRESS"),
-        QStringLiteral("PROFILE"),  QStringLiteral("R1101")};
+    static const QStringList fixed = {QStringLiteral("R"),        QStringLiteral("PLAYER"),
+                                      QStringLiteral("COUNTRY"),  QStringLiteral("FIRSTPLAYED"),
+                                      QStringLiteral("ACTIVITY"), QStringLiteral("ADDRESS"),
+                                      QStringLiteral("PROFILE"),  QStringLiteral("R1101")};
     const QLocale locale;
     for (const QString& column : columns) {
         const QString name = column.toUpper();
@@ -209,8 +210,8 @@ void RankingsView::layoutView(double W, double H) {
     ui::moveTwips(lblRankingFilter, 120, H - 350);
     ui::moveTwips(cmbRankingFilter, 1320, H - 410);
     ui::moveTwips(cmbRankMonth, W - 120 - ui::widthTwips(cmbRankMonth), H - 410);
-    ui::moveTwips(lblRankMonth,
-                  ui::leftTwips(cmbRankMonth) - ui::widthTwips(lblRankMonth) - 120, H - 350);
+    ui::moveTwips(lblRankMonth, ui::leftTwips(cmbRankMonth) - ui::widthTwips(lblRankMonth) - 120,
+                  H - 350);
     const double u = ui::widthTwips(grdRankings) / 10.0;
     const double fractions[] = {0.8, 0.9, 0.9, 2.4, 2.3, 2.3};
     for (int c = 0; c < 6 && c < grdRankings->Cols(); ++c)

@@ -14,7 +14,7 @@ namespace orvex::views {
 class RankingsView : public ViewFrame {
     Q_OBJECT
 
-public:
+  public:
     RankingsView(FrameServices& frame, QWidget* parent);
 
     ui::FlexGrid* grdRankings = nullptr;
@@ -43,7 +43,7 @@ public:
     // column R1101 or a name that is no monthly column).
     static QString previousMonthColumn(const QString& column);
 
-private:
+  private:
     void grdRankings_DblClick();
 };
 

@@ -25,8 +25,7 @@ QLabel* newCentredLabel(QWidget* parent, const QString& name, const QString& cap
 // The league-table widths of every table grid of the view.
 void leagueWidths(ui::FlexGrid* g) {
     const double u = ui::widthTwips(g) / 10.0;
-    const double widths[] = {0.9 * u, 2.3 * u - 140, 0.9 * u, 0.9 * u, 0.9 * u,
-                             0.9 * u, u,              u,       u};
+    const double widths[] = {0.9 * u, 2.3 * u - 140, 0.9 * u, 0.9 * u, 0.9 * u, 0.9 * u, u, u, u};
     for (int c = 0; c < 9 && c < g->Cols(); ++c) g->setColWidth(c, ui::roundedTwips(widths[c]));
 }
 
@@ -47,8 +46,8 @@ TournamentsView::TournamentsView(FrameServices& frame, QWidget* parent)
                                          QStringLiteral("Tournament winners"), 8330, 0, 1935, 315);
     chbShowTournamentWinners->setToolTip(
         QStringLiteral("Click to see a list of all the tournament winners"));
-    lstTournaments = ui::newControl<ui::ListBox>(this, QStringLiteral("lstTournaments"), 180, 540,
-                                                 3580, 6855);
+    lstTournaments =
+        ui::newControl<ui::ListBox>(this, QStringLiteral("lstTournaments"), 180, 540, 3580, 6855);
     lblFilter[0] = newLabel(this, QStringLiteral("lblFilter"), QStringLiteral("Filter:"), 180, 7605,
                             495, 255, 0);
     cmbTournamentFilter = ui::newControl<ui::ComboBox>(this, QStringLiteral("cmbTournamentFilter"),
@@ -70,35 +69,35 @@ TournamentsView::TournamentsView(FrameServices& frame, QWidget* parent)
                             0, 6420, 255, 2);
     grdTournamentGames =
         newGrid(fraTournaments[1], QStringLiteral("grdTournamentGames"), 120, 320, 6180, 2692);
-    lblFilter[2] = newLabel(fraTournaments[1], QStringLiteral("lblFilter"), QStringLiteral("Phase:"),
-                            120, 3102, 495, 255, 2);
-    cmbPhaseFilter = ui::newControl<ui::ComboBox>(fraTournaments[1], QStringLiteral("cmbPhaseFilter"),
-                                                  735, 3072, 1635, 315);
+    lblFilter[2] = newLabel(fraTournaments[1], QStringLiteral("lblFilter"),
+                            QStringLiteral("Phase:"), 120, 3102, 495, 255, 2);
+    cmbPhaseFilter = ui::newControl<ui::ComboBox>(
+        fraTournaments[1], QStringLiteral("cmbPhaseFilter"), 735, 3072, 1635, 315);
     lblFilter[1] = newLabel(fraTournaments[1], QStringLiteral("lblFilter"),
                             QStringLiteral("Player:"), 4100, 3102, 495, 255, 1);
-    cmbGamesFilter = ui::newControl<ui::ComboBox>(fraTournaments[1], QStringLiteral("cmbGamesFilter"),
-                                                  4700, 3072, 1600, 315);
+    cmbGamesFilter = ui::newControl<ui::ComboBox>(
+        fraTournaments[1], QStringLiteral("cmbGamesFilter"), 4700, 3072, 1600, 315);
 
     fraTournamentWinners =
         newFrame(this, QStringLiteral("fraTournamentWinners"), 4160, 540, 4395, 4275);
     fraTournamentWinners->setAutoFillBackground(true);
     Label2_3 = newHeaderBar(fraTournamentWinners, QStringLiteral("Label2"),
                             QStringLiteral("Tournament Winners"), 0, 0, 4395, 255, 3);
-    grdTournamentWinners = newGrid(fraTournamentWinners, QStringLiteral("grdTournamentWinners"),
-                                   120, 420, 4155, 3735);
+    grdTournamentWinners =
+        newGrid(fraTournamentWinners, QStringLiteral("grdTournamentWinners"), 120, 420, 4155, 3735);
     chbClose = newButton(fraTournamentWinners, QStringLiteral("chbClose"), QStringLiteral("Close"),
                          3660, 0, 735, 255);
     fraTournamentWinners->hide();
     connect(chbClose, &QPushButton::clicked, fraTournamentWinners, &QWidget::hide);
 
-    fraGroningen = ui::newControl<QFrame>(this, QStringLiteral("fraGroningen"), 4160, 540, 6420,
-                                          3512);
+    fraGroningen =
+        ui::newControl<QFrame>(this, QStringLiteral("fraGroningen"), 4160, 540, 6420, 3512);
     fraGroningen->setAutoFillBackground(true);
-    lblGroningen = newCentredLabel(fraGroningen, QStringLiteral("lblGroningen"),
-                                   QString::fromUtf8(engine::kGroningenDescription), 120, 120, 6180,
-                                   615);
-    shpGroningen = ui::newControl<ui::Shape>(fraGroningen, QStringLiteral("shpGroningen"), 60, 60,
-                                             6300, 735);
+    lblGroningen =
+        newCentredLabel(fraGroningen, QStringLiteral("lblGroningen"),
+                        QString::fromUtf8(engine::kGroningenDescription), 120, 120, 6180, 615);
+    shpGroningen =
+        ui::newControl<ui::Shape>(fraGroningen, QStringLiteral("shpGroningen"), 60, 60, 6300, 735);
     for (int i = 0; i < 5; ++i) {
         const auto& round = engine::groningenRounds()[static_cast<size_t>(i)];
         chbRounds[static_cast<size_t>(i)] =
@@ -116,8 +115,8 @@ TournamentsView::TournamentsView(FrameServices& frame, QWidget* parent)
         p.frame->setAutoFillBackground(true);
         p.description = newCentredLabel(p.frame, QStringLiteral("lbl") + suffix,
                                         QString::fromUtf8(t.description), 120, 120, 6180, 615);
-        p.shape = ui::newControl<ui::Shape>(p.frame, QStringLiteral("shp") + suffix, 60, 60, 6300,
-                                            735);
+        p.shape =
+            ui::newControl<ui::Shape>(p.frame, QStringLiteral("shp") + suffix, 60, 60, 6300, 735);
         p.roundLabel = newLabel(p.frame, QStringLiteral("lbl") + suffix + QStringLiteral("Round"),
                                 QStringLiteral("Select round:"), 60, 1020, 1815, 255);
         p.rounds = ui::newControl<ui::ComboBox>(p.frame, QStringLiteral("cmb") + suffix, 4245, 960,
@@ -126,9 +125,9 @@ TournamentsView::TournamentsView(FrameServices& frame, QWidget* parent)
                           1395, 6180, 2818);
         p.table = newGrid(p.frame, QStringLiteral("grd") + suffix + QStringLiteral("Table"), 120,
                           4333, 6180, 2818);
-        p.tableLabel = newCentredLabel(p.frame, QStringLiteral("lbl") + suffix + QStringLiteral("Table"),
-                                       QStringLiteral("This round was not in a league format"), 60,
-                                       5742, 6300, 375);
+        p.tableLabel = newCentredLabel(
+            p.frame, QStringLiteral("lbl") + suffix + QStringLiteral("Table"),
+            QStringLiteral("This round was not in a league format"), 60, 5742, 6300, 375);
         p.tableLabel->lower();
         p.frame->hide();
     }
@@ -151,8 +150,8 @@ void TournamentsView::cmbTournamentFilter_Click() {
 
 void TournamentsView::layoutView(double W, double H) {
     const double helpWidth = chbPlayerHelp ? ui::widthTwips(chbPlayerHelp) : 315;
-    ui::moveTwips(chbShowTournamentWinners, W - helpWidth - 160 - ui::widthTwips(chbShowTournamentWinners),
-                  0);
+    ui::moveTwips(chbShowTournamentWinners,
+                  W - helpWidth - 160 - ui::widthTwips(chbShowTournamentWinners), 0);
     ui::placeTwips(lstTournaments, 180, 540, W / 3, H - 1275);
     const double Lh = ui::heightTwips(lstTournaments);
     ui::moveTwips(lblFilter[0], 180, Lh + 750);
@@ -180,13 +179,15 @@ void TournamentsView::layoutView(double W, double H) {
         gamesWidths(grdTournamentGames, {2.7, 2.7, 1.5, 1.5, 1.5});
     else
         gamesWidths(grdTournamentGames, {3, 3, 2, 2, 0});
-    ui::placeTwips(lblTournamentCup, ui::leftTwips(grdTournamentTables),
-                   ui::topTwips(grdTournamentTables) + ui::heightTwips(grdTournamentTables) / 2 - 330,
-                   ui::widthTwips(grdTournamentTables), ui::heightTwips(lblTournamentCup));
+    ui::placeTwips(
+        lblTournamentCup, ui::leftTwips(grdTournamentTables),
+        ui::topTwips(grdTournamentTables) + ui::heightTwips(grdTournamentTables) / 2 - 330,
+        ui::widthTwips(grdTournamentTables), ui::heightTwips(lblTournamentCup));
     const double gLeft = ui::leftTwips(grdTournamentGames);
     ui::placeTwips(cmbGamesFilter, gLeft + ui::widthTwips(grdTournamentGames) - 1600, h1 - 440,
                    1600, ui::heightTwips(cmbGamesFilter));
-    ui::moveTwips(lblFilter[1], ui::leftTwips(cmbGamesFilter) - 600, ui::topTwips(cmbGamesFilter) + 30);
+    ui::moveTwips(lblFilter[1], ui::leftTwips(cmbGamesFilter) - 600,
+                  ui::topTwips(cmbGamesFilter) + 30);
     ui::moveTwips(lblFilter[2], gLeft, ui::topTwips(lblFilter[1]));
     ui::moveTwips(cmbPhaseFilter, ui::leftTwips(lblFilter[2]) + ui::widthTwips(lblFilter[2]) + 120,
                   ui::topTwips(cmbGamesFilter));
@@ -204,8 +205,8 @@ void TournamentsView::layoutView(double W, double H) {
     const size_t panelOrder[] = {0, 3, 1, 2, 4};
     for (size_t i : panelOrder) {
         RoundPanel& p = roundPanels[i];
-        ui::placeTwips(p.frame, ui::leftTwips(fraTournaments[0]), ui::topTwips(fraTournaments[0]), w0,
-                       H - 620);
+        ui::placeTwips(p.frame, ui::leftTwips(fraTournaments[0]), ui::topTwips(fraTournaments[0]),
+                       w0, H - 620);
         const double pW = ui::widthTwips(p.frame);
         ui::placeTwips(p.description, 120, 120, pW - 240, ui::heightTwips(p.description));
         ui::placeTwips(p.shape, 60, 60, pW - 120, ui::heightTwips(p.description) + 120);
@@ -227,8 +228,8 @@ void TournamentsView::layoutView(double W, double H) {
         ui::placeTwips(p.table, 120, ui::topTwips(p.games) + ui::heightTwips(p.games) + 120,
                        ui::widthTwips(p.games), ui::heightTwips(p.games));
         leagueWidths(p.table);
-        ui::placeTwips(p.tableLabel, 60, ui::topTwips(p.table) + ui::heightTwips(p.table) / 2, pW - 120,
-                       ui::heightTwips(p.tableLabel));
+        ui::placeTwips(p.tableLabel, 60, ui::topTwips(p.table) + ui::heightTwips(p.table) / 2,
+                       pW - 120, ui::heightTwips(p.tableLabel));
     }
     const double ww = (ui::widthTwips(grdTournamentWinners) - 320) / 2;
     grdTournamentWinners->setColWidth(0, ui::roundedTwips(ww));

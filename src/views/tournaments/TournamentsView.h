@@ -30,7 +30,7 @@ struct RoundPanel {
 class TournamentsView : public ViewFrame {
     Q_OBJECT
 
-public:
+  public:
     TournamentsView(FrameServices& frame, QWidget* parent);
 
     QPushButton* chbShowTournamentWinners = nullptr;
@@ -68,7 +68,7 @@ public:
 
     void layoutView(double W, double H) override;
 
-private:
+  private:
     void cmbTournamentFilter_Click();
 };
 

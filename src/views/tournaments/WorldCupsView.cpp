@@ -18,9 +18,10 @@ WorldCupsView::WorldCupsView(FrameServices& frame, QWidget* parent)
     const char* titles[] = {"Table", "Games"};
     for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<size_t>(i);
-        fraWC[k] = newFrame(this, QStringLiteral("fraWC"), 120, i == 0 ? 1380 : 4970, 10500, 3255, i);
-        lblWC[k] = newHeaderBar(fraWC[k], QStringLiteral("lblWC"), QString::fromLatin1(titles[i]), 0,
-                                0, 10500, 255, i);
+        fraWC[k] =
+            newFrame(this, QStringLiteral("fraWC"), 120, i == 0 ? 1380 : 4970, 10500, 3255, i);
+        lblWC[k] = newHeaderBar(fraWC[k], QStringLiteral("lblWC"), QString::fromLatin1(titles[i]),
+                                0, 0, 10500, 255, i);
         grdWC[k] = ui::newControl<ui::FlexGrid>(fraWC[k], QStringLiteral("grdWC"), 120, 320, 10260,
                                                 i == 0 ? 2635 : 2440, i);
         grdWC[k]->setFixedRows(1);
@@ -54,7 +55,8 @@ void WorldCupsView::layoutView(double W, double H) {
     const double helpWidth = chbPlayerHelp ? ui::widthTwips(chbPlayerHelp) : 315;
     ui::moveTwips(chbWCMedals, W - helpWidth - 160 - ui::widthTwips(chbWCMedals), 0);
 
-    ui::placeTwips(grdWC[0], 120, 320, ui::widthTwips(fraWC[0]) - 240, ui::heightTwips(fraWC[0]) - 620);
+    ui::placeTwips(grdWC[0], 120, 320, ui::widthTwips(fraWC[0]) - 240,
+                   ui::heightTwips(fraWC[0]) - 620);
     const double u = ui::widthTwips(grdWC[0]) / 10.0;
     const double table[] = {0.9 * u, 2 * u - 140, 0.9 * u, u, u, u, u, u, u};
     for (int c = 0; c < 9 && c < grdWC[0]->Cols(); ++c)
@@ -71,7 +73,8 @@ void WorldCupsView::layoutView(double W, double H) {
         games->setColWidth(c, ui::roundedTwips(v * (extra ? withExtra[c] : without[c])));
 
     for (int i = 0; i < 2; ++i)
-        ui::placeTwips(lblWC[static_cast<size_t>(i)], 0, 0, ui::widthTwips(fraWC[static_cast<size_t>(i)]),
+        ui::placeTwips(lblWC[static_cast<size_t>(i)], 0, 0,
+                       ui::widthTwips(fraWC[static_cast<size_t>(i)]),
                        ui::heightTwips(lblWC[static_cast<size_t>(i)]));
     ui::moveTwips(cmbWCFilter,
                   ui::leftTwips(games) + ui::widthTwips(games) - ui::widthTwips(cmbWCFilter),

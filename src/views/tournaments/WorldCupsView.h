@@ -15,7 +15,7 @@ namespace orvex::views {
 class WorldCupsView : public ViewFrame {
     Q_OBJECT
 
-public:
+  public:
     WorldCupsView(FrameServices& frame, QWidget* parent);
 
     std::array<ui::ComboBox*, 2> cmbWC{};  // 0 the World Cup, 1 its phase
@@ -29,7 +29,7 @@ public:
 
     void layoutView(double W, double H) override;
 
-private:
+  private:
     void cmbWC_Click(int index);
 };
 

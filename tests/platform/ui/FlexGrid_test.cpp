@@ -1,4 +1,6 @@
 // The grid's interface as the views and the exporters rely on it.
+#include "platform/ui/FlexGrid.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <QTest>
 
 #include "platform/ui/Controls.h"
-#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
 
 using orvex::ui::FlexGrid;

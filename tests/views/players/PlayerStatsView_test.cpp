@@ -1,5 +1,7 @@
 // The Player Stats view: the 28 value cells, the header, the no-player
 // state, the list and name box, and Ctrl+C.
+#include "views/players/PlayerStatsView.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +12,6 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WaitPanel.h"
-#include "views/players/PlayerStatsView.h"
 
 using namespace orvex;
 using views::PlayerStatsView;
@@ -18,7 +19,7 @@ using views::PlayerStatsView;
 namespace {
 
 class PlayerStatsViewTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::useDatabase(dir, test::smallTournamentDatabase());
         window = std::make_unique<mainwindow::frmMain>();
@@ -35,9 +36,9 @@ protected:
     }
     QString cell(int row) const { return view->grdPlayerStats->TextMatrix(row, 1); }
     bool detailButtonsEnabled(bool enabled) const {
-        for (QPushButton* b : {view->chbPlayerGames, view->chbPlayerPositions,
-                               view->chbPlayerOpponents, view->chbPlayerRankGraph,
-                               view->chbVSTheWorld})
+        for (QPushButton* b :
+             {view->chbPlayerGames, view->chbPlayerPositions, view->chbPlayerOpponents,
+              view->chbPlayerRankGraph, view->chbVSTheWorld})
             if (b->isEnabled() != enabled) return false;
         return true;
     }
@@ -50,12 +51,13 @@ protected:
 
 TEST_F(PlayerStatsViewTest, KnownPlayer) {
     show(QStringLiteral("Ann"));
-    const QStringList expected = {
-        "5",           "1",           "2",        "120",       "30 (25%)", "40 (33%)",
-        "50 (42%)",    "150 (1.25)",  "100 (.83)", "Cid",      "Dan",      "-",
-        "Bob",         "-",           "-",        "0 (%)",     "1 (1%)",   "4",
-        "2",           "Bob (7 games)", "1 player", "0 players", "3",      "0",
-        "Milan Cup",   "0.33",        "Ann 9-1 Dan", "Bob 5-0 Ann"};
+    const QStringList expected = {"5",         "1",         "2",           "120",
+                                  "30 (25%)",  "40 (33%)",  "50 (42%)",    "150 (1.25)",
+                                  "100 (.83)", "Cid",       "Dan",         "-",
+                                  "Bob",       "-",         "-",           "0 (%)",
+                                  "1 (1%)",    "4",         "2",           "Bob (7 games)",
+                                  "1 player",  "0 players", "3",           "0",
+                                  "Milan Cup", "0.33",      "Ann 9-1 Dan", "Bob 5-0 Ann"};
     for (int r = 0; r < 28; ++r) EXPECT_EQ(cell(r), expected[r]) << r;
     EXPECT_EQ(view->Label2_1->text(), QStringLiteral("Ann ( #2 - 120 pts )"));
     EXPECT_TRUE(detailButtonsEnabled(true));
@@ -80,10 +82,11 @@ TEST_F(PlayerStatsViewTest, HeaderFollowsTheRankingFilter) {
 
 TEST_F(PlayerStatsViewTest, UnknownNameOrNoGamesShowsNoPlayer) {
     show(QStringLiteral("Ann"));
-    for (const QString& name : {QStringLiteral("Nobody"), QString(), QStringLiteral("Bob"),
-                                QStringLiteral("O'Brien")}) {
+    for (const QString& name :
+         {QStringLiteral("Nobody"), QString(), QStringLiteral("Bob"), QStringLiteral("O'Brien")}) {
         show(name);
-        EXPECT_EQ(view->Label2_1->text(), QStringLiteral("< no player selected >")) << name.toStdString();
+        EXPECT_EQ(view->Label2_1->text(), QStringLiteral("< no player selected >"))
+            << name.toStdString();
         for (int r = 0; r < 28; ++r) EXPECT_EQ(cell(r), QStringLiteral("<no player>"));
         EXPECT_TRUE(detailButtonsEnabled(false));
         EXPECT_EQ(ui::tag(view->txtPlayer), name);
@@ -93,8 +96,8 @@ TEST_F(PlayerStatsViewTest, UnknownNameOrNoGamesShowsNoPlayer) {
 
 TEST_F(PlayerStatsViewTest, ValueFormats) {
     const std::tuple<qint32, qint32, const char*> percents[] = {
-        {120, 30, "30 (25%)"}, {300, 1, "1 (%)"}, {3, 2, "2 (67%)"}, {8, 1, "1 (13%)"},
-        {1, 0, "0 (%)"},       {400, 400, "400 (100%)"}};
+        {120, 30, "30 (25%)"}, {300, 1, "1 (%)"}, {3, 2, "2 (67%)"},
+        {8, 1, "1 (13%)"},     {1, 0, "0 (%)"},   {400, 400, "400 (100%)"}};
     for (const auto& [total, count, text] : percents)
         EXPECT_EQ(PlayerStatsView::FormatCountWithPercent(total, count), QString::fromLatin1(text));
 
@@ -105,7 +108,8 @@ TEST_F(PlayerStatsViewTest, ValueFormats) {
     p.gagainst = 10;
     p.clean = 400;  // more than 327: the percentage needs 32 bits
     p.mostfrequent = QStringLiteral("<none>");
-    const std::pair<double, const char*> ratings[] = {{2, "2"}, {0.5, "0.5"}, {1.25, "1.25"}, {0, "0"}};
+    const std::pair<double, const char*> ratings[] = {
+        {2, "2"}, {0.5, "0.5"}, {1.25, "1.25"}, {0, "0"}};
     for (const auto& [rating, text] : ratings) {
         p.activityrating = rating;
         const auto lines = PlayerStatsView::statLines(p);
@@ -149,7 +153,8 @@ TEST_F(PlayerStatsViewTest, CtrlCCopiesTheTwentyEightLines) {
     show(QStringLiteral("Ann"));
     QTest::keyClick(view->grdPlayerStats, Qt::Key_C, Qt::ControlModifier);
     text = clipboard->text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Tournaments played : 5\r\nWorld cup participations : 1\r\n")));
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("Tournaments played : 5\r\nWorld cup participations : 1\r\n")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("Biggest defeat : Bob 5-0 Ann\r\n")));
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 28);
 }

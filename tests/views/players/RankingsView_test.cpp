@@ -1,5 +1,7 @@
 // The World Rankings view on a small database: the changes against the
 // month before, the filters, the month selector, the double-click.
+#include "views/players/RankingsView.h"
+
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
@@ -9,7 +11,6 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/Twips.h"
 #include "views/players/PlayerStatsView.h"
-#include "views/players/RankingsView.h"
 
 using namespace orvex;
 using views::RankingsView;
@@ -28,7 +29,7 @@ QStringList rowsOf(const ui::FlexGrid* g) {
 }
 
 class RankingsViewTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ui::setTwipsPerPixel(15);
         test::useDatabase(dir, test::smallTournamentDatabase());
@@ -74,8 +75,8 @@ TEST_F(RankingsViewTest, CountryFilterCountsOnlyThatCountrysPlayers) {
 
 TEST_F(RankingsViewTest, ActivePlayersOnly) {
     engine::Session& s = engine::session();
-    s.db().execute(QStringLiteral(
-        "update rankings set activity = case player when 'Dan' then 30 else 3 end"));
+    s.db().execute(
+        QStringLiteral("update rankings set activity = case player when 'Dan' then 30 else 3 end"));
     s.settings.optRankingFilter = 1;
     view->LoadSelectedMonthRankings();
     // Cid has one standing only, Dan has not played for 30 months, Eve never.
@@ -86,9 +87,8 @@ TEST_F(RankingsViewTest, ActivePlayersOnly) {
 
 TEST_F(RankingsViewTest, ChosenMonthAndComingBackToTheNewest) {
     view->cmbRankMonth->setListIndex(0);  // December 2001, after the first column
-    EXPECT_EQ(rowsOf(view->grdRankings),
-              QStringList({"1|New||Ann|GR|50", "2|New||Bob|GB|40", "3|New||Cid|GR|30",
-                           "4|New||Dan|GR|20"}));
+    EXPECT_EQ(rowsOf(view->grdRankings), QStringList({"1|New||Ann|GR|50", "2|New||Bob|GB|40",
+                                                      "3|New||Cid|GR|30", "4|New||Dan|GR|20"}));
     // December 2011: the table has no November 2011 to compare with.
     view->cmbRankMonth->setListIndex(1);
     EXPECT_EQ(rowsOf(view->grdRankings),
@@ -104,9 +104,9 @@ TEST_F(RankingsViewTest, ChosenMonthAndComingBackToTheNewest) {
 }
 
 TEST_F(RankingsViewTest, PreviousMonthColumns) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"R0112", "R1211"}, {"R1005", "R0905"}, {"R0100", "R1299"}, {"R1101", ""},
-        {"0000", ""},       {"R1234x", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"R0112", "R1211"}, {"R1005", "R0905"},
+                                                         {"R0100", "R1299"}, {"R1101", ""},
+                                                         {"0000", ""},       {"R1234x", ""}};
     for (const auto& [column, previous] : cases)
         EXPECT_EQ(RankingsView::previousMonthColumn(QString::fromLatin1(column)),
                   QString::fromLatin1(previous))
@@ -114,7 +114,8 @@ TEST_F(RankingsViewTest, PreviousMonthColumns) {
 }
 
 TEST_F(RankingsViewTest, FirstMonthHasNoChanges) {
-    engine::session().db().execute(QStringLiteral("update rankings set R1101 = 10 where player = 'Ann'"));
+    engine::session().db().execute(
+        QStringLiteral("update rankings set R1101 = 10 where player = 'Ann'"));
     view->LoadRankings(QStringLiteral("R1101"));
     EXPECT_EQ(rowsOf(view->grdRankings), QStringList({"1|||Ann|GR|10"}));
     // A month whose previous column is not in the table.
