@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <cmath>
 
+#include "engine/Queries.h"
 #include "engine/Session.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/WaitPanel.h"
@@ -121,8 +122,11 @@ QString PlayerStatsView::FormatCountWithPercent(qint32 total, qint32 count) {
 }
 
 engine::PlayerStatsRecord PlayerStatsView::LoadPlayerRecord(const QString& name) {
-    std::optional<engine::PlayerStatsRecord> stored =
-        engine::readPlayerStatsRecord(engine::session().db(), name);
+    db::Database& conn = engine::session().db();
+    // A database whose statistics were never computed has no such table;
+    // nobody has stored statistics then.
+    if (!engine::TableExists(conn, QStringLiteral("added_players"))) return {};
+    std::optional<engine::PlayerStatsRecord> stored = engine::readPlayerStatsRecord(conn, name);
     if (!stored) return {};
     engine::PlayerStatsRecord p = *stored;
     // Kept to two decimals, halves away from zero, as it has always shown.

@@ -94,6 +94,14 @@ TEST_F(PlayerStatsViewTest, UnknownNameOrNoGamesShowsNoPlayer) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(PlayerStatsViewTest, StatisticsNeverComputed) {
+    engine::session().db().execute(QStringLiteral("drop table added_players"));
+    show(QStringLiteral("Ann"));
+    EXPECT_EQ(view->Label2_1->text(), QStringLiteral("< no player selected >"));
+    EXPECT_TRUE(detailButtonsEnabled(false));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(PlayerStatsViewTest, ValueFormats) {
     const std::tuple<qint32, qint32, const char*> percents[] = {
         {120, 30, "30 (25%)"}, {300, 1, "1 (%)"}, {3, 2, "2 (67%)"},
