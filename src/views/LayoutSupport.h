@@ -7,6 +7,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
+#include "views/ViewFrame.h"
 
 namespace orvex::views {
 
@@ -35,6 +36,11 @@ inline void setColFractions(ui::FlexGrid* grid, double unit,
 // move, less a fixed part where the grid keeps one free.
 inline double tenthOf(const ui::FlexGrid* grid, double reserved = 0) {
     return (ui::widthTwips(grid) - reserved) / 10.0;
+}
+
+// The width of the view's "i" button (every "i" button keeps 315).
+inline double helpButtonWidth(const ViewFrame& view) {
+    return view.chbPlayerHelp ? ui::widthTwips(view.chbPlayerHelp) : 315;
 }
 
 }  // namespace orvex::views
