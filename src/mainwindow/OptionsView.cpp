@@ -88,16 +88,4 @@ void OptionsView::onShow() {
     chkOpt[3]->setChecked(st.optShowCountries == 1);
 }
 
-void OptionsView::layoutView(double W, double H) {
-    for (int i = 0; i < 5; ++i) {
-        QLabel* l = lblOpt[static_cast<size_t>(i)];
-        ui::placeTwips(l, 0, H - 2000 + 320.0 * i, W, ui::heightTwips(l));
-    }
-    ui::placeTwips(shpOpt, 120, 2820, W - 240, ui::heightTwips(shpOpt));
-    ui::placeTwips(lblOptInfo, ui::leftTwips(shpOpt) + 120, ui::topTwips(shpOpt) + 100,
-                   ui::widthTwips(shpOpt) - 180, ui::heightTwips(shpOpt) - 200);
-    for (QPushButton* b : {chbApplyOptions, chbChangeDB, chbDBRecalc, chbDbUpdateOnline})
-        ui::moveTwips(b, W - ui::widthTwips(b) - 320, ui::topTwips(b));
-}
-
 }  // namespace orvex::mainwindow

@@ -14,6 +14,7 @@
 #include "engine/Settings.h"
 #include "engine/Upkeep.h"
 #include "mainwindow/OptionsView.h"
+#include "mainwindow/StatusBar.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
@@ -31,10 +32,6 @@ namespace orvex::mainwindow {
 
 namespace {
 
-// The window's outer size less its client area, in twips: the original's
-// sizing borders (four pixels a side) and caption.
-constexpr double kFrameWidth = 120;
-constexpr double kFrameHeight = 465;
 // The window as designed.
 constexpr double kDesignWidth = 10950;
 constexpr double kDesignHeight = 9690;
@@ -80,20 +77,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     buildViews();
     buildInfoBox();
 
-    picStatus = new QWidget(this);
-    ui::setControlName(picStatus, QStringLiteral("picStatus"));
-    picStatus->setAutoFillBackground(true);
-    QPalette grey = picStatus->palette();
-    grey.setColor(QPalette::Window, ui::bgrColor(0xC0C0C0));
-    picStatus->setPalette(grey);
-    picStatus->installEventFilter(this);
-    picResize = new QWidget(picStatus);
-    ui::setControlName(picResize, QStringLiteral("picResize"));
-    ui::resizeTwips(picResize, 435, 255);
-    picResize->setCursor(Qt::SizeFDiagCursor);
-    picResize->setAutoFillBackground(true);
-    picResize->setBackgroundRole(QPalette::Base);
-    picResize->installEventFilter(this);
+    picStatus = new StatusBar(this);
+    picResize = new ResizeGrip(picStatus);
 
     fraWait_ = new ui::WaitPanel(this);
 
@@ -195,26 +180,6 @@ void frmMain::buildInfoBox() {
     picInfo->hide();
 }
 
-double frmMain::outerWidthTwips() const { return ui::pixelsToTwips(width()) + kFrameWidth; }
-double frmMain::outerHeightTwips() const { return ui::pixelsToTwips(height()) + kFrameHeight; }
-
-void frmMain::setOuterSizeTwips(double width, double height) {
-    ui::resizeTwips(this, width - kFrameWidth, height - kFrameHeight);
-}
-
-void frmMain::InstallSizeLimit() {
-    // 600 x 460 to 1600 x 1200 pixels, frame and caption included.
-    setMinimumSize(ui::twipsToPixels(ui::pixelsToTwips(600) - kFrameWidth),
-                   ui::twipsToPixels(ui::pixelsToTwips(460) - kFrameHeight));
-    setMaximumSize(ui::twipsToPixels(ui::pixelsToTwips(1600) - kFrameWidth),
-                   ui::twipsToPixels(ui::pixelsToTwips(1200) - kFrameHeight));
-}
-
-void frmMain::RemoveSizeLimit() {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-}
-
 void frmMain::dockBars() {
     Picture1->setGeometry(0, 0, width(), ui::twipsToPixels(735));
     const int statusHeight = ui::twipsToPixels(255);
@@ -312,26 +277,6 @@ void frmMain::chbBar_Click(int index) {
     if (index < 0 || index >= views::kViewCount || index == CurrentFrame) return;
     CurrentFrame = static_cast<qint16>(index);
     ShowCurrentFrame();
-}
-
-void frmMain::LayoutMainWindow() {
-    if (ReadyFlag == 0 || isMinimized()) return;
-    const double outerWidth = outerWidthTwips();
-    const double outerHeight = outerHeightTwips();
-    for (int i = 0; i < views::kViewCount; ++i) {
-        views::ViewFrame* f = fraFrame[static_cast<size_t>(i)];
-        ui::placeTwips(f, 60, 780, outerWidth - 210, outerHeight - 1560);
-        ui::resizeTwips(f->lblTitle, ui::widthTwips(f), ui::heightTwips(f->lblTitle));
-    }
-    ui::moveTwips(picInfo, ui::widthTwips(fraFrame[0]) - ui::widthTwips(picInfo),
-                  ui::topTwips(fraFrame[0]));
-    for (QPushButton* help : chbPlayerHelp)
-        ui::moveTwips(help, ui::widthTwips(fraFrame[1]) - ui::widthTwips(help) - 60, 60);
-    ui::moveTwips(picResize, outerWidth - ui::widthTwips(picResize) - 120, 0);
-    picResize->update();
-    picResize->setVisible(!isMaximized());
-    views::ViewFrame* current = fraFrame[static_cast<size_t>(CurrentFrame)];
-    current->layoutView(ui::widthTwips(current), ui::heightTwips(current));
 }
 
 void frmMain::Form_Unload() {
@@ -441,50 +386,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         picInfo->hide();
         return true;
     }
-    if (watched == picStatus && event->type() == QEvent::Paint) {
-        paintStatus();
-        return true;
-    }
-    if (watched == picResize && event->type() == QEvent::Paint) {
-        QPainter p(picResize);
-        p.setPen(picResize->palette().color(QPalette::WindowText));
-        const double n = text::roundHalfEven(ui::widthTwips(picResize));
-        const double h = ui::heightTwips(picResize);
-        const double tpp = ui::twipsPerPixel();
-        for (double i = -60; i <= n; i += 60) {
-            p.drawLine(QPointF(i / tpp, 0), QPointF((i + 60) / tpp, h / tpp));
-            p.drawLine(QPointF((i - 30) / tpp, 0), QPointF((i + 30) / tpp, h / tpp));
-        }
-        return true;
-    }
-    if (watched == picResize && event->type() == QEvent::MouseButtonPress) {
-        auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() == Qt::LeftButton && windowHandle())
-            windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
-        return true;
-    }
     return QWidget::eventFilter(watched, event);
 }
 
-void frmMain::paintStatus() {
-    const engine::Session& s = engine::session();
-    QPainter p(picStatus);
-    p.fillRect(picStatus->rect(), picStatus->palette().color(QPalette::Window));
-    p.setPen(picStatus->palette().color(QPalette::WindowText));
-    const auto at = [&p](double x, double y, const QString& text) {
-        const QFontMetrics fm(p.font());
-        p.drawText(QPointF(x / ui::twipsPerPixel(), y / ui::twipsPerPixel() + fm.ascent()), text);
-    };
-    at(120, 60, QStringLiteral("v") + s.appVersion + QStringLiteral(" - ") + s.appDate);
-    at(2000, 60,
-       QString::number(text::roundHalfEven(outerWidthTwips() / ui::twipsPerPixel())) +
-           QStringLiteral(" x ") +
-           QString::number(text::roundHalfEven(outerHeightTwips() / ui::twipsPerPixel())) +
-           QStringLiteral(" pixels"));
-    at(3500, 60, QStringLiteral("Times ran: ") + QString::number(s.settings.timesRan));
-    const double tpp = ui::twipsPerPixel();
-    p.drawLine(QPointF(1800 / tpp, 0), QPointF(1800 / tpp, 240 / tpp));
-    p.drawLine(QPointF(3300 / tpp, 0), QPointF(3300 / tpp, 240 / tpp));
-}
 
 }  // namespace orvex::mainwindow

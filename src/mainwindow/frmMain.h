@@ -34,6 +34,8 @@ class CountryStatsView;
 namespace orvex::mainwindow {
 
 class OptionsView;
+class StatusBar;
+class ResizeGrip;
 
 class frmMain : public QWidget, public views::FrameServices {
     Q_OBJECT
@@ -81,8 +83,8 @@ class frmMain : public QWidget, public views::FrameServices {
     std::array<QPushButton*, 8> chbPlayerHelp{};
     QFrame* picInfo = nullptr;
     std::array<QLabel*, 2> lblInfo{};
-    QWidget* picStatus = nullptr;
-    QWidget* picResize = nullptr;
+    StatusBar* picStatus = nullptr;
+    ResizeGrip* picResize = nullptr;
     QMenu* mnuExport = nullptr;
     QAction* mnuExportText = nullptr;
     QAction* mnuExportHTML = nullptr;
@@ -106,6 +108,7 @@ class frmMain : public QWidget, public views::FrameServices {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -118,7 +121,6 @@ class frmMain : public QWidget, public views::FrameServices {
     void CloseAnimation();
     void showViewAction();
     void chbPlayerHelp_Click(int index);
-    void paintStatus();
     // The hidden bar commands; they come with the web export.
     void ExportWebSite() {}
     void ExportToMySql() {}

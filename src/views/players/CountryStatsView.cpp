@@ -57,39 +57,4 @@ CountryStatsView::CountryStatsView(FrameServices& frame, QWidget* parent)
             [this] { ui::runHandler([this] { ShowCountryStats(); }); });
 }
 
-void CountryStatsView::layoutView(double W, double H) {
-    ui::placeTwips(lstCountries, 180, 540, W / 3, H / 2);
-    ui::placeTwips(txtCountry, 180, ui::heightTwips(lstCountries) + 600,
-                   ui::widthTwips(lstCountries) - 500, ui::heightTwips(txtCountry));
-    ui::moveTwips(
-        chbCountryGo,
-        ui::leftTwips(lstCountries) + ui::widthTwips(lstCountries) - ui::widthTwips(chbCountryGo),
-        ui::topTwips(txtCountry));
-    const double x =
-        ui::roundedTwips(ui::widthTwips(lstCountries) + ui::leftTwips(lstCountries) + 400);
-    ui::placeTwips(fraCountryStats, x, ui::topTwips(lstCountries), W - x - 160, H - 1105);
-    const double fw = ui::widthTwips(fraCountryStats);
-    const double fh = ui::heightTwips(fraCountryStats);
-    ui::resizeTwips(Label2_4, fw, ui::heightTwips(Label2_4));
-    ui::moveTwips(chbCountryVSCountry,
-                  ui::widthTwips(Label2_4) - ui::widthTwips(chbCountryVSCountry), 0);
-    ui::placeTwips(grdCountryStats, 120, 420, fw - 240,
-                   fh - ui::heightTwips(chbCountryGames) - 620);
-    const double u = ui::widthTwips(grdCountryStats) / 10.0;
-    grdCountryStats->setColWidth(0, ui::roundedTwips(u * 5.8));
-    grdCountryStats->setColWidth(1, ui::roundedTwips(u * 3.9));
-    ui::moveTwips(lblAsterisk1,
-                  ui::leftTwips(grdCountryStats) + ui::widthTwips(grdCountryStats) -
-                      ui::widthTwips(lblAsterisk1),
-                  ui::topTwips(grdCountryStats) + ui::heightTwips(grdCountryStats) + 200);
-    const double playersTop = ui::topTwips(lstCountries) + ui::heightTwips(lstCountries) + 900;
-    ui::placeTwips(lstCountryPlayers, ui::leftTwips(lstCountries), playersTop,
-                   ui::widthTwips(lstCountries), H - playersTop - 620);
-    ui::placeTwips(Label2_5, ui::leftTwips(lstCountryPlayers),
-                   ui::topTwips(lstCountryPlayers) - 265, ui::widthTwips(lstCountryPlayers),
-                   ui::heightTwips(Label2_5));
-    ui::placeTwips(chbCountryGames, ui::leftTwips(grdCountryStats), fh - 400,
-                   ui::widthTwips(grdCountryStats) / 4, ui::heightTwips(chbCountryGames));
-}
-
 }  // namespace orvex::views

@@ -98,46 +98,4 @@ void FantasyView::FillFantasyPlayers() {
     }
 }
 
-void FantasyView::layoutView(double W, double H) {
-    ui::placeTwips(lstFantasyPlayers, 180, 540, W / 5, H - 1060);
-    const double listBottom = ui::topTwips(lstFantasyPlayers) + ui::heightTwips(lstFantasyPlayers);
-    const double listRight = ui::leftTwips(lstFantasyPlayers) + ui::widthTwips(lstFantasyPlayers);
-    ui::moveTwips(lblFantasyFilter, 180, listBottom + 180);
-    ui::moveTwips(cmbFantasyCountry, listRight - ui::widthTwips(cmbFantasyCountry),
-                  ui::topTwips(lblFantasyFilter) - 60);
-    const double lh = ui::heightTwips(lstFantasyPlayers);
-    ui::placeTwips(lstFantasySelected, listRight + 600,
-                   ui::topTwips(lstFantasyPlayers) + (lh - lh / 2) / 2,
-                   ui::widthTwips(lstFantasyPlayers), lh / 2);
-    ui::placeTwips(cmbFantasyType, ui::leftTwips(lstFantasySelected),
-                   ui::topTwips(lstFantasySelected) - ui::heightTwips(cmbFantasyType) - 60,
-                   ui::widthTwips(lstFantasyPlayers), ui::heightTwips(cmbFantasyType));
-    const double a = listRight + 80;
-    const double m = ui::roundedTwips(ui::heightTwips(lstFantasySelected) / 2 - 200);
-    const double offsets[] = {-600, -200, 200, 600};
-    for (int i = 0; i < 4; ++i)
-        ui::moveTwips(chbFantasyLst[static_cast<size_t>(i)], a,
-                      ui::topTwips(lstFantasySelected) + m + offsets[i]);
-    ui::moveTwips(chbFantasyCalc,
-                  ui::leftTwips(lstFantasySelected) +
-                      (ui::widthTwips(lstFantasySelected) - ui::widthTwips(chbFantasyCalc)) / 2,
-                  ui::topTwips(lstFantasySelected) + ui::heightTwips(lstFantasySelected) + 120);
-    const double r = ui::leftTwips(lstFantasySelected) + ui::widthTwips(lstFantasySelected) + 120;
-    ui::placeTwips(fraFantasyResults, r, 540, W - r - 120, ui::heightTwips(lstFantasyPlayers));
-    const double fw = ui::widthTwips(fraFantasyResults);
-    const double fh = ui::heightTwips(fraFantasyResults);
-    ui::placeTwips(grdFantasyGames, 120, 320, fw - 240, fh / 2);
-    const double v = (ui::widthTwips(grdFantasyGames) - 240) / 10.0;
-    const double games[] = {3, 3, 2, 2};
-    for (int c = 0; c < 4 && c < grdFantasyGames->Cols(); ++c)
-        grdFantasyGames->setColWidth(c, ui::roundedTwips(v * games[c]));
-    const double t = ui::topTwips(grdFantasyGames) + ui::heightTwips(grdFantasyGames) + 120;
-    ui::placeTwips(grdFantasyTable, 120, t, fw - 240, fh - t - 120);
-    const double u = ui::widthTwips(grdFantasyTable) / 10.0;
-    const double table[] = {0.6 * u, 2.7 * u - 160, u, u, u, u, u, 1.2 * u};
-    for (int c = 0; c < 8 && c < grdFantasyTable->Cols(); ++c)
-        grdFantasyTable->setColWidth(c, ui::roundedTwips(table[c]));
-    ui::placeTwips(lblFantasyResults, 0, 0, fw, ui::heightTwips(lblFantasyResults));
-}
-
 }  // namespace orvex::views

@@ -221,34 +221,4 @@ QString PlayerStatsView::clipboardText() const {
     return out;
 }
 
-void PlayerStatsView::layoutView(double W, double H) {
-    ui::placeTwips(lstPlayers, 180, 540, W / 3, H - 1275);
-    ui::placeTwips(txtPlayer, 180, ui::heightTwips(lstPlayers) + 600,
-                   ui::widthTwips(lstPlayers) - 500, ui::heightTwips(txtPlayer));
-    ui::moveTwips(
-        chbPlayerGo,
-        ui::leftTwips(lstPlayers) + ui::widthTwips(lstPlayers) - ui::widthTwips(chbPlayerGo),
-        ui::topTwips(txtPlayer));
-    const double x = ui::roundedTwips(ui::widthTwips(lstPlayers) + ui::leftTwips(lstPlayers) + 400);
-    ui::placeTwips(fraPlayerStats, x, ui::topTwips(lstPlayers), W - x - 160, H - 1105);
-    const double fw = ui::widthTwips(fraPlayerStats);
-    const double fh = ui::heightTwips(fraPlayerStats);
-    ui::resizeTwips(Label2_1, fw, ui::heightTwips(Label2_1));
-    ui::moveTwips(chbVSTheWorld, ui::widthTwips(Label2_1) - ui::widthTwips(chbVSTheWorld), 0);
-    ui::moveTwips(chbPlayerRankGraph, 0, 0);
-    ui::placeTwips(grdPlayerStats, 120, 420, fw - 240,
-                   fh - ui::heightTwips(chbPlayerPositions) - 620);
-    const double u = (ui::widthTwips(grdPlayerStats) - 60) / 10.0;
-    grdPlayerStats->setColWidth(0, ui::roundedTwips(u * 5.9));
-    grdPlayerStats->setColWidth(1, ui::roundedTwips(u * 3.7));
-    const double b = ui::roundedTwips(ui::widthTwips(grdPlayerStats) / 3 - 60);
-    const double gridLeft = ui::leftTwips(grdPlayerStats);
-    const double gridRight = gridLeft + ui::widthTwips(grdPlayerStats);
-    ui::placeTwips(chbPlayerGames, gridLeft, fh - 400, b, ui::heightTwips(chbPlayerGames));
-    ui::placeTwips(chbPlayerOpponents, gridRight - b, fh - 400, b,
-                   ui::heightTwips(chbPlayerOpponents));
-    ui::placeTwips(chbPlayerPositions, ui::leftTwips(chbPlayerOpponents) - b - 60, fh - 400, b,
-                   ui::heightTwips(chbPlayerPositions));
-}
-
 }  // namespace orvex::views

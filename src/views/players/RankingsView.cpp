@@ -205,17 +205,4 @@ void RankingsView::grdRankings_DblClick() {
     stats.ShowPlayerStats();
 }
 
-void RankingsView::layoutView(double W, double H) {
-    ui::placeTwips(grdRankings, 120, 500, W - 240, H - 1060);
-    ui::moveTwips(lblRankingFilter, 120, H - 350);
-    ui::moveTwips(cmbRankingFilter, 1320, H - 410);
-    ui::moveTwips(cmbRankMonth, W - 120 - ui::widthTwips(cmbRankMonth), H - 410);
-    ui::moveTwips(lblRankMonth, ui::leftTwips(cmbRankMonth) - ui::widthTwips(lblRankMonth) - 120,
-                  H - 350);
-    const double u = ui::widthTwips(grdRankings) / 10.0;
-    const double fractions[] = {0.8, 0.9, 0.9, 2.4, 2.3, 2.3};
-    for (int c = 0; c < 6 && c < grdRankings->Cols(); ++c)
-        grdRankings->setColWidth(c, ui::roundedTwips(u * fractions[c]));
-}
-
 }  // namespace orvex::views

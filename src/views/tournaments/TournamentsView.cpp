@@ -22,22 +22,6 @@ QLabel* newCentredLabel(QWidget* parent, const QString& name, const QString& cap
     return label;
 }
 
-// The league-table widths of every table grid of the view.
-void leagueWidths(ui::FlexGrid* g) {
-    const double u = ui::widthTwips(g) / 10.0;
-    const double widths[] = {0.9 * u, 2.3 * u - 140, 0.9 * u, 0.9 * u, 0.9 * u, 0.9 * u, u, u, u};
-    for (int c = 0; c < 9 && c < g->Cols(); ++c) g->setColWidth(c, ui::roundedTwips(widths[c]));
-}
-
-void gamesWidths(ui::FlexGrid* g, std::initializer_list<double> fractions) {
-    const double v = (ui::widthTwips(g) - 320) / 10.0;
-    int c = 0;
-    for (double f : fractions) {
-        if (c >= g->Cols()) break;
-        g->setColWidth(c++, ui::roundedTwips(v * f));
-    }
-}
-
 }  // namespace
 
 TournamentsView::TournamentsView(FrameServices& frame, QWidget* parent)
@@ -146,94 +130,6 @@ RoundPanel* TournamentsView::roundPanel(const QString& name) {
 void TournamentsView::cmbTournamentFilter_Click() {
     // The list's refill comes with the view's own work.
     if (frame_.ReadyFlag == 0) return;
-}
-
-void TournamentsView::layoutView(double W, double H) {
-    const double helpWidth = chbPlayerHelp ? ui::widthTwips(chbPlayerHelp) : 315;
-    ui::moveTwips(chbShowTournamentWinners,
-                  W - helpWidth - 160 - ui::widthTwips(chbShowTournamentWinners), 0);
-    ui::placeTwips(lstTournaments, 180, 540, W / 3, H - 1275);
-    const double Lh = ui::heightTwips(lstTournaments);
-    ui::moveTwips(lblFilter[0], 180, Lh + 750);
-    ui::placeTwips(cmbTournamentFilter, 800, Lh + 720,
-                   ui::leftTwips(lstTournaments) + ui::widthTwips(lstTournaments) - 800,
-                   ui::heightTwips(cmbTournamentFilter));
-    const double x =
-        ui::roundedTwips(ui::leftTwips(lstTournaments) + ui::widthTwips(lstTournaments) + 400);
-    const double hF = (H - 1105) / 2;
-    ui::placeTwips(fraTournaments[0], x, ui::topTwips(lstTournaments), W - x - 160, hF);
-    ui::placeTwips(fraTournaments[1], x,
-                   ui::topTwips(fraTournaments[0]) + ui::heightTwips(fraTournaments[0]) + 240,
-                   ui::widthTwips(fraTournaments[0]), hF);
-    ui::resizeTwips(Label2_2, ui::widthTwips(fraTournaments[0]), ui::heightTwips(Label2_2));
-    ui::resizeTwips(Label2_0, ui::widthTwips(fraTournaments[1]), ui::heightTwips(Label2_0));
-    const double w0 = ui::widthTwips(fraTournaments[0]);
-    const double h0 = ui::heightTwips(fraTournaments[0]);
-    ui::placeTwips(lblTournamentDate, 60, 320, w0 - 180, ui::heightTwips(lblTournamentDate));
-    ui::placeTwips(grdTournamentTables, 120, 620, w0 - 240, h0 - 720);
-    leagueWidths(grdTournamentTables);
-    const double w1 = ui::widthTwips(fraTournaments[1]);
-    const double h1 = ui::heightTwips(fraTournaments[1]);
-    ui::placeTwips(grdTournamentGames, 120, 320, w1 - 240, h1 - 820);
-    if (grdTournamentGames->LastColHasText())
-        gamesWidths(grdTournamentGames, {2.7, 2.7, 1.5, 1.5, 1.5});
-    else
-        gamesWidths(grdTournamentGames, {3, 3, 2, 2, 0});
-    ui::placeTwips(
-        lblTournamentCup, ui::leftTwips(grdTournamentTables),
-        ui::topTwips(grdTournamentTables) + ui::heightTwips(grdTournamentTables) / 2 - 330,
-        ui::widthTwips(grdTournamentTables), ui::heightTwips(lblTournamentCup));
-    const double gLeft = ui::leftTwips(grdTournamentGames);
-    ui::placeTwips(cmbGamesFilter, gLeft + ui::widthTwips(grdTournamentGames) - 1600, h1 - 440,
-                   1600, ui::heightTwips(cmbGamesFilter));
-    ui::moveTwips(lblFilter[1], ui::leftTwips(cmbGamesFilter) - 600,
-                  ui::topTwips(cmbGamesFilter) + 30);
-    ui::moveTwips(lblFilter[2], gLeft, ui::topTwips(lblFilter[1]));
-    ui::moveTwips(cmbPhaseFilter, ui::leftTwips(lblFilter[2]) + ui::widthTwips(lblFilter[2]) + 120,
-                  ui::topTwips(cmbGamesFilter));
-
-    ui::placeTwips(fraGroningen, ui::leftTwips(fraTournaments[0]), ui::topTwips(fraTournaments[0]),
-                   w0, h0);
-    const double gW = ui::widthTwips(fraGroningen);
-    ui::placeTwips(lblGroningen, 120, 120, gW - 240, ui::heightTwips(lblGroningen));
-    ui::placeTwips(shpGroningen, 60, 60, gW - 120, ui::heightTwips(lblGroningen) + 120);
-    for (QPushButton* b : chbRounds)
-        ui::moveTwips(b, (gW - ui::widthTwips(b)) / 2, ui::topTwips(b));
-
-    // Panels first, then their grids, in the order the layout has always
-    // used (Milan, Homburg II, Norwegian champs, Milan V, Milan X).
-    const size_t panelOrder[] = {0, 3, 1, 2, 4};
-    for (size_t i : panelOrder) {
-        RoundPanel& p = roundPanels[i];
-        ui::placeTwips(p.frame, ui::leftTwips(fraTournaments[0]), ui::topTwips(fraTournaments[0]),
-                       w0, H - 620);
-        const double pW = ui::widthTwips(p.frame);
-        ui::placeTwips(p.description, 120, 120, pW - 240, ui::heightTwips(p.description));
-        ui::placeTwips(p.shape, 60, 60, pW - 120, ui::heightTwips(p.description) + 120);
-        ui::moveTwips(p.rounds, ui::widthTwips(p.shape) - ui::widthTwips(p.rounds),
-                      ui::topTwips(p.rounds));
-        ui::moveTwips(p.roundLabel, 60, ui::topTwips(p.rounds) + 60);
-    }
-    const size_t gridOrder[] = {0, 3, 2, 4, 1};
-    for (size_t i : gridOrder) {
-        RoundPanel& p = roundPanels[i];
-        const double pW = ui::widthTwips(p.frame);
-        const double pH = ui::heightTwips(p.frame);
-        const double gT = ui::topTwips(p.rounds) + ui::heightTwips(p.rounds) + 120;
-        ui::placeTwips(p.games, 120, gT, pW - 240, (pH - gT) / 2 - 240);
-        if (p.games->Cols() == 5)
-            gamesWidths(p.games, {2.5, 2.5, 1.75, 1.75, 1.5});
-        else
-            gamesWidths(p.games, {3, 3, 2, 2});
-        ui::placeTwips(p.table, 120, ui::topTwips(p.games) + ui::heightTwips(p.games) + 120,
-                       ui::widthTwips(p.games), ui::heightTwips(p.games));
-        leagueWidths(p.table);
-        ui::placeTwips(p.tableLabel, 60, ui::topTwips(p.table) + ui::heightTwips(p.table) / 2,
-                       pW - 120, ui::heightTwips(p.tableLabel));
-    }
-    const double ww = (ui::widthTwips(grdTournamentWinners) - 320) / 2;
-    grdTournamentWinners->setColWidth(0, ui::roundedTwips(ww));
-    grdTournamentWinners->setColWidth(1, ui::roundedTwips(ww));
 }
 
 }  // namespace orvex::views

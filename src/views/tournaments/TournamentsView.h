@@ -67,6 +67,11 @@ class TournamentsView : public ViewFrame {
     RoundPanel* roundPanel(const QString& name);
 
     void layoutView(double W, double H) override;
+    // What the games loader does after a fill: the grid in the place the
+    // layout gives it, and the loader's own widths (with an Extra text, A
+    // and B 1 tenth each and Extra 2.5; the layout's widths return with the
+    // next resize or showing of the view).
+    void placeGamesAfterFill();
 
   private:
     void cmbTournamentFilter_Click();
