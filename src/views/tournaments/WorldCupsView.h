@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "views/ViewFrame.h"
+#include "views/tournaments/WorldCupReads.h"
 
 namespace orvex::views {
 
@@ -29,8 +30,21 @@ class WorldCupsView : public ViewFrame {
 
     void layoutView(double W, double H) override;
 
-  private:
+    // Loads the phase chosen in cmbWC(1) of the World Cup chosen in
+    // cmbWC(0): its table, its games and the player filter.
+    void LoadWorldCupPhase();
+    // Fills grdWC(1) with the phase's games, narrowed to the player chosen
+    // in cmbWCFilter (item 0: every player). The Click of cmbWCFilter.
+    void LoadWorldCupGames();
+
     void cmbWC_Click(int index);
+
+  private:
+    void chbWC_Click(int index);
+    void chbWCMedals_Click();
+
+    // The games of the phase on show, without the player filter.
+    WorldCupGamesSelection gamesSelection_;
 };
 
 }  // namespace orvex::views
