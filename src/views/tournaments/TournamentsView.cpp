@@ -117,19 +117,13 @@ TournamentsView::TournamentsView(FrameServices& frame, QWidget* parent)
     }
     lblTournamentCup->lower();
 
-    connect(cmbTournamentFilter, &ui::ComboBox::Click, this,
-            [this] { ui::runHandler([this] { cmbTournamentFilter_Click(); }); });
+    connectHandlers();
 }
 
 RoundPanel* TournamentsView::roundPanel(const QString& name) {
     for (RoundPanel& p : roundPanels)
         if (p.frame->objectName() == name) return &p;
     return nullptr;
-}
-
-void TournamentsView::cmbTournamentFilter_Click() {
-    // The list's refill comes with the view's own work.
-    if (frame_.ReadyFlag == 0) return;
 }
 
 }  // namespace orvex::views

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <functional>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -73,8 +74,36 @@ class TournamentsView : public ViewFrame {
     // next resize or showing of the view).
     void placeGamesAfterFill();
 
-  private:
+    // The Click of lstTournaments: the chosen tournament's caption line, its
+    // final table (or the cup note, or its own panel), and its games with
+    // the phase and player lists. Nothing while ReadyFlag is 0.
+    void ShowTournamentPage();
+    // Fills grdTournamentGames with the games of the tournament chosen in
+    // lstTournaments; an empty player or phase narrows nothing.
+    void ShowTournamentGames(const QString& player, const QString& phase);
+    // The Click of cmbGamesFilter and cmbPhaseFilter.
+    void ApplyTournamentGamesFilter();
+    // The Click of a round combo: the chosen round of roundPanels[panel].
+    void LoadTournamentRound(size_t panel);
+    // The Click of cmbTournamentFilter: the tournament list for its item.
     void cmbTournamentFilter_Click();
+    // Fills and opens the winners panel.
+    void chbShowTournamentWinners_Click();
+    // Opens the diagram of a Groningen VII phase.
+    void chbRounds_Click(int index);
+
+    // Opens the diagram viewer frmShowPic modally on a bitmap, with a
+    // caption; ShowDiagramViewer unless a test puts its own here.
+    std::function<void(const QString& bitmap, const QString& caption)> showDiagram;
+
+  private:
+    void connectHandlers();
+    // Shows one of the six special panels (none: nullptr) and hides the rest.
+    void showPanel(QWidget* panel);
 };
+
+// The diagram viewer on a bitmap of the program's resources; it opens
+// nothing until the detail windows bring frmShowPic.
+void ShowDiagramViewer(const QString& bitmap, const QString& caption);
 
 }  // namespace orvex::views
