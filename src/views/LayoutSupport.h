@@ -38,6 +38,21 @@ inline double tenthOf(const ui::FlexGrid* grid, double reserved = 0) {
     return (ui::widthTwips(grid) - reserved) / 10.0;
 }
 
+// The Player Stats and Country Stats views: the list on the left, a third
+// of the frame wide; under it the name box, 60 below the height the list
+// reports, with the ">" button ending at the list's right edge; and the
+// statistics frame 400 right of the list, ending 160 from the view frame's
+// right edge.
+inline void placePickerAndFrame(QWidget* list, QWidget* nameBox, QWidget* go, QWidget* frame,
+                                double W, double listHeight, double frameHeight) {
+    using namespace ui;
+    placeTwips(list, 180, 540, W / 3, listHeight);
+    placeTwips(nameBox, 180, heightTwips(list) + 600, widthTwips(list) - 500, heightTwips(nameBox));
+    moveTwips(go, leftTwips(list) + widthTwips(list) - widthTwips(go), topTwips(nameBox));
+    const double x = roundedTwips(widthTwips(list) + leftTwips(list) + 400);
+    placeTwips(frame, x, topTwips(list), W - x - 160, frameHeight);
+}
+
 // The width of the view's "i" button (every "i" button keeps 315).
 inline double helpButtonWidth(const ViewFrame& view) {
     return view.chbPlayerHelp ? ui::widthTwips(view.chbPlayerHelp) : 315;

@@ -6,14 +6,7 @@ namespace orvex::views {
 
 void CountryStatsView::layoutView(double W, double H) {
     using namespace ui;
-    placeTwips(lstCountries, 180, 540, W / 3, H / 2);
-    placeTwips(txtCountry, 180, heightTwips(lstCountries) + 600, widthTwips(lstCountries) - 500,
-               heightTwips(txtCountry));
-    moveTwips(chbCountryGo,
-              leftTwips(lstCountries) + widthTwips(lstCountries) - widthTwips(chbCountryGo),
-              topTwips(txtCountry));
-    const double x = roundedTwips(widthTwips(lstCountries) + leftTwips(lstCountries) + 400);
-    placeTwips(fraCountryStats, x, topTwips(lstCountries), W - x - 160, H - 1105);
+    placePickerAndFrame(lstCountries, txtCountry, chbCountryGo, fraCountryStats, W, H / 2, H - 1105);
     const double fw = widthTwips(fraCountryStats);
     const double fh = heightTwips(fraCountryStats);
     resizeTwips(Label2_4, fw, heightTwips(Label2_4));

@@ -6,14 +6,7 @@ namespace orvex::views {
 
 void PlayerStatsView::layoutView(double W, double H) {
     using namespace ui;
-    placeTwips(lstPlayers, 180, 540, W / 3, H - 1275);
-    // The name box follows the height the list reports, not the one asked.
-    placeTwips(txtPlayer, 180, heightTwips(lstPlayers) + 600, widthTwips(lstPlayers) - 500,
-               heightTwips(txtPlayer));
-    moveTwips(chbPlayerGo, leftTwips(lstPlayers) + widthTwips(lstPlayers) - widthTwips(chbPlayerGo),
-              topTwips(txtPlayer));
-    const double x = roundedTwips(widthTwips(lstPlayers) + leftTwips(lstPlayers) + 400);
-    placeTwips(fraPlayerStats, x, topTwips(lstPlayers), W - x - 160, H - 1105);
+    placePickerAndFrame(lstPlayers, txtPlayer, chbPlayerGo, fraPlayerStats, W, H - 1275, H - 1105);
     const double fw = widthTwips(fraPlayerStats);
     const double fh = heightTwips(fraPlayerStats);
     resizeTwips(Label2_1, fw, heightTwips(Label2_1));
