@@ -9,6 +9,14 @@
 #include "engine/Session.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/WaitPanel.h"
+#include "views/tournaments/TournamentsView.h"
+#include "views/tournaments/WorldCupsView.h"
+#include "windows/DetailWindow.h"
+#include "windows/frmGames.h"
+#include "windows/frmOpponents.h"
+#include "windows/frmPositions.h"
+#include "windows/frmRankGraph.h"
+#include "windows/frmVSTheWorld.h"
 
 namespace orvex::views {
 
@@ -18,6 +26,50 @@ const QString kNoPlayerSelected = QStringLiteral("< no player selected >");
 
 QString playersWord(qint16 n) {
     return QString::number(n) + (n == 1 ? QStringLiteral(" player") : QStringLiteral(" players"));
+}
+
+// A detail window of the player on show, discarded when it closes.
+template <class Window>
+QString openDetailWindow(QWidget* owner, const QString& player) {
+    Window window(owner);
+    window.Init(player);
+    windows::showModal(window);
+    return ui::tag(&window);
+}
+
+// The games window stays loaded (hidden) between uses and is filled anew.
+void openGamesWindow(QWidget* owner, const QString& player) {
+    auto* games = owner->findChild<windows::frmGames*>(QStringLiteral("frmGames"),
+                                                       Qt::FindDirectChildrenOnly);
+    if (!games) games = new windows::frmGames(owner);
+    games->Init(player, windows::kAllGames);
+    windows::showModal(*games);
+}
+
+// After the positions window: the tournament double-clicked there opens in
+// its view; a name no item matches leaves the view as it was.
+void PositionsJump(FrameServices& frame, const QString& t) {
+    if (t.isEmpty()) return;
+    const QString wanted = t.toUpper();
+    if (wanted.left(9) == QStringLiteral("WORLD CUP")) {
+        frame.CurrentFrame = kWorldCups;
+        frame.ShowCurrentFrame();
+        ui::ComboBox* cups = frame.worldCupsView().cmbWC[0];
+        for (int i = 0; i < cups->ListCount(); ++i)
+            if (cups->List(i).toUpper().contains(wanted)) {
+                cups->setListIndex(i);
+                return;
+            }
+        return;
+    }
+    frame.CurrentFrame = kTournaments;
+    frame.ShowCurrentFrame();
+    ui::ListBox* list = frame.tournamentsView().lstTournaments;
+    for (int i = 0; i < list->ListCount(); ++i)
+        if (list->List(i).toUpper() == wanted) {
+            list->setListIndex(i);
+            return;
+        }
 }
 
 QString perGame(qint32 goals, qint32 games) {
@@ -98,6 +150,36 @@ PlayerStatsView::PlayerStatsView(FrameServices& frame, QWidget* parent)
     connect(lstPlayers, &ui::ListBox::KeyPress, this, [this](int key) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             ui::runHandler([this] { ShowPlayerStats(); });
+    });
+    // The detail windows act on the player on show (the Tag), not on what
+    // is typed in the box now.
+    connect(chbPlayerGames, &QPushButton::clicked, this,
+            [this] { ui::runHandler([this] { openGamesWindow(window(), ui::tag(txtPlayer)); }); });
+    connect(chbPlayerPositions, &QPushButton::clicked, this, [this] {
+        ui::runHandler([this] {
+            const QString t = openDetailWindow<windows::frmPositions>(window(), ui::tag(txtPlayer));
+            PositionsJump(frame_, t);
+        });
+    });
+    connect(chbPlayerOpponents, &QPushButton::clicked, this, [this] {
+        ui::runHandler(
+            [this] { openDetailWindow<windows::frmOpponents>(window(), ui::tag(txtPlayer)); });
+    });
+    connect(chbPlayerRankGraph, &QPushButton::clicked, this, [this] {
+        ui::runHandler(
+            [this] { openDetailWindow<windows::frmRankGraph>(nullptr, ui::tag(txtPlayer)); });
+    });
+    connect(chbVSTheWorld, &QPushButton::clicked, this, [this] {
+        ui::runHandler([this] {
+            windows::frmVSTheWorld window(this->window());
+            {
+                ui::WaitCursor hourglass;
+                ui::letPendingMessagesRun();
+                ui::letPendingMessagesRun();
+                window.Init(ui::tag(txtPlayer));
+            }
+            windows::showModal(window);
+        });
     });
     connect(grdPlayerStats, &ui::FlexGrid::KeyDown, this, [this](int key, int shift) {
         if (key == Qt::Key_C && shift == 2) {

@@ -1,0 +1,95 @@
+#include "windows/DetailWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Twips.h"
+
+namespace orvex::windows {
+
+namespace {
+ModalRunner& modalRunner() {
+    static ModalRunner runner;
+    return runner;
+}
+
+// The window system's frame around a tool window's or a dialog's client
+// area, in twips: the original sizes count it, Qt's sizes do not.
+constexpr double kBorderWidth = 90;
+constexpr double kToolWindowFrameHeight = 345;
+constexpr double kDialogFrameHeight = 420;
+}  // namespace
+
+void setFixedWindow(QDialog* window, double outerWidth, double outerHeight, Border border) {
+    Qt::WindowFlags flags =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (border == Border::ToolWindow) flags |= Qt::Tool;
+    window->setWindowFlags(flags);
+    const double frameHeight =
+        border == Border::ToolWindow ? kToolWindowFrameHeight : kDialogFrameHeight;
+    window->setFixedSize(ui::twipsToPixels(outerWidth - kBorderWidth),
+                         ui::twipsToPixels(outerHeight - frameHeight));
+}
+
+void centreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    const QSize outer = window->frameGeometry().size();
+    window->move(area.left() + (area.width() - outer.width()) / 2,
+                 area.top() + (area.height() - outer.height()) / 2);
+}
+
+QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption, double left,
+                       double top, double width, double height) {
+    auto* button = ui::newControl<QPushButton>(parent, name, left, top, width, height);
+    button->setText(caption);
+    return button;
+}
+
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption, double left,
+                 double top, double width, double height) {
+    auto* label = ui::newControl<QLabel>(parent, name, left, top, width, height);
+    label->setText(caption);
+    return label;
+}
+
+void setGridColumns(ui::FlexGrid* grid, const QStringList& headers,
+                    std::initializer_list<double> factors) {
+    grid->setRows(1);
+    grid->setCols(static_cast<int>(headers.size()));
+    const double tenth = ui::widthTwips(grid) / 10.0;
+    int c = 0;
+    for (double factor : factors) grid->setColWidth(c++, ui::roundedTwips(tenth * factor));
+    for (c = 0; c < headers.size(); ++c) {
+        grid->setTextMatrix(0, c, headers.at(c));
+        grid->setCellBold(0, c, true);
+    }
+}
+
+void fillGridRows(ui::FlexGrid* grid, const std::vector<QStringList>& rows) {
+    ui::FlexGrid::FillGuard guard(*grid);
+    grid->setRows(1);
+    grid->setRows(static_cast<int>(rows.size()) + 1);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const QStringList& row = rows[static_cast<size_t>(r)];
+        for (int c = 0; c < row.size() && c < grid->Cols(); ++c)
+            grid->setTextMatrix(r + 1, c, row.at(c));
+    }
+    grid->setRow(0);
+}
+
+QString cellText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
+
+void showModal(QDialog& window) {
+    if (modalRunner()) {
+        modalRunner()(window);
+        return;
+    }
+    window.exec();
+}
+
+void setModalRunner(ModalRunner runner) { modalRunner() = std::move(runner); }
+
+}  // namespace orvex::windows

@@ -1,0 +1,52 @@
+#pragma once
+// What every detail window shares: a fixed tool window that is not shown in
+// the task bar and centres itself on the screen, its grids' column widths as
+// tenths of the grid's width, the header row of a result grid, and the one
+// place where a window is shown modally (tests replace it, since exec()
+// would wait for a user).
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "platform/ui/FlexGrid.h"
+
+namespace orvex::windows {
+
+// Fixes the window's outer size (twips, title bar and border included, as
+// the window designs give it) and its border: a tool window without
+// minimise or maximise box, or a dialog border.
+enum class Border { ToolWindow, Dialog };
+void setFixedWindow(QDialog* window, double outerWidth, double outerHeight,
+                    Border border = Border::ToolWindow);
+// Moves the window to the middle of its screen.
+void centreOnScreen(QWidget* window);
+
+// A button or a label of the window's design (twips).
+QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption, double left,
+                       double top, double width, double height);
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption, double left,
+                 double top, double width, double height);
+
+// Sets the grid's column count, writes the header row in bold, and gives
+// column c the width W / 10 * factors[c], rounded to a whole twip.
+void setGridColumns(ui::FlexGrid* grid, const QStringList& headers,
+                    std::initializer_list<double> factors);
+// Cuts the grid to its header row, appends the rows (each value already
+// text) and leaves the selection on the header row.
+void fillGridRows(ui::FlexGrid* grid, const std::vector<QStringList>& rows);
+
+// A database value as a cell shows it: Null is an empty text.
+QString cellText(const QVariant& value);
+
+// Shows the window modally and returns when it is hidden.
+void showModal(QDialog& window);
+// Tests put their own runner in place of exec(); an empty one restores it.
+using ModalRunner = std::function<void(QDialog&)>;
+void setModalRunner(ModalRunner runner);
+
+}  // namespace orvex::windows

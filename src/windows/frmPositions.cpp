@@ -1,0 +1,77 @@
+#include "windows/frmPositions.h"
+
+#include "engine/Session.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Twips.h"
+#include "windows/DetailWindow.h"
+#include "windows/PositionsGraph.h"
+
+namespace orvex::windows {
+
+frmPositions::frmPositions(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmPositions"));
+    setWindowTitle(QStringLiteral("Positions"));
+    setFixedWindow(this, 9660, 3075);
+    ui::setTag(this, QString());
+    grdPos = ui::newControl<ui::FlexGrid>(this, QStringLiteral("grdPos"), 120, 180, 2595, 2715);
+    grdPos->setToolTip(QStringLiteral("Double click to see this tournament's page"));
+    grdPos->setFixedCols(0);
+    picGraph = ui::newControl<PictureBox>(this, QStringLiteral("picGraph"), 2820, 180, 6795, 2715);
+    centreOnScreen(this);
+    setGridColumns(grdPos,
+                   {QStringLiteral("Tournament"), QStringLiteral("Pos"), QString(), QString()},
+                   {6.4, 2.4, 0, 0});
+    grdPos->setCellAlign(0, 0, ui::FlexGrid::AlignLeftCenter);
+    GraphReady = true;
+
+    connect(grdPos, &ui::FlexGrid::RowColChange, this,
+            [this] { ui::runHandler([this] { grdPos_RowColChange(); }); });
+    connect(grdPos, &ui::FlexGrid::DblClick, this,
+            [this] { ui::runHandler([this] { grdPos_DblClick(); }); });
+}
+
+void frmPositions::Init(const QString& player) {
+    setWindowTitle(player + QStringLiteral(": Tournament positions"));
+    db::Recordset& rs = engine::session().rs;
+    rs = engine::session().db().query(
+        QStringLiteral("select t.p, t.tournament, tp.players from tables t "
+                       "join \"tournament players\" tp on t.tournament = tp.tournament "
+                       "where t.player = ? order by tp.chrono, t.rowid"),
+        {player});
+    std::vector<QStringList> rows;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString p = cellText(rs.field(0));
+        const QString players = cellText(rs.field(2));
+        rows.push_back({cellText(rs.field(1)), p + QStringLiteral(" / ") + players, p, players});
+    }
+    rs.close();
+    fillGridRows(grdPos, rows);
+    DrawPositionsGraph(0);
+}
+
+void frmPositions::DrawPositionsGraph(int chosen) {
+    if (!GraphReady) return;
+    std::vector<PositionPoint> points;
+    for (int r = 1; r < grdPos->Rows(); ++r)
+        points.push_back({grdPos->TextMatrix(r, 2), grdPos->TextMatrix(r, 3)});
+    PositionsGraph graph =
+        positionsDrawing(points, ui::widthTwips(picGraph), ui::heightTwips(picGraph), chosen);
+    PointX = std::move(graph.PointX);
+    PointY = std::move(graph.PointY);
+    picGraph->setDrawing(std::move(graph.drawing));
+}
+
+QString frmPositions::result() const { return ui::tag(this); }
+
+void frmPositions::grdPos_RowColChange() {
+    if (grdPos->Row() >= 1) DrawPositionsGraph(grdPos->Row() - 1);
+}
+
+void frmPositions::grdPos_DblClick() {
+    // The header row and the space below the last row name no tournament.
+    const int row = grdPos->MouseRow();
+    ui::setTag(this, row >= 1 && row < grdPos->Rows() ? grdPos->TextMatrix(row, 0) : QString());
+    hide();
+}
+
+}  // namespace orvex::windows

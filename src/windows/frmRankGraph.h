@@ -1,0 +1,30 @@
+#pragma once
+// The ranking graph window ("Ranking Progress"): one player's ranking points
+// month by month. It keeps no image of its own: every repaint draws the
+// graph again from the database.
+
+#include <QDialog>
+#include <QLabel>
+
+#include "windows/Drawing.h"
+
+namespace orvex::windows {
+
+class frmRankGraph : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit frmRankGraph(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    PictureBox* picGraph = nullptr;
+
+    QString GraphPlayer;
+    qint16 MonthSlots = 0;
+
+    void Init(const QString& player);
+    // The graph of GraphPlayer from his rankings row; nothing without one.
+    Drawing DrawRankingGraph();
+};
+
+}  // namespace orvex::windows
