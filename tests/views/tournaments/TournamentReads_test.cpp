@@ -1,0 +1,125 @@
+// The Tournaments view's reads without a window: which games a tournament's
+// grid and filter lists take, the list's queries, and the caption's date.
+#include "views/tournaments/TournamentReads.h"
+
+#include <gtest/gtest.h>
+
+#include "mainwindow/MainWindowTestSupport.h"
+
+using namespace orvex;
+using namespace orvex::views;
+
+namespace {
+
+class TournamentReadsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        conn = test::makeDatabase(dir.file(QStringLiteral("t.sqlite")), QStringLiteral(R"SQL(
+create table scores (id integer primary key, tournament text collate nocase);
+insert into scores (tournament) values ('Milan'), ('Milan V Final'), ('milan x final'),
+  ('Milano Open'), ('Groningen VII'), ('GRONINGEN VII Cup'), ('A_B Cup'), ('a_b cup plate'),
+  ('AxB Cup'), ('100% Cup'), ('1000 Cup'), ('Newent Cup'), ('Newent Open'), ('King''s Cup'),
+  ('King''s Cup B');
+)SQL"));
+    }
+    // The names of the games a condition takes, in id order.
+    QStringList matching(const BoundQuery& where) {
+        QStringList names;
+        db::Recordset rs = conn->query(
+            QStringLiteral("select tournament from scores where ") + where.sql +
+                QStringLiteral(" order by id"),
+            where.params);
+        for (const db::Row& r : rs.fetchAll()) names << r[0].toString();
+        return names;
+    }
+
+    test::TempDir dir;
+    std::unique_ptr<db::Database> conn;
+};
+
+TEST_F(TournamentReadsTest, GamesOfATournament) {
+    const std::pair<const char*, QStringList> cases[] = {
+        // Milan and Groningen VII, any case and whatever the date: every
+        // tournament beginning with the name.
+        {"Milan", {"Milan", "Milan V Final", "milan x final", "Milano Open"}},
+        {"MILAN", {"Milan", "Milan V Final", "milan x final", "Milano Open"}},
+        {"groningen vii", {"Groningen VII", "GRONINGEN VII Cup"}},
+        // A name ending in "cup"; its own '_' and '%' are no wildcards.
+        {"A_B cup", {"A_B Cup", "a_b cup plate"}},
+        {"100% Cup", {"100% Cup"}},
+        {"King's Cup", {"King's Cup", "King's Cup B"}},
+        // Any other name: that name alone, in any case.
+        {"Milan V Final", {"Milan V Final"}},
+        {"newent open", {"Newent Open"}},
+        {"", {}},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(matching(gamesMatch(QString::fromUtf8(name))), expected) << name;
+}
+
+TEST_F(TournamentReadsTest, GamesOfTheFilterLists) {
+    const QDateTime milanDay(QDate(2003, 5, 10), QTime(0, 0));
+    const QStringList allMilan = {"Milan", "Milan V Final", "milan x final", "Milano Open"};
+    struct Case {
+        const char* name;
+        QDateTime date;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"Milan", milanDay, allMilan},
+        {"milan", milanDay, allMilan},
+        // Milan on another day, at another hour or without a date: its own
+        // games only.
+        {"Milan", QDateTime(QDate(2003, 5, 11), QTime(0, 0)), {"Milan"}},
+        {"Milan", QDateTime(QDate(2003, 5, 10), QTime(12, 0)), {"Milan"}},
+        {"Milan", QDateTime(), {"Milan"}},
+        // Groningen VII lists only the games stored under its very name.
+        {"Groningen VII", QDateTime(), {"Groningen VII"}},
+        {"a_b CUP", QDateTime(), {"A_B Cup", "a_b cup plate"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(matching(filterListsMatch(QString::fromUtf8(c.name), c.date)), c.expected)
+            << c.name << " " << c.date.toString(Qt::ISODate).toStdString();
+}
+
+TEST_F(TournamentReadsTest, TournamentListQueries) {
+    conn->execute(QStringLiteral(R"SQL(
+create table "tournament players" (tournament text collate nocase, country text collate nocase,
+  chrono integer);
+insert into "tournament players" values ('B', 'England', 2), ('A', 'England', 2),
+  ('Newent Open', 'Wales', 1), ('newent_x', 'England', 3), ('Old Newent', 'England', 0),
+  ('C', 'Côte d''Ivoire', 4);
+)SQL"));
+    const auto list = [this](int index, const char* text) {
+        const BoundQuery q = tournamentListQuery(index, QString::fromUtf8(text));
+        QStringList names;
+        db::Recordset rs = conn->query(q.sql, q.params);
+        for (const db::Row& r : rs.fetchAll()) names << r[0].toString();
+        return names;
+    };
+    EXPECT_EQ(list(0, "<all>"), QStringList({"Old Newent", "Newent Open", "A", "B", "newent_x", "C"}));
+    EXPECT_EQ(list(1, " england "), QStringList({"Old Newent", "A", "B", "newent_x"}));
+    EXPECT_EQ(list(2, "NEWENT "), QStringList({"Newent Open", "newent_x"}));
+    EXPECT_EQ(list(3, "Côte d'Ivoire"), QStringList({"C"}));
+}
+
+TEST(TournamentReads, ListedTournamentsAndCaption) {
+    EXPECT_TRUE(isListedTournament(QStringLiteral("Athens Open")));
+    EXPECT_TRUE(isListedTournament(QStringLiteral("The World Cup")));
+    EXPECT_FALSE(isListedTournament(QStringLiteral("world cup V Orvex Cup")));
+    EXPECT_FALSE(isListedTournament(QStringLiteral("WORLD CUP")));
+    EXPECT_FALSE(isListedTournament(QVariant()));
+
+    EXPECT_EQ(storedDateText(QStringLiteral("2003-05-10")), QStringLiteral("10/05/2003"));
+    EXPECT_EQ(storedDateText(QStringLiteral("2002-07-13 14:30:05")),
+              QStringLiteral("13/07/2002 14:30:05"));
+    EXPECT_EQ(storedDateText(QVariant()), QString());
+    EXPECT_EQ(storedDateText(QStringLiteral("summer 2003")), QStringLiteral("summer 2003"));
+    EXPECT_EQ(tournamentCaption(QStringLiteral("King's Lynn Open"), QStringLiteral("England"),
+                                QStringLiteral("2004-01-31")),
+              QStringLiteral("King's Lynn Open - held in England on 31/01/2004"));
+    EXPECT_EQ(tournamentCaption(QStringLiteral("X"), QVariant(), QVariant()),
+              QStringLiteral("X - held in  on "));
+}
+
+}  // namespace
