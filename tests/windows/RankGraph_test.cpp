@@ -1,0 +1,128 @@
+// The ranking graph: range and value grid, points and the two kinds of red
+// line, month labels, and the window around it.
+#include "windows/RankGraph.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/dialogs/Dialogs.h"
+#include "windows/WindowsTestSupport.h"
+#include "windows/frmRankGraph.h"
+
+using namespace orvex;
+using namespace orvex::windows;
+
+namespace {
+
+const QStringList kColumns = {"r",       "player",  "country", "firstplayed", "activity",
+                              "profile", "address", "R1101",   "R1201",       "R0202",
+                              "R0302",   "R0402",   "R0502"};
+constexpr double W = 10815;
+constexpr double H = 5055;
+
+db::Row row(std::initializer_list<QVariant> months) {
+    db::Row r = {1, "P", "GR", QVariant(), 1, QVariant(), QVariant()};
+    r.insert(r.end(), months.begin(), months.end());
+    return r;
+}
+
+struct Parts {
+    std::vector<DrawLine> thick, thin, dotted;
+    std::vector<DrawCircle> points;
+    QStringList texts;
+};
+Parts parts(const Drawing& d) {
+    Parts p;
+    for (const auto& item : d) {
+        if (const auto* l = std::get_if<DrawLine>(&item)) {
+            if (l->pen.colour == 255u) (l->pen.width == 3 ? p.thick : p.thin).push_back(*l);
+            if (l->pen.dotted) p.dotted.push_back(*l);
+        } else if (const auto* c = std::get_if<DrawCircle>(&item)) {
+            p.points.push_back(*c);
+        } else if (const auto* t = std::get_if<DrawText>(&item)) {
+            p.texts << t->text;
+        }
+    }
+    return p;
+}
+
+TEST(RankGraph, MonthFieldsAndSlots) {
+    EXPECT_FALSE(isRankingMonthField(QStringLiteral("Player")));
+    EXPECT_FALSE(isRankingMonthField(QStringLiteral("ADDRESS")));
+    EXPECT_FALSE(isRankingMonthField(QStringLiteral("r")));
+    EXPECT_TRUE(isRankingMonthField(QStringLiteral("R1101")));
+    const RankGraph g = rankGraphDrawing(kColumns, row({800, 850, 900, 950, 1000, 1050}), W, H);
+    EXPECT_EQ(g.MonthSlots, 10);  // six months and four empty slots
+}
+
+TEST(RankGraph, GapsAndTheValueGrid) {
+    // max 1400, min 900: 800 to 1500 in steps of 175.
+    const RankGraph g = rankGraphDrawing(kColumns, row({-1, 900, 1400, -1, 1000, 1100}), W, H);
+    EXPECT_EQ(g.top, 1500);
+    EXPECT_EQ(g.bottom, 800);
+    const Parts p = parts(g.drawing);
+    for (const char* label : {"0800", "0975", "1150", "1325", "1500"})
+        EXPECT_TRUE(p.texts.contains(QLatin1String(label))) << label;
+    ASSERT_EQ(p.points.size(), 4u);
+    const double xStep = (W - 900) / 10;
+    const double yScale = (H - 900) / 700;
+    EXPECT_DOUBLE_EQ(p.points[0].centre.x(), xStep * 2 + 580);
+    EXPECT_DOUBLE_EQ(p.points[1].centre.y(), (1500 - 1400) * yScale + 60);
+    // Thick lines within a run of ranked months, thin ones from 1000 on the
+    // value axis to the first point after a gap.
+    ASSERT_EQ(p.thick.size(), 2u);
+    EXPECT_DOUBLE_EQ(p.thick[0].from.x(), xStep * 2 + 580);
+    ASSERT_EQ(p.thin.size(), 2u);
+    EXPECT_EQ(p.thin[0].from, QPointF(580, (1500 - 1000) * yScale + 60));
+    EXPECT_DOUBLE_EQ(p.thin[1].to.x(), xStep * 5 + 580);
+    // Month labels under months 1 and 5.
+    EXPECT_TRUE(p.texts.contains(QStringLiteral("Nov")));
+    EXPECT_TRUE(p.texts.contains(QStringLiteral("2001")));
+    EXPECT_TRUE(p.texts.contains(QStringLiteral("Apr")));
+    EXPECT_FALSE(p.texts.contains(QStringLiteral("Dec")));
+}
+
+TEST(RankGraph, NeverRankedAndNullMonths) {
+    RankGraph g = rankGraphDrawing(kColumns, row({-1, -1, -1, -1, -1, -1}), W, H);
+    EXPECT_EQ(g.top, 100);
+    EXPECT_EQ(g.bottom, 2900);
+    Parts p = parts(g.drawing);
+    EXPECT_TRUE(p.points.empty());
+    for (const char* label : {"2900", "2200", "1500", "0800", "0100"})
+        EXPECT_TRUE(p.texts.contains(QLatin1String(label))) << label;
+
+    // A Null month gets no point, and the month after it no line.
+    g = rankGraphDrawing(kColumns, row({1000, QVariant(), 1100, 1050, -1, -1}), W, H);
+    p = parts(g.drawing);
+    EXPECT_EQ(p.points.size(), 3u);
+    EXPECT_EQ(p.thick.size(), 1u);
+    EXPECT_TRUE(p.thin.empty());
+}
+
+class RankGraphWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override { test::useWindowsDatabase(dir); }
+    void TearDown() override { engine::resetSession(); }
+    test::TempDir dir;
+    RecordingDialogs dialogs;
+};
+
+TEST_F(RankGraphWindowTest, InitDrawsAndRepaintsDrawAgain) {
+    frmRankGraph w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Ranking Progress"));
+    EXPECT_EQ(w.MonthSlots, 0);
+    w.Init(QStringLiteral("ann"));
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("ann"));
+    EXPECT_EQ(w.MonthSlots, 10);
+    const Parts first = parts(w.picGraph->drawing());
+    EXPECT_EQ(first.points.size(), 4u);
+    w.show();
+    w.picGraph->repaint();
+    EXPECT_EQ(parts(w.picGraph->drawing()).points.size(), 4u);
+
+    frmRankGraph none;
+    none.Init(QStringLiteral("Nobody"));
+    EXPECT_TRUE(none.picGraph->drawing().empty());
+    EXPECT_EQ(none.MonthSlots, 0);
+}
+
+}  // namespace
