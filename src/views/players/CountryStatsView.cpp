@@ -1,6 +1,23 @@
 #include "views/players/CountryStatsView.h"
 
+#include "engine/Session.h"
+#include "platform/ui/WaitPanel.h"
+#include "views/players/CountryFigures.h"
+#include "views/players/PlayerStatsView.h"
+
 namespace orvex::views {
+
+namespace {
+const QString kNoCountry = QStringLiteral("<no country>");
+const QString kNoCountrySelected = QStringLiteral("< no country selected >");
+
+// The games window (frmGames) for a country's games against players of
+// other countries (GamesMode 5), shown modally over the main window.
+void showCountryGames(QWidget* owner, const QString& country) {
+    (void)owner;
+    (void)country;
+}
+}  // namespace
 
 const std::array<const char*, 18>& CountryStatsView::rowLabels() {
     static const std::array<const char*, 18> labels = {"Players",
@@ -55,6 +72,65 @@ CountryStatsView::CountryStatsView(FrameServices& frame, QWidget* parent)
 
     connect(chbCountryGo, &QPushButton::clicked, this,
             [this] { ui::runHandler([this] { ShowCountryStats(); }); });
+    openCountryGames = showCountryGames;
+    connect(lstCountries, &ui::ListBox::Click, this, [this] { lstCountries_Click(); });
+    connect(lstCountries, &ui::ListBox::DblClick, this, [this] {
+        ui::runHandler([this] {
+            lstCountries_Click();
+            ShowCountryStats();
+        });
+    });
+    connect(lstCountryPlayers, &ui::ListBox::DblClick, this,
+            [this] { ui::runHandler([this] { lstCountryPlayers_DblClick(); }); });
+    connect(chbCountryGames, &QPushButton::clicked, this,
+            [this] { ui::runHandler([this] { chbCountryGames_Click(); }); });
+}
+
+void CountryStatsView::lstCountries_Click() {
+    if (lstCountries->ListIndex() >= 0) txtCountry->setText(lstCountries->Text());
+}
+
+void CountryStatsView::lstCountryPlayers_DblClick() {
+    if (lstCountryPlayers->ListIndex() < 0) return;
+    PlayerStatsView& stats = frame_.playerStatsView();
+    stats.txtPlayer->setText(lstCountryPlayers->Text());
+    frame_.CurrentFrame = kPlayerStats;
+    frame_.ShowCurrentFrame();
+    stats.ShowPlayerStats();
+}
+
+void CountryStatsView::chbCountryGames_Click() {
+    if (openCountryGames) openCountryGames(window(), ui::tag(txtCountry));
+}
+
+void CountryStatsView::ShowCountryStats() {
+    const QString X = txtCountry->text();
+    ui::setTag(txtCountry, X);
+    lstCountryPlayers->Clear();
+    ui::WaitPanel::Shown wait(frame_.fraWait());
+
+    const engine::Session& s = engine::session();
+    const CountryFigures f =
+        countryFigures(X, frame_.LatestRankMonth, s.settings.optRankingFilter == 1);
+    grdCountryStats->setTextMatrix(0, 1, QString::number(f.players));
+    Label2_5->setText(QStringLiteral("Players from ") + X);
+    for (const QString& player : countryPlayers(X)) lstCountryPlayers->AddItem(player);
+    if (f.players == 0) {
+        showNoCountry();
+        return;
+    }
+    chbCountryGames->setEnabled(true);
+    Label2_4->setText(X);
+    const std::array<QString, 18> lines = countryStatLines(f);
+    for (int r = 1; r < 18; ++r)
+        grdCountryStats->setTextMatrix(r, 1, lines[static_cast<size_t>(r)]);
+}
+
+void CountryStatsView::showNoCountry() {
+    Label2_4->setText(kNoCountrySelected);
+    for (int r = 0; r < grdCountryStats->Rows(); ++r)
+        grdCountryStats->setTextMatrix(r, 1, kNoCountry);
+    chbCountryGames->setEnabled(false);
 }
 
 }  // namespace orvex::views

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
@@ -31,11 +32,24 @@ class CountryStatsView : public ViewFrame {
 
     static const std::array<const char*, 18>& rowLabels();
 
-    // Shows the country named in txtCountry (its figures come with the
-    // view's own work; until then it changes nothing).
-    void ShowCountryStats() {}
+    // Shows the country named in txtCountry: its players and its figures in
+    // the newest month, or the no-country state. Errors reach the caller.
+    void ShowCountryStats();
+    // The no-country state: placeholders, Games disabled.
+    void showNoCountry();
+    // The press of chbCountryGames: the games window for the country on
+    // show (txtCountry's Tag), its games against other countries.
+    void chbCountryGames_Click();
+    // What the Games button opens for a country: the games window for its
+    // games against other countries, shown modally over the main window;
+    // tests put a recorder here.
+    std::function<void(QWidget* owner, const QString& country)> openCountryGames;
 
     void layoutView(double W, double H) override;
+
+  private:
+    void lstCountries_Click();
+    void lstCountryPlayers_DblClick();
 };
 
 }  // namespace orvex::views

@@ -1,6 +1,25 @@
 #include "views/players/MiscStatsView.h"
 
+#include "views/players/MiscFigures.h"
+
 namespace orvex::views {
+
+namespace {
+// The record list window (frmTop) for one RecordStatType code, shown
+// modally without an owner and unloaded afterwards.
+void showRecordList(qint16 code) { (void)code; }
+
+void fillGames(ui::FlexGrid* grid, const std::vector<ListedGame>& games) {
+    ui::FlexGrid::FillGuard fill(*grid);
+    grid->setRows(static_cast<int>(games.size()) + 1);
+    for (int k = 1; k < grid->Rows(); ++k) {
+        const ListedGame& g = games[static_cast<size_t>(k - 1)];
+        grid->setTextMatrix(k, 0, QString::number(k));
+        for (int c = 0; c < static_cast<int>(g.size()); ++c)
+            grid->setTextMatrix(k, c + 1, g[static_cast<size_t>(c)]);
+    }
+}
+}  // namespace
 
 const std::array<const char*, 5>& MiscStatsView::generalLabels() {
     static const std::array<const char*, 5> labels = {"Games played", "Goals scored",
@@ -45,9 +64,55 @@ MiscStatsView::MiscStatsView(FrameServices& frame, QWidget* parent)
         grdMisc[static_cast<size_t>(i)]->setFixedRows(1);
         grdMisc[static_cast<size_t>(i)]->setFixedCols(1);
     }
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         connect(grdMisc[static_cast<size_t>(i)], &ui::FlexGrid::RowColChange, this,
                 [this, i] { grdMisc_RowColChange(i); });
+        connect(grdMisc[static_cast<size_t>(i)], &ui::FlexGrid::DblClick, this,
+                [this, i] { ui::runHandler([this, i] { grdMisc_DblClick(i); }); });
+    }
+    openRecordList = showRecordList;
+    connect(chbMiscTop, &QPushButton::clicked, this,
+            [this] { ui::runHandler([this] { ShowRecordList(); }); });
+}
+
+void MiscStatsView::CalcMiscStats() {
+    // Messages run twice below while the first value is still empty; a
+    // showing of the view among them must not start a second computation.
+    if (calculating_) return;
+    calculating_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{calculating_};
+
+    ui::FlexGrid* general = grdMisc[0];
+    for (int r = 0; r < general->Rows(); ++r) general->setTextMatrix(r, 1, QString());
+    ui::letPendingMessagesRun();
+    ui::letPendingMessagesRun();
+    ui::WaitCursor hourglass;
+
+    const GeneralFigures f = generalFigures();
+    if (f.games == 0) return;
+    fillGames(grdMisc[1], biggestWins());
+    fillGames(grdMisc[2], mostGoalsGames());
+    ui::letPendingMessagesRun();
+    ui::letPendingMessagesRun();
+
+    const std::array<QString, 5> lines = generalStatLines(f);
+    for (int r = 0; r < 5; ++r) general->setTextMatrix(r, 1, lines[static_cast<size_t>(r)]);
+    if (const auto holders = recordHolders()) {
+        for (int r = 0; r < static_cast<int>(holders->size()); ++r)
+            grdMisc[3]->setTextMatrix(r, 1, (*holders)[static_cast<size_t>(r)]);
+    }
+}
+
+void MiscStatsView::ShowRecordList() {
+    const int row = grdMisc[3]->Row();
+    if (row >= 0 && openRecordList) openRecordList(static_cast<qint16>(row));
+}
+
+void MiscStatsView::grdMisc_DblClick(int index) {
+    if (index == 3) ShowRecordList();
 }
 
 void MiscStatsView::grdMisc_RowColChange(int index) {

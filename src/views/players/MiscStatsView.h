@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <functional>
 
 #include "platform/ui/FlexGrid.h"
 #include "views/ViewFrame.h"
@@ -24,14 +25,25 @@ class MiscStatsView : public ViewFrame {
 
     static const std::array<const char*, 5>& generalLabels();
 
-    // Fills the four grids (the view's own work; until then it changes
-    // nothing).
-    void CalcMiscStats() {}
+    // Fills the four grids: the general figures, the two game lists and
+    // the record holders. With no game at all the general values stay
+    // empty, so that the next showing computes again. Errors reach the
+    // caller.
+    void CalcMiscStats();
+    // The press of "List all" and the double-click on the records grid: the
+    // record list window for the records grid's current row.
+    void ShowRecordList();
+    // What ShowRecordList opens for a RecordStatType code: the record list
+    // window, shown modally; tests put a recorder here.
+    std::function<void(qint16 code)> openRecordList;
 
     void layoutView(double W, double H) override;
 
   private:
     void grdMisc_RowColChange(int index);
+    void grdMisc_DblClick(int index);
+
+    bool calculating_ = false;
 };
 
 }  // namespace orvex::views

@@ -1,0 +1,48 @@
+#pragma once
+// The figures of the Misc Stats view over the whole game history, read on
+// the session's connection without a window.
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/RecordStats.h"
+
+namespace orvex::views {
+
+struct GeneralFigures {
+    qint32 games = 0;
+    qint32 goals = 0;
+    // Games, home goals and away goals of the tournaments without equal
+    // teams (0) and with them (1); games of tournaments missing from
+    // [tournament players] count in neither.
+    std::array<qint32, 2> tournamentGames{};
+    std::array<qint32, 2> homeGoals{};
+    std::array<qint32, 2> awayGoals{};
+};
+
+// The number of games and goals; the figures by kind of tournament only when
+// there are games.
+GeneralFigures generalFigures();
+
+// The five value cells of grdMisc(0) for figures with games.
+std::array<QString, 5> generalStatLines(const GeneralFigures& f);
+
+// One listed game: Team A, Team B, A, B, the figure (margin or total) and
+// the tournament, as the grid shows them.
+using ListedGame = std::array<QString, 6>;
+
+// The 20 biggest wins (a margin of 14 goals or more; the figure is A - B,
+// so an away win shows negative), ties with the 20th included, largest
+// margin first, equal margins in the order of entry.
+std::vector<ListedGame> biggestWins();
+// The 20 highest-scoring games (15 goals or more; the figure is A + B),
+// ties with the 20th included.
+std::vector<ListedGame> mostGoalsGames();
+
+// The record holders of added_misc's row, RecordStatType order (an empty
+// text for a record without a holder); nothing when the table has no row.
+std::optional<std::array<QString, engine::kRecordStatCount>> recordHolders();
+
+}  // namespace orvex::views
