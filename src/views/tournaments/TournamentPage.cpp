@@ -117,23 +117,30 @@ void TournamentsView::ShowTournamentPage() {
     const QString T = lstTournaments->Text();
     engine::Session& s = engine::session();
 
-    QVariant date, country;
-    s.rs = s.db().query(QStringLiteral("select [date], country from [tournament players] where "
-                                       "tournament = ? order by rowid"),
-                        {T});
+    // The tournament's row: an older database's row may lack the host or
+    // the cup mark, which then add nothing; a missing row or a Null mark is
+    // no cup.
+    QVariant date, country, cupMark;
+    s.rs = s.db().query(
+        QStringLiteral("select * from [tournament players] where tournament = ? order by rowid"),
+        {T});
     if (!s.rs.eof()) {
-        date = s.rs.field(0);
-        country = s.rs.field(1);
+        for (int i = 0; i < s.rs.fieldCount(); ++i) {
+            const QString field = s.rs.fieldName(i);
+            if (field.compare(QLatin1String("date"), Qt::CaseInsensitive) == 0)
+                date = s.rs.field(i);
+            else if (field.compare(QLatin1String("country"), Qt::CaseInsensitive) == 0)
+                country = s.rs.field(i);
+            else if (field.compare(QLatin1String("Cup?"), Qt::CaseInsensitive) == 0)
+                cupMark = s.rs.field(i);
+        }
     }
     s.rs.close();
     lblTournamentDate->setText(tournamentCaption(T, country, date));
     const QDateTime day = date.isNull() ? QDateTime() : db::fromStoredDate(date.toString());
 
-    // A cup is shown as one even when it is a special tournament; a Null or
-    // a missing row is no cup.
-    const bool cup = engine::QueryLong(QStringLiteral("select [Cup?] from [tournament players] "
-                                                      "where tournament = ? order by rowid"),
-                                       {T}) != 0;
+    // A cup is shown as one even when it is a special tournament.
+    const bool cup = engine::NullToZero(cupMark) != 0;
     if (cup) {
         Label2_0->setText(QStringLiteral("No table available"));
         lblTournamentCup->setText(QStringLiteral("This tournament was a cup competition"));

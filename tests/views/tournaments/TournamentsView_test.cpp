@@ -483,4 +483,39 @@ TEST_F(TournamentsViewTest, AMissingGroupTableIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(rowsOf(view->fraHomburgII().games), QStringList({"Bob|Ann|2|1|"}));
 }
 
+TEST(TournamentsViewOlderDatabase, NoHostColumnAndNoCupMark) {
+    ui::setTwipsPerPixel(15);
+    test::TempDir dir;
+    RecordingDialogs dialogs;
+    test::useDatabase(dir, QStringLiteral(R"SQL(
+create table rankings (r integer, player text collate nocase, country text collate nocase,
+  firstplayed text, activity integer, profile text, address text, R1101 integer, R0112 integer);
+insert into rankings values (1, 'Ann', 'GR', null, 1, null, null, -1, 120);
+create table "tournament players" (tournament text collate nocase, "date" text, chrono integer);
+insert into "tournament players" values ('Athens Open', '2004-03-06', 1);
+create table tables (tournament text collate nocase, p integer, player text collate nocase,
+  g integer, w integer, d integer, l integer, gs integer, gc integer, pts integer, chrono integer);
+insert into tables values ('Athens Open', 1, 'Ann', 1, 1, 0, 0, 2, 1, 3, 1);
+create table scores (id integer primary key, tournament text collate nocase,
+  phase text collate nocase, "TEAM A" text collate nocase, "TEAM B" text collate nocase,
+  A integer, B integer, EXTRA text);
+insert into scores values (1, 'Athens Open', null, 'Ann', 'Bob', 2, 1, null);
+)SQL"));
+    auto window = std::make_unique<mainwindow::frmMain>();
+    window->Form_Load();
+    window->chbBar_Click(views::kTournaments);
+    TournamentsView* view = window->tournaments;
+    EXPECT_EQ(items(view->cmbTournamentFilter), QStringList({"<not supported>"}));
+    EXPECT_FALSE(view->cmbTournamentFilter->isEnabled());
+    view->lstTournaments->setListIndex(0);
+    EXPECT_EQ(view->lblTournamentDate->text(),
+              QStringLiteral("Athens Open - held in  on 06/03/2004"));
+    EXPECT_EQ(rowsOf(view->grdTournamentTables), QStringList({"1|Ann|1|1|0|0|2|1|3"}));
+    EXPECT_EQ(rowsOf(view->grdTournamentGames), QStringList({"Ann|Bob|2|1|"}));
+    EXPECT_TRUE(dialogs.messages.empty());
+    window.reset();
+    engine::resetSession();
+    ui::setTwipsPerPixel(0);
+}
+
 }  // namespace
