@@ -81,9 +81,8 @@ void TournamentsView::connectHandlers() {
         connect(roundPanels[i].rounds, &ui::ComboBox::Click, this,
                 [this, i] { ui::runHandler([this, i] { LoadTournamentRound(i); }); });
     for (size_t i = 0; i < chbRounds.size(); ++i)
-        connect(chbRounds[i], &QPushButton::clicked, this, [this, i] {
-            ui::runHandler([this, i] { chbRounds_Click(static_cast<int>(i)); });
-        });
+        connect(chbRounds[i], &QPushButton::clicked, this,
+                [this, i] { ui::runHandler([this, i] { chbRounds_Click(static_cast<int>(i)); }); });
 }
 
 void TournamentsView::cmbTournamentFilter_Click() {
@@ -184,18 +183,18 @@ void TournamentsView::ShowTournamentPage() {
     // players, home sides first; an away side joins unless the list has it
     // in the very same spelling.
     const BoundQuery match = filterListsMatch(T, day);
-    const QStringList phases = distinctValues(
-        QStringLiteral("select phase from scores where ") + match.sql +
-            QStringLiteral(" and phase is not null group by phase order by min(id)"),
-        match.params);
-    const QStringList home = distinctValues(
-        QStringLiteral("select distinct [TEAM A] from scores where ") + match.sql +
-            QStringLiteral(" order by 1"),
-        match.params);
-    const QStringList away = distinctValues(
-        QStringLiteral("select distinct [TEAM B] from scores where ") + match.sql +
-            QStringLiteral(" order by 1"),
-        match.params);
+    const QStringList phases =
+        distinctValues(QStringLiteral("select phase from scores where ") + match.sql +
+                           QStringLiteral(" and phase is not null group by phase order by min(id)"),
+                       match.params);
+    const QStringList home =
+        distinctValues(QStringLiteral("select distinct [TEAM A] from scores where ") + match.sql +
+                           QStringLiteral(" order by 1"),
+                       match.params);
+    const QStringList away =
+        distinctValues(QStringLiteral("select distinct [TEAM B] from scores where ") + match.sql +
+                           QStringLiteral(" order by 1"),
+                       match.params);
 
     cmbGamesFilter->Clear();
     cmbGamesFilter->AddItem(QStringLiteral("<all players>"));
@@ -225,8 +224,7 @@ void TournamentsView::ShowTournamentGames(const QString& player, const QString& 
 
 void TournamentsView::ApplyTournamentGamesFilter() {
     if (cmbPhaseFilter->ListCount() == 0 || cmbGamesFilter->ListCount() == 0) return;
-    const QString player =
-        cmbGamesFilter->ListIndex() <= 0 ? QString() : cmbGamesFilter->Text();
+    const QString player = cmbGamesFilter->ListIndex() <= 0 ? QString() : cmbGamesFilter->Text();
     const QString phase = cmbPhaseFilter->ListIndex() <= 0 ? QString() : cmbPhaseFilter->Text();
     ShowTournamentGames(player, phase);
 }

@@ -40,8 +40,7 @@ BoundQuery tournamentListQuery(int filterIndex, const QString& filterText) {
                     order,
                 match.params};
     }
-    return {QStringLiteral("select tournament from [tournament players] where country = ?") +
-                order,
+    return {QStringLiteral("select tournament from [tournament players] where country = ?") + order,
             {host}};
 }
 
@@ -63,8 +62,8 @@ BoundQuery gamesMatch(const QString& tournament) {
 BoundQuery tournamentGamesQuery(const QString& tournament, const QString& player,
                                 const QString& phase) {
     BoundQuery q = gamesMatch(tournament);
-    q.sql = QStringLiteral("select ") + kGameColumns + QStringLiteral(" from scores where ") +
-            q.sql;
+    q.sql =
+        QStringLiteral("select ") + kGameColumns + QStringLiteral(" from scores where ") + q.sql;
     if (!phase.isEmpty()) {
         q.sql += QStringLiteral(" and phase = ?");
         q.params << phase;
@@ -106,11 +105,12 @@ BoundQuery roundTableRead(const engine::SpecialRound& round) {
 
 BoundQuery roundGamesRead(const engine::SpecialTournament& tournament,
                           const engine::SpecialRound& round) {
-    const QString select = QStringLiteral("select ") + kGameColumns + QStringLiteral(" from scores ");
+    const QString select =
+        QStringLiteral("select ") + kGameColumns + QStringLiteral(" from scores ");
     const QString order = QStringLiteral(" order by id");
     const QString key = QString::fromLatin1(round.gamesKey ? round.gamesKey : "");
-    const QString games = QString::fromLatin1(tournament.gamesTournament ? tournament.gamesTournament
-                                                                        : tournament.tablesName);
+    const QString games = QString::fromLatin1(
+        tournament.gamesTournament ? tournament.gamesTournament : tournament.tablesName);
     switch (round.match) {
         case engine::GamesMatch::Equal:
             return {select + QStringLiteral("where tournament = ?") + order, {key}};

@@ -49,8 +49,7 @@ BoundQuery tournamentGamesQuery(const QString& tournament, const QString& player
 
 // The caption line over the table: T - held in <country> on <date>, a Null
 // country or date adding nothing.
-QString tournamentCaption(const QString& tournament, const QVariant& country,
-                          const QVariant& date);
+QString tournamentCaption(const QString& tournament, const QVariant& country, const QVariant& date);
 // A stored [date] in its default text form: the locale's short date, and
 // the time of day only when one is stored; Null gives an empty text.
 QString storedDateText(const QVariant& date);

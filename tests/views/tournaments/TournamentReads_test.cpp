@@ -25,10 +25,9 @@ insert into scores (tournament) values ('Milan'), ('Milan V Final'), ('milan x f
     // The names of the games a condition takes, in id order.
     QStringList matching(const BoundQuery& where) {
         QStringList names;
-        db::Recordset rs = conn->query(
-            QStringLiteral("select tournament from scores where ") + where.sql +
-                QStringLiteral(" order by id"),
-            where.params);
+        db::Recordset rs = conn->query(QStringLiteral("select tournament from scores where ") +
+                                           where.sql + QStringLiteral(" order by id"),
+                                       where.params);
         for (const db::Row& r : rs.fetchAll()) names << r[0].toString();
         return names;
     }
@@ -97,7 +96,8 @@ insert into "tournament players" values ('B', 'England', 2), ('A', 'England', 2)
         for (const db::Row& r : rs.fetchAll()) names << r[0].toString();
         return names;
     };
-    EXPECT_EQ(list(0, "<all>"), QStringList({"Old Newent", "Newent Open", "A", "B", "newent_x", "C"}));
+    EXPECT_EQ(list(0, "<all>"),
+              QStringList({"Old Newent", "Newent Open", "A", "B", "newent_x", "C"}));
     EXPECT_EQ(list(1, " england "), QStringList({"Old Newent", "A", "B", "newent_x"}));
     EXPECT_EQ(list(2, "NEWENT "), QStringList({"Newent Open", "newent_x"}));
     EXPECT_EQ(list(3, "Côte d'Ivoire"), QStringList({"C"}));

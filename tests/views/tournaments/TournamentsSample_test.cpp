@@ -54,17 +54,17 @@ TEST(TournamentsSample, EveryTournamentAndEveryRound) {
             ++cups;
         } else {
             ++leagues;
-            EXPECT_EQ(view->grdTournamentTables->Rows() - 1,
-                      count(QStringLiteral("select count(*) from tables where tournament = ?"),
-                            {name}))
+            EXPECT_EQ(
+                view->grdTournamentTables->Rows() - 1,
+                count(QStringLiteral("select count(*) from tables where tournament = ?"), {name}))
                 << name.toStdString();
         }
         // Games and player list agree with the database.
         if (!name.endsWith(QLatin1String("Cup"), Qt::CaseInsensitive) &&
             !engine::isGroningen(name)) {
-            EXPECT_EQ(view->grdTournamentGames->Rows() - 1,
-                      count(QStringLiteral("select count(*) from scores where tournament = ?"),
-                            {name}))
+            EXPECT_EQ(
+                view->grdTournamentGames->Rows() - 1,
+                count(QStringLiteral("select count(*) from scores where tournament = ?"), {name}))
                 << name.toStdString();
         }
         EXPECT_GT(view->grdTournamentGames->Rows(), 1) << name.toStdString();
@@ -87,7 +87,8 @@ TEST(TournamentsSample, EveryTournamentAndEveryRound) {
         ASSERT_FALSE(panel.frame->isHidden()) << t.panel;
         for (int k = 0; k < panel.rounds->ListCount(); ++k) {
             panel.rounds->setListIndex(k);
-            const std::string where = std::string(t.panel) + " " + panel.rounds->Text().toStdString();
+            const std::string where =
+                std::string(t.panel) + " " + panel.rounds->Text().toStdString();
             EXPECT_GT(panel.games->Rows(), 1) << where;
             if (t.rounds[static_cast<size_t>(k)].table) {
                 EXPECT_GT(panel.table->Rows(), 1) << where;

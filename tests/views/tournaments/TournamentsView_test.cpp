@@ -169,9 +169,9 @@ class TournamentsViewTest : public ::testing::Test {
 };
 
 const QStringList kAllTournaments = {
-    "Rome Open",  "Groningen VII", "Milan",          "Norwegian Champs", "Athens Masters",
-    "Athens Open", "Milan V",      "Homburg II",     "Milan X",          "King's Cup",
-    "Newent Masters", "newent open", "Old Newent",   "Homburg"};
+    "Rome Open",      "Groningen VII", "Milan",      "Norwegian Champs", "Athens Masters",
+    "Athens Open",    "Milan V",       "Homburg II", "Milan X",          "King's Cup",
+    "Newent Masters", "newent open",   "Old Newent", "Homburg"};
 
 TEST_F(TournamentsViewTest, HostFilterRefillsTheListAndLeavesThePage) {
     EXPECT_EQ(items(view->lstTournaments), kAllTournaments);
@@ -257,8 +257,7 @@ TEST_F(TournamentsViewTest, GamesFilters) {
     pick(view->cmbGamesFilter, "Dan");
     EXPECT_EQ(view->grdTournamentGames->Rows(), 1);
     pick(view->cmbPhaseFilter, "<all games>");
-    EXPECT_EQ(rowsOf(view->grdTournamentGames),
-              QStringList({"Dan|ANN|0|2|", "Bob|Dan|1||"}));
+    EXPECT_EQ(rowsOf(view->grdTournamentGames), QStringList({"Dan|ANN|0|2|", "Bob|Dan|1||"}));
     pick(view->cmbGamesFilter, "<all players>");
     EXPECT_EQ(view->grdTournamentGames->Rows(), 6);
     EXPECT_GT(view->grdTournamentGames->ColWidth(4), 0);
@@ -275,11 +274,10 @@ TEST_F(TournamentsViewTest, CupCompetition) {
     EXPECT_EQ(panelShown(), QString());
     // A name ending in "Cup": the games and lists of every tournament that
     // begins with it, in any case.
-    EXPECT_EQ(rowsOf(view->grdTournamentGames),
-              QStringList({"Fay|Eve|2|1|", "Dan|Cid|0|0|"}));
-    EXPECT_EQ(items(view->cmbPhaseFilter),
-              QStringList({"<all games>", "Final", "Plate Final"}));
-    EXPECT_EQ(items(view->cmbGamesFilter), QStringList({"<all players>", "Dan", "Fay", "Cid", "Eve"}));
+    EXPECT_EQ(rowsOf(view->grdTournamentGames), QStringList({"Fay|Eve|2|1|", "Dan|Cid|0|0|"}));
+    EXPECT_EQ(items(view->cmbPhaseFilter), QStringList({"<all games>", "Final", "Plate Final"}));
+    EXPECT_EQ(items(view->cmbGamesFilter),
+              QStringList({"<all players>", "Dan", "Fay", "Cid", "Eve"}));
     EXPECT_EQ(view->grdTournamentGames->ColWidth(4), 0);
 
     // A special tournament marked as a cup is shown as a cup.
@@ -313,9 +311,9 @@ TEST_F(TournamentsViewTest, GroningenPanelOverTheUsualGames) {
     EXPECT_EQ(items(view->cmbGamesFilter), QStringList({"<all players>", "Ann", "Bob"}));
 
     for (QPushButton* b : view->chbRounds) b->click();
-    EXPECT_EQ(diagrams, QStringList({"Gr7R1|Groningen Cup", "Gr7R2|Groningen Cup",
-                                     "Gr7out|Groningen Cup", "Gr7Off|Groningen Cup",
-                                     "Gr7Cup|Groningen Cup"}));
+    EXPECT_EQ(diagrams,
+              QStringList({"Gr7R1|Groningen Cup", "Gr7R2|Groningen Cup", "Gr7out|Groningen Cup",
+                           "Gr7Off|Groningen Cup", "Gr7Cup|Groningen Cup"}));
 
     choose(QStringLiteral("Athens Open"));
     EXPECT_EQ(panelShown(), QString());
