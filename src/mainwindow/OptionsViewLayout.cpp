@@ -12,8 +12,8 @@ void OptionsView::layoutView(double W, double H) {
     for (size_t i = 1; i < lblOpt.size(); ++i)
         moveTwips(lblOpt[i], 0, topTwips(lblOpt[0]) + 320.0 * static_cast<double>(i));
     placeTwips(shpOpt, 120, 2820, W - 240, heightTwips(shpOpt));
-    placeTwips(lblOptInfo, leftTwips(shpOpt) + 120, topTwips(shpOpt) + 100, widthTwips(shpOpt) - 180,
-               heightTwips(shpOpt) - 200);
+    placeTwips(lblOptInfo, leftTwips(shpOpt) + 120, topTwips(shpOpt) + 100,
+               widthTwips(shpOpt) - 180, heightTwips(shpOpt) - 200);
     // A column of buttons whose right edge lies 320 from the frame's.
     for (QPushButton* button : {chbApplyOptions, chbChangeDB, chbDBRecalc, chbDbUpdateOnline})
         moveTwips(button, W - widthTwips(button) - 320, topTwips(button));

@@ -26,6 +26,14 @@ StatusBar::StatusBar(QWidget* window) : QWidget(window) {
     QPalette grey = palette();
     grey.setColor(QPalette::Window, ui::bgrColor(0xC0C0C0));
     setPalette(grey);
+    window->installEventFilter(this);
+}
+
+bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
+    // A window made only higher or lower moves the bar without resizing it,
+    // and a move alone need not repaint it: the size it shows would stay.
+    if (watched == parent() && event->type() == QEvent::Resize) update();
+    return QWidget::eventFilter(watched, event);
 }
 
 QStringList StatusBar::texts() const {
@@ -46,8 +54,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
     const QStringList t = texts();
     const double lefts[] = {120, 2000, 3500};
     const int ascent = p.fontMetrics().ascent();
-    for (int i = 0; i < 3; ++i)
-        p.drawText(at(lefts[i], 60) + QPointF(0, ascent), t[i]);
+    for (int i = 0; i < 3; ++i) p.drawText(at(lefts[i], 60) + QPointF(0, ascent), t[i]);
     p.drawLine(at(1800, 0), at(1800, 240));
     p.drawLine(at(3300, 0), at(3300, 240));
 }

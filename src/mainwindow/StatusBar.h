@@ -11,34 +11,35 @@
 namespace orvex::mainwindow {
 
 class StatusBar : public QWidget {
-public:
+  public:
     // A child of the main window, which docks it at its bottom.
     explicit StatusBar(QWidget* window);
 
     // Left to right: "v3.4 - 24/1/2012", "730 x 646 pixels", "Times ran: 5".
     QStringList texts() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // A hatched box; the left button pressed on it resizes the window from its
 // bottom right corner, through the window manager where it offers that, by
 // following the mouse otherwise. Every other button does nothing.
 class ResizeGrip : public QWidget {
-public:
+  public:
     explicit ResizeGrip(QWidget* statusBar);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool dragging_ = false;
-    QPoint dragStart_;      // global, where the button went down
-    QSize windowAtStart_;   // the window's client size then
+    QPoint dragStart_;     // global, where the button went down
+    QSize windowAtStart_;  // the window's client size then
 };
 
 }  // namespace orvex::mainwindow

@@ -13,9 +13,9 @@
 
 #include "MainWindowTestSupport.h"
 #include "mainwindow/OptionsView.h"
-#include "platform/dialogs/Dialogs.h"
 #include "mainwindow/SizeLimit.h"
 #include "mainwindow/StatusBar.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/ui/Twips.h"
 #include "views/players/CountryStatsView.h"
 #include "views/players/FantasyView.h"
@@ -46,8 +46,8 @@ struct Widths {
     std::vector<int> widths;
 };
 
-#define AT(expr) #expr, [](frmMain& w) -> QWidget* { return w.expr; }
-#define GRID(expr) #expr, [](frmMain& w) -> ui::FlexGrid* { return w.expr; }
+#define AT(expr) #expr, [](frmMain & w) -> QWidget* { return w.expr; }
+#define GRID(expr) #expr, [](frmMain & w) -> ui::FlexGrid* { return w.expr; }
 
 struct Case {
     const char* label;
@@ -460,7 +460,7 @@ void expectWidths(frmMain& w, const std::vector<Widths>& widths, const char* lab
 }
 
 class MainLayoutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ui::setTwipsPerPixel(15);
         test::useDatabase(dir, test::smallTournamentDatabase());
@@ -544,11 +544,31 @@ TEST_F(MainLayoutTest, TheRoundPanelsCoverBothFramesWithTheGamesAboveTheTable) {
         std::vector<int> four, five, league;
     };
     const Size sizes[] = {
-        {10950, 9690, 4170, 6420, 7515, 4185, 2820, 4335, 5745, 6300,
-         {1758, 1758, 1172, 1172}, {1465, 1465, 1026, 1026, 879},
+        {10950,
+         9690,
+         4170,
+         6420,
+         7515,
+         4185,
+         2820,
+         4335,
+         5745,
+         6300,
+         {1758, 1758, 1172, 1172},
+         {1465, 1465, 1026, 1026, 879},
          {556, 1281, 556, 556, 556, 556, 618, 618, 618}},
-        {9000, 6900, 3510, 5130, 4725, 2895, 1425, 2940, 3660, 5010,
-         {1371, 1371, 914, 914}, {1142, 1142, 800, 800, 686},
+        {9000,
+         6900,
+         3510,
+         5130,
+         4725,
+         2895,
+         1425,
+         2940,
+         3660,
+         5010,
+         {1371, 1371, 914, 914},
+         {1142, 1142, 800, 800, 686},
          {440, 985, 440, 440, 440, 440, 489, 489, 489}},
     };
     show(2);
@@ -579,7 +599,8 @@ TEST_F(MainLayoutTest, TheRoundPanelsCoverBothFramesWithTheGamesAboveTheTable) {
             for (int c = 0; c < p.games->Cols(); ++c) games.push_back(p.games->ColWidth(c));
             for (int c = 0; c < p.table->Cols(); ++c) table.push_back(p.table->ColWidth(c));
             const bool extra = name == QLatin1String("fraHomburgII") ||
-                               name == QLatin1String("fraMilanV") || name == QLatin1String("fraMilanX");
+                               name == QLatin1String("fraMilanV") ||
+                               name == QLatin1String("fraMilanX");
             EXPECT_EQ(games, extra ? s.five : s.four);
             EXPECT_EQ(table, s.league);
         }

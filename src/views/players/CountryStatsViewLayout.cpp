@@ -6,7 +6,8 @@ namespace orvex::views {
 
 void CountryStatsView::layoutView(double W, double H) {
     using namespace ui;
-    placePickerAndFrame(lstCountries, txtCountry, chbCountryGo, fraCountryStats, W, H / 2, H - 1105);
+    placePickerAndFrame(lstCountries, txtCountry, chbCountryGo, fraCountryStats, W, H / 2,
+                        H - 1105);
     const double fw = widthTwips(fraCountryStats);
     const double fh = heightTwips(fraCountryStats);
     resizeTwips(Label2_4, fw, heightTwips(Label2_4));

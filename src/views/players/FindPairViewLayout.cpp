@@ -15,7 +15,8 @@ void FindPairView::layoutView(double W, double H) {
     moveTwips(lblVS, leftTwips(lstPair[0]) + (widthTwips(lstPair[0]) - widthTwips(lblVS)) / 2,
               top0 + height0 + 120);
     // ">" at the lists' right edge, centred in the gap between them.
-    const double g = (topTwips(lstPair[1]) - height0 - top0 - heightTwips(chbPair)) / 2 + height0 + top0;
+    const double g =
+        (topTwips(lstPair[1]) - height0 - top0 - heightTwips(chbPair)) / 2 + height0 + top0;
     moveTwips(chbPair, leftTwips(lstPair[0]) + widthTwips(lstPair[0]) - widthTwips(chbPair), g);
 
     const double p = roundedTwips(W - widthTwips(lstPair[0]) - 540);

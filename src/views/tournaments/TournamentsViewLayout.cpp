@@ -78,7 +78,8 @@ void TournamentsView::layoutView(double W, double H) {
     const double gW = widthTwips(fraGroningen);
     placeTwips(lblGroningen, 120, 120, gW - 240, heightTwips(lblGroningen));
     placeTwips(shpGroningen, 60, 60, gW - 120, heightTwips(lblGroningen) + 120);
-    for (QPushButton* round : chbRounds) moveTwips(round, (gW - widthTwips(round)) / 2, topTwips(round));
+    for (QPushButton* round : chbRounds)
+        moveTwips(round, (gW - widthTwips(round)) / 2, topTwips(round));
 
     // The round panels cover both frames and end 80 above the view frame's
     // bottom. Panels first, then their grids, each in its own order (the
@@ -104,8 +105,8 @@ void TournamentsView::layoutView(double W, double H) {
             gamesWidths(p.games, {2.5, 2.5, 1.75, 1.75, 1.5});
         else
             gamesWidths(p.games, {3, 3, 2, 2});
-        placeTwips(p.table, 120, topTwips(p.games) + heightTwips(p.games) + 120, widthTwips(p.games),
-                   heightTwips(p.games));
+        placeTwips(p.table, 120, topTwips(p.games) + heightTwips(p.games) + 120,
+                   widthTwips(p.games), heightTwips(p.games));
         leagueWidths(p.table);
         placeTwips(p.tableLabel, 60, topTwips(p.table) + heightTwips(p.table) / 2, pW - 120,
                    heightTwips(p.tableLabel));
