@@ -450,12 +450,15 @@ void expectPlaces(frmMain& w, const std::vector<Place>& places, const char* labe
     }
 }
 
+std::vector<int> colWidths(const ui::FlexGrid* grid) {
+    std::vector<int> out;
+    for (int c = 0; c < grid->Cols(); ++c) out.push_back(grid->ColWidth(c));
+    return out;
+}
+
 void expectWidths(frmMain& w, const std::vector<Widths>& widths, const char* label) {
     for (const Widths& expected : widths) {
-        const ui::FlexGrid* g = expected.grid(w);
-        std::vector<int> actual;
-        for (int c = 0; c < g->Cols(); ++c) actual.push_back(g->ColWidth(c));
-        EXPECT_EQ(actual, expected.widths) << label << ": " << expected.name;
+        EXPECT_EQ(colWidths(expected.grid(w)), expected.widths) << label << ": " << expected.name;
     }
 }
 
@@ -595,14 +598,11 @@ TEST_F(MainLayoutTest, TheRoundPanelsCoverBothFramesWithTheGamesAboveTheTable) {
             EXPECT_EQ(p.table->size(), p.games->size());
             EXPECT_DOUBLE_EQ(ui::topTwips(p.tableLabel), s.labelTop);
             EXPECT_DOUBLE_EQ(ui::widthTwips(p.tableLabel), s.panelLabelWidth);
-            std::vector<int> games, table;
-            for (int c = 0; c < p.games->Cols(); ++c) games.push_back(p.games->ColWidth(c));
-            for (int c = 0; c < p.table->Cols(); ++c) table.push_back(p.table->ColWidth(c));
             const bool extra = name == QLatin1String("fraHomburgII") ||
                                name == QLatin1String("fraMilanV") ||
                                name == QLatin1String("fraMilanX");
-            EXPECT_EQ(games, extra ? s.five : s.four);
-            EXPECT_EQ(table, s.league);
+            EXPECT_EQ(colWidths(p.games), extra ? s.five : s.four);
+            EXPECT_EQ(colWidths(p.table), s.league);
         }
     }
 }
@@ -610,11 +610,7 @@ TEST_F(MainLayoutTest, TheRoundPanelsCoverBothFramesWithTheGamesAboveTheTable) {
 TEST_F(MainLayoutTest, TheGamesLoaderAndTheLayoutBothSetTheTournamentGamesWidths) {
     frmMain& w = *window;
     ui::FlexGrid* games = w.tournaments->grdTournamentGames;
-    const auto widths = [games] {
-        std::vector<int> out;
-        for (int c = 0; c < games->Cols(); ++c) out.push_back(games->ColWidth(c));
-        return out;
-    };
+    const auto widths = [games] { return colWidths(games); };
     show(2);
     oneGame(games, QStringLiteral("a.e.t."));
     // After a fill the loader's widths: A and B a tenth each, Extra 2.5.
