@@ -4,6 +4,8 @@
 #include "platform/ui/WaitPanel.h"
 #include "views/players/CountryFigures.h"
 #include "views/players/PlayerStatsView.h"
+#include "windows/DetailWindow.h"
+#include "windows/frmGames.h"
 
 namespace orvex::views {
 
@@ -11,11 +13,15 @@ namespace {
 const QString kNoCountry = QStringLiteral("<no country>");
 const QString kNoCountrySelected = QStringLiteral("< no country selected >");
 
-// The games window (frmGames) for a country's games against players of
-// other countries (GamesMode 5), shown modally over the main window.
+// The games window for a country's games against players of other
+// countries, shown modally over the main window. It stays loaded (hidden)
+// between uses, shared with the Player Stats view, and is filled anew.
 void showCountryGames(QWidget* owner, const QString& country) {
-    (void)owner;
-    (void)country;
+    auto* games = owner->findChild<windows::frmGames*>(QStringLiteral("frmGames"),
+                                                       Qt::FindDirectChildrenOnly);
+    if (!games) games = new windows::frmGames(owner);
+    games->Init(country, windows::kGamesVsOtherCountries);
+    windows::showModal(*games);
 }
 }  // namespace
 

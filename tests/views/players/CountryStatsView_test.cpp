@@ -18,6 +18,8 @@
 #include "platform/ui/WaitPanel.h"
 #include "views/players/CountryFigures.h"
 #include "views/players/PlayerStatsView.h"
+#include "windows/DetailWindow.h"
+#include "windows/frmGames.h"
 
 using namespace orvex;
 using views::CountryStatsView;
@@ -224,6 +226,32 @@ TEST_F(CountryStatsViewTest, ListsAndButtons) {
     EXPECT_FALSE(window->playerStats->isHidden());
     EXPECT_EQ(window->playerStats->txtPlayer->text(), QStringLiteral("Ann"));
     EXPECT_EQ(window->playerStats->Label2_1->text(), QStringLiteral("Ann ( #2 - 120 pts )"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(CountryStatsViewTest, GamesWindowOfTheCountryOnShow) {
+    std::vector<windows::frmGames*> shown;
+    windows::setModalRunner([&](QDialog& dialog) {
+        auto* games = qobject_cast<windows::frmGames*>(&dialog);
+        ASSERT_NE(games, nullptr);
+        EXPECT_EQ(games->parent(), window.get());
+        EXPECT_EQ(games->GamesMode, windows::kGamesVsOtherCountries);
+        EXPECT_EQ(games->GamesName, ui::tag(view->txtCountry));
+        shown.push_back(games);
+    });
+    show(QStringLiteral("Côte d'Ivoire"), 0);
+    view->chbCountryGames->click();
+    // Eve's one game against Gus.
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->grdGames->Rows(), 2);
+    EXPECT_EQ(shown[0]->grdGames->TextMatrix(1, 1), QStringLiteral("Eve"));
+    // The same window, filled again for the next country.
+    show(QStringLiteral("GR"), 0);
+    view->chbCountryGames->click();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_EQ(shown[1]->grdGames->Rows(), 41);
+    windows::setModalRunner({});
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
