@@ -32,6 +32,23 @@ void setFixedWindow(QDialog* window, double outerWidth, double outerHeight, Bord
                          ui::twipsToPixels(outerHeight - frameHeight));
 }
 
+void fitToControls(QDialog* window) {
+    // The strip of buttons (Picture1) is aligned to the top: as wide as
+    // the window, whatever its design says.
+    QSize size = window->size();
+    QWidget* strip = nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->objectName() == QLatin1String("Picture1")) {
+            strip = child;
+            continue;
+        }
+        size =
+            size.expandedTo(QSize(child->geometry().right() + 1, child->geometry().bottom() + 1));
+    }
+    window->setFixedSize(size);
+    if (strip) strip->setGeometry(0, 0, size.width(), strip->height());
+}
+
 void centreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;

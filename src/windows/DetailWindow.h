@@ -23,6 +23,10 @@ namespace orvex::windows {
 enum class Border { ToolWindow, Dialog };
 void setFixedWindow(QDialog* window, double outerWidth, double outerHeight,
                     Border border = Border::ToolWindow);
+// Grows the fixed size so that every control of the design lies inside the
+// window: the designs place grids up to the outer edge, where the window
+// system's frame hid their last rows and their scroll bars.
+void fitToControls(QDialog* window);
 // Moves the window to the middle of its screen.
 void centreOnScreen(QWidget* window);
 

@@ -178,6 +178,7 @@ frmGames::frmGames(QWidget* parent) : QDialog(parent) {
     cmbOrder =
         ui::newControl<ui::ComboBox>(Picture1, QStringLiteral("cmbOrder"), 5820, 120, 3015, 315);
     grdGames = ui::newControl<ui::FlexGrid>(this, QStringLiteral("grdGames"), 180, 720, 8595, 5595);
+    fitToControls(this);
 
     setGridColumns(
         grdGames,

@@ -17,6 +17,7 @@ frmPositions::frmPositions(QWidget* parent) : QDialog(parent) {
     grdPos->setToolTip(QStringLiteral("Double click to see this tournament's page"));
     grdPos->setFixedCols(0);
     picGraph = ui::newControl<PictureBox>(this, QStringLiteral("picGraph"), 2820, 180, 6795, 2715);
+    fitToControls(this);
     centreOnScreen(this);
     setGridColumns(grdPos,
                    {QStringLiteral("Tournament"), QStringLiteral("Pos"), QString(), QString()},

@@ -23,6 +23,7 @@ frmRankGraph::frmRankGraph(QWidget* parent) : QDialog(parent) {
     f.setBold(true);
     Label1->setFont(f);
     picGraph = ui::newControl<PictureBox>(this, QStringLiteral("picGraph"), 60, 420, 10815, 5055);
+    fitToControls(this);
     picGraph->Paint = [this] {
         Drawing d;
         ui::runHandler([&] {

@@ -145,6 +145,7 @@ frmVSTheWorld::frmVSTheWorld(QWidget* parent) : QDialog(parent) {
     bold.setBold(true);
     Label2->setFont(bold);
     grdGames = ui::newControl<ui::FlexGrid>(this, QStringLiteral("grdGames"), 0, 3120, 6975, 2415);
+    fitToControls(this);
 
     connect(chbClose, &QPushButton::clicked, this, &QWidget::hide);
     connect(chbExport, &QPushButton::clicked, this,
