@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
+#include "SampleDb.h"
 #include "engine/Recalculation.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
+#include "views/players/MiscFigures.h"
 
 using namespace orvex;
 using views::MiscStatsView;
@@ -246,6 +249,30 @@ TEST_F(MiscStatsViewTest, RecordListForTheSelectedRow) {
     // A double-click on the other grids opens nothing.
     for (int i = 0; i < 3; ++i) emit view->grdMisc[static_cast<size_t>(i)]->DblClick();
     EXPECT_EQ(opened, (std::vector<qint16>{0, 10, 10}));
+}
+
+// The figures over the default sample's 30,000 games stay quick.
+TEST(MiscStatsSample, FastOnTheDefaultSample) {
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("sample.sqlite"));
+    const sample::Summary made = sample::generate(path, sample::Options{1.0, 5, 2012, 6});
+    test::openSession(path);
+    QElapsedTimer timer;
+    timer.start();
+    const views::GeneralFigures f = views::generalFigures();
+    views::biggestWins();
+    views::mostGoalsGames();
+    EXPECT_LT(timer.elapsed(), 1500);
+    EXPECT_EQ(f.games, made.games);
+    // Games of tournaments missing from [tournament players] (the special
+    // tournaments' rounds, friendlies) count in neither kind.
+    const qint32 unlisted =
+        engine::QueryLong(QStringLiteral("select count(*) from scores where tournament not in "
+                                         "(select tournament from [tournament players])"));
+    EXPECT_GT(unlisted, 0);
+    EXPECT_EQ(f.tournamentGames[0] + f.tournamentGames[1], made.games - unlisted);
+    EXPECT_GT(f.tournamentGames[1], 0);
+    engine::resetSession();
 }
 
 }  // namespace
