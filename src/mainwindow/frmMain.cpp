@@ -13,6 +13,7 @@
 #include "engine/Session.h"
 #include "engine/Settings.h"
 #include "engine/Upkeep.h"
+#include "mainwindow/ExportMenu.h"
 #include "mainwindow/OptionsView.h"
 #include "mainwindow/StatusBar.h"
 #include "platform/text/Numbers.h"
@@ -91,6 +92,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     mnuExportBBCode = mnuExport->addAction(QStringLiteral("Export to BBCode"));
     mnuExportBBCode->setObjectName(QStringLiteral("mnuExportBBCode"));
     mnuExportBBCode->setVisible(false);
+    exportMenu = new ExportMenu(*this);
 
     dockBars();
 }

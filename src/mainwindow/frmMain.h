@@ -33,6 +33,7 @@ class CountryStatsView;
 
 namespace orvex::mainwindow {
 
+class ExportMenu;
 class OptionsView;
 class StatusBar;
 class ResizeGrip;
@@ -89,6 +90,9 @@ class frmMain : public QWidget, public views::FrameServices {
     QAction* mnuExportText = nullptr;
     QAction* mnuExportHTML = nullptr;
     QAction* mnuExportBBCode = nullptr;
+    // Routes the result grids' mouse presses to mnuExport and its items to
+    // the exporters.
+    ExportMenu* exportMenu = nullptr;
 
     // The views; fraFrame[i] is view i.
     views::RankingsView* rankings = nullptr;

@@ -130,6 +130,12 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();
     emit MouseDown(mouseButton(event->button()), shiftState(event->modifiers()),
                    pixelsToTwips(static_cast<int>(p.x())), pixelsToTwips(static_cast<int>(p.y())));
+    // A right press selects nothing in the original's list (it may open a
+    // popup menu, which has taken the press by now).
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
     QListWidget::mousePressEvent(event);
 }
 

@@ -387,6 +387,9 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
                 const QPoint local = static_cast<QWidget*>(watched)->mapTo(this, pos);
                 emit MouseDown(mouseButton(me->button()), shiftState(me->modifiers()),
                                pixelsToTwips(local.x()), pixelsToTwips(local.y()));
+                // The original grid kept its current cell on a right press
+                // (it opens the export menu); Qt's table would move it.
+                if (me->button() == Qt::RightButton) return true;
                 break;
             }
             case QEvent::MouseButtonRelease: {
