@@ -1,9 +1,13 @@
 #include "views/players/FantasyView.h"
 
 #include <QHash>
+#include <QLineEdit>
 
 #include "engine/Queries.h"
 #include "engine/Session.h"
+#include "platform/ui/WaitPanel.h"
+#include "views/players/RandomSource.h"
+#include "views/players/ScorePrediction.h"
 
 namespace orvex::views {
 
@@ -48,6 +52,149 @@ FantasyView::FantasyView(FrameServices& frame, QWidget* parent)
             [this] { chbFantasyLst[0]->setEnabled(true); });
     connect(lstFantasySelected, &ui::ListBox::Click, this,
             [this] { chbFantasyLst[1]->setEnabled(true); });
+    for (int i = 0; i < 4; ++i)
+        connect(chbFantasyLst[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { ChangeFantasySelection(i); });
+    const auto enterOrDoubleClick = [this](ui::ListBox* list, int index) {
+        connect(list, &ui::ListBox::DblClick, this,
+                [this, index] { ChangeFantasySelection(index); });
+        connect(list, &ui::ListBox::KeyPress, this, [this, index](int key) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) ChangeFantasySelection(index);
+        });
+    };
+    enterOrDoubleClick(lstFantasyPlayers, 0);
+    enterOrDoubleClick(lstFantasySelected, 1);
+    connect(chbFantasyCalc, &QPushButton::clicked, this,
+            [this] { ui::runHandler([this] { chbFantasyCalc_Click(); }); });
+}
+
+void FantasyView::ChangeFantasySelection(int index) {
+    const QStringList& players = engine::session().arrPlayers;
+    // The candidate's item data is its index in arrPlayers.
+    const auto playerOf = [&players, this](int candidate) {
+        const int i = lstFantasyPlayers->ItemData(candidate).toInt();
+        return i >= 0 && i < players.size() ? players.at(i) : QString();
+    };
+    switch (index) {
+        case 0: {
+            const int candidate = lstFantasyPlayers->ListIndex();
+            if (candidate < 0) break;
+            const QString name = playerOf(candidate);
+            bool present = false;
+            for (int k = 0; k < lstFantasySelected->ListCount() && !present; ++k)
+                present = lstFantasySelected->List(k) == name;
+            if (!present) lstFantasySelected->AddItem(name);
+            break;
+        }
+        case 1: {
+            const int chosen = lstFantasySelected->ListIndex();
+            if (chosen < 0) break;
+            lstFantasySelected->RemoveItem(chosen);
+            if (lstFantasySelected->ListCount() > 0) {
+                lstFantasySelected->setListIndex(0);
+                chbFantasyLst[1]->setEnabled(true);
+            } else {
+                lstFantasySelected->setListIndex(-1);
+                chbFantasyLst[1]->setEnabled(false);
+            }
+            break;
+        }
+        case 2:
+            lstFantasySelected->Clear();
+            break;
+        case 3:
+            lstFantasySelected->Clear();
+            for (int k = 0; k < lstFantasyPlayers->ListCount(); ++k)
+                lstFantasySelected->AddItem(playerOf(k));
+            break;
+        default:
+            break;
+    }
+    chbFantasyCalc->setEnabled(lstFantasySelected->ListCount() >= 1);
+}
+
+void FantasyView::showStandings(const std::vector<Standing>& table) {
+    const auto n = [](qint32 v) { return QString::number(v); };
+    for (int k = 0; k < static_cast<int>(table.size()); ++k) {
+        const Standing& t = table[static_cast<size_t>(k)];
+        const QString cells[] = {n(k + 1), t.player, n(t.W),  n(t.D),
+                                 n(t.L),   n(t.GF),  n(t.GA), n(t.Pts)};
+        for (int c = 0; c < 8; ++c) grdFantasyTable->setTextMatrix(k + 1, c, cells[c]);
+    }
+}
+
+void FantasyView::chbFantasyCalc_Click() {
+    const int type = cmbFantasyType->ListIndex();
+    std::vector<Standing> table;
+    for (int k = 0; k < lstFantasySelected->ListCount(); ++k)
+        table.push_back({lstFantasySelected->List(k)});
+    const int N = static_cast<int>(table.size());
+
+    grdFantasyGames->setRows(1);
+    grdFantasyTable->setRows(N + 1);
+    if (N == 0) return;
+    lblFantasyResults->setText(QStringLiteral("League Predictions (") + cmbFantasyType->Text() +
+                               QLatin1Char(')'));
+
+    // Messages run between the players' pairings: nothing in the view may
+    // change the league meanwhile, so its controls rest until the end.
+    std::vector<std::pair<QWidget*, bool>> rested;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lstFantasyPlayers, cmbFantasyCountry, lstFantasySelected,
+                                         cmbFantasyType, chbFantasyLst[0], chbFantasyLst[1],
+                                         chbFantasyLst[2], chbFantasyLst[3], chbFantasyCalc}) {
+        rested.emplace_back(w, w->isEnabled());
+        w->setEnabled(false);
+    }
+    struct Restore {
+        std::vector<std::pair<QWidget*, bool>>& controls;
+        ui::FlexGrid* games;
+        ui::FlexGrid* standings;
+        ~Restore() {
+            games->show();
+            standings->show();
+            for (auto& [w, enabled] : controls) w->setEnabled(enabled);
+        }
+    } restore{rested, grdFantasyGames, grdFantasyTable};
+
+    ui::WaitPanel& wait = frame_.fraWait();
+    ui::WaitPanel::Shown shown(wait);
+    showStandings(table);
+    grdFantasyTable->repaint();
+    grdFantasyGames->hide();
+    grdFantasyTable->hide();
+
+    RandomSource& random = RandomSource::current();
+    const QString month = frame_.LatestRankMonth;
+    const auto play = [&](int home, int away) {
+        const Standing& h = table[static_cast<size_t>(home)];
+        const Standing& a = table[static_cast<size_t>(away)];
+        const PredictedScore score = PredictScore(h.player, a.player, type, month, random);
+        const int row = grdFantasyGames->Rows();
+        grdFantasyGames->setRows(row + 1);
+        grdFantasyGames->setTextMatrix(row, 0, h.player);
+        grdFantasyGames->setTextMatrix(row, 1, a.player);
+        grdFantasyGames->setTextMatrix(row, 2, QString::number(score.goalsA));
+        grdFantasyGames->setTextMatrix(row, 3, QString::number(score.goalsB));
+        tallyGame(table[static_cast<size_t>(home)], table[static_cast<size_t>(away)], score.goalsA,
+                  score.goalsB);
+    };
+    for (int i = 0; i < N; ++i) {
+        ui::letPendingMessagesRun();
+        // The window began to close while messages ran.
+        if (frame_.ReadyFlag == 0) return;
+        for (int j = i + 1; j < N; ++j) {
+            wait.txtWait->setText(table[static_cast<size_t>(i)].player + QStringLiteral(" vs ") +
+                                  table[static_cast<size_t>(j)].player);
+            wait.txtWait->repaint();
+            play(i, j);
+            if (type != kOneRound) play(j, i);
+        }
+    }
+    grdFantasyGames->show();
+    grdFantasyTable->show();
+    sortStandings(table);
+    showStandings(table);
 }
 
 void FantasyView::FillFantasyPlayers() {

@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "views/ViewFrame.h"
+#include "views/players/FantasyLeague.h"
 
 namespace orvex::views {
 
@@ -33,8 +34,16 @@ class FantasyView : public ViewFrame {
     // Refills the candidates for the chosen item of cmbFantasyCountry. Runs
     // its one query on the shared recordset. Errors reach the caller.
     void FillFantasyPlayers();
+    // The buttons ">>", "<<", "CLR" and "ALL" (index 0 to 3): edits the
+    // participants; "Start!" is enabled exactly when there is one.
+    void ChangeFantasySelection(int index);
+    // The press of "Start!": plays the league among the participants.
+    void chbFantasyCalc_Click();
 
     void layoutView(double W, double H) override;
+
+  private:
+    void showStandings(const std::vector<Standing>& table);
 };
 
 }  // namespace orvex::views

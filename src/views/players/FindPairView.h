@@ -26,7 +26,14 @@ class FindPairView : public ViewFrame {
     std::array<QLabel*, 1> lblPairResults{};
     std::array<ui::ListBox*, 1> lstPairResults{};
 
+    // The analysis of the two chosen players (the press of chbPair, a
+    // double-click or Enter in either list with both chosen).
+    void ShowPairAnalysis();
+
     void layoutView(double W, double H) override;
+
+  private:
+    bool bothChosen() const;
 };
 
 }  // namespace orvex::views

@@ -1,0 +1,51 @@
+#pragma once
+// The predicted score of one game of the fantasy league: A at home against
+// B, from their recent games against each other, their form, their ranking
+// points of the newest month and some noise.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace orvex::views {
+
+class RandomSource;
+
+// The league types of cmbFantasyType.
+enum FantasyLeagueType : int {
+    kTwoRounds = 0,  // "Play A>B, 2 rounds"
+    kOneRound = 1,   // "Play A=B, 1 round": both directions pooled
+};
+
+struct PredictedScore {
+    qint16 goalsA = 0;
+    qint16 goalsB = 0;
+};
+
+// The head-to-head figures seen from A's side.
+struct HeadToHead {
+    int n = 0;  // games counted
+    int sA = 0, sB = 0;
+    int wA = 0, dr = 0, wB = 0;
+};
+// The expected goals of A and B from their head-to-head games: the means,
+// then the program's five nudges towards the side that wins the pairing.
+// Both 0 when no game was counted.
+void expectedFromHeadToHead(const HeadToHead& h, double& eA, double& eB);
+
+// The form of a player: goals scored (f) and conceded (a) over c games.
+struct Form {
+    int c = 0, f = 0, a = 0;
+};
+// Blends the form into the expected goals (only when both have games).
+void blendForm(const Form& formA, const Form& formB, double& eA, double& eB);
+
+// The goals shown for an expected value: halves to even, never below 0.
+qint16 goalsFor(double expected);
+
+// One prediction on the session's database; latestRankMonth is the newest
+// monthly column ("0000" when none). Reseeds the random source first and
+// draws four values, five when the ranking points decide.
+PredictedScore PredictScore(const QString& A, const QString& B, int leagueType,
+                            const QString& latestRankMonth, RandomSource& random);
+
+}  // namespace orvex::views

@@ -1,0 +1,224 @@
+// The fantasy league: picking the participants with ">>", "<<", "CLR" and
+// "ALL", and playing the league with its games in order, the tally, the
+// sorted table and the wait panel.
+#include "views/players/FantasyLeague.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "mainwindow/MainWindowTestSupport.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/ui/WaitPanel.h"
+#include "views/players/FantasyView.h"
+#include "views/players/PairAndLeagueTestSupport.h"
+#include "views/players/RandomSource.h"
+
+using namespace orvex;
+using views::FantasyView;
+
+namespace {
+
+using test::gridRows;
+using test::listItems;
+
+// Players without games or points: every predicted goal is the noise alone.
+class FantasyLeagueTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::useDatabase(dir, QStringLiteral(R"SQL(
+create table rankings (r integer, player text collate nocase, country text collate nocase,
+  firstplayed text, activity integer, profile text, address text, R0112 integer);
+insert into rankings (player, country, R0112) values
+  ('Ann', 'GR', 0), ('Bob', 'GB', 0), ('Cid', 'GR', 0), ('Dan', 'O''Land', 0);
+create table tables (tournament text, p integer, player text, chrono integer);
+)SQL") + QString::fromUtf8(test::kGamesTables));
+        window = std::make_unique<mainwindow::frmMain>();
+        window->Form_Load();
+        view = window->fantasy;
+    }
+    void TearDown() override {
+        window.reset();
+        engine::resetSession();
+    }
+    void filter(const QString& item) {
+        view->cmbFantasyCountry->setListIndex(view->cmbFantasyCountry->findText(item));
+    }
+    // Adds the candidate whose text starts with name through ">>".
+    void add(const QString& name) {
+        for (int i = 0; i < view->lstFantasyPlayers->ListCount(); ++i)
+            if (view->lstFantasyPlayers->List(i).startsWith(name)) {
+                view->lstFantasyPlayers->setListIndex(i);
+                break;
+            }
+        QTest::mouseClick(view->chbFantasyLst[0], Qt::LeftButton);
+    }
+    // The four draws of a game without history that give home and away
+    // goals g (0 to 2) each.
+    static void script(views::ScriptedRandom& random, int home, int away) {
+        constexpr float first[] = {0.0f, 0.5f, 0.99f};  // 2 x r - 2 x 0
+        for (int g : {home, away}) {
+            random.values.push_back(first[g]);
+            random.values.push_back(0.0f);
+        }
+    }
+
+    test::TempDir dir;
+    RecordingDialogs dialogs;
+    std::unique_ptr<mainwindow::frmMain> window;
+    FantasyView* view = nullptr;
+};
+
+TEST_F(FantasyLeagueTest, PickingParticipants) {
+    EXPECT_FALSE(view->chbFantasyLst[0]->isEnabled());
+    EXPECT_FALSE(view->chbFantasyLst[1]->isEnabled());
+    EXPECT_FALSE(view->chbFantasyCalc->isEnabled());
+    EXPECT_EQ(view->lstFantasyPlayers->List(0), QStringLiteral("Ann (GR)"));
+    // ">>" twice on the same candidate adds the bare name once.
+    add(QStringLiteral("Bob"));
+    EXPECT_TRUE(view->chbFantasyLst[0]->isEnabled());
+    add(QStringLiteral("Bob"));
+    add(QStringLiteral("Ann"));
+    EXPECT_EQ(listItems(view->lstFantasySelected), QStringList({"Bob", "Ann"}));
+    EXPECT_EQ(view->lstFantasySelected->ListIndex(), -1);
+    EXPECT_TRUE(view->chbFantasyCalc->isEnabled());
+    // After a filter change no candidate is chosen: ">>" changes nothing.
+    filter(QStringLiteral("O'Land"));
+    EXPECT_EQ(listItems(view->lstFantasyPlayers), QStringList({"Dan (O'Land)"}));
+    view->ChangeFantasySelection(0);
+    EXPECT_EQ(listItems(view->lstFantasySelected), QStringList({"Bob", "Ann"}));
+    EXPECT_TRUE(view->chbFantasyLst[0]->isEnabled());
+    // "<<" removes the chosen one and chooses the first left.
+    view->lstFantasySelected->setListIndex(1);
+    EXPECT_TRUE(view->chbFantasyLst[1]->isEnabled());
+    QTest::keyClick(view->lstFantasySelected, Qt::Key_Return);
+    EXPECT_EQ(listItems(view->lstFantasySelected), QStringList({"Bob"}));
+    EXPECT_EQ(view->lstFantasySelected->ListIndex(), 0);
+    EXPECT_TRUE(view->chbFantasyLst[1]->isEnabled());
+    // ... and on the only one, disables itself and "Start!".
+    QTest::mouseClick(view->chbFantasyLst[1], Qt::LeftButton);
+    EXPECT_TRUE(listItems(view->lstFantasySelected).isEmpty());
+    EXPECT_FALSE(view->chbFantasyLst[1]->isEnabled());
+    EXPECT_FALSE(view->chbFantasyCalc->isEnabled());
+    // Enter on a candidate adds it.
+    view->lstFantasyPlayers->setListIndex(0);
+    QTest::keyClick(view->lstFantasyPlayers, Qt::Key_Return);
+    EXPECT_EQ(listItems(view->lstFantasySelected), QStringList({"Dan"}));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(FantasyLeagueTest, AllAndClear) {
+    add(QStringLiteral("Bob"));
+    filter(QStringLiteral("GR"));
+    QTest::mouseClick(view->chbFantasyLst[3], Qt::LeftButton);
+    // Exactly that country's players in name order; Bob is gone.
+    EXPECT_EQ(listItems(view->lstFantasySelected), QStringList({"Ann", "Cid"}));
+    EXPECT_TRUE(view->chbFantasyCalc->isEnabled());
+    view->lstFantasySelected->setListIndex(0);
+    QTest::mouseClick(view->chbFantasyLst[2], Qt::LeftButton);
+    EXPECT_TRUE(listItems(view->lstFantasySelected).isEmpty());
+    EXPECT_FALSE(view->chbFantasyCalc->isEnabled());
+    // "<<" keeps its state after "CLR" and has nothing to remove.
+    EXPECT_TRUE(view->chbFantasyLst[1]->isEnabled());
+    view->ChangeFantasySelection(1);
+    EXPECT_TRUE(listItems(view->lstFantasySelected).isEmpty());
+    // "ALL" on an empty candidate list leaves nobody.
+    engine::session().db().execute(QStringLiteral("delete from rankings where country = 'GB'"));
+    add(QStringLiteral("Ann"));
+    filter(QStringLiteral("GB"));
+    EXPECT_EQ(view->lstFantasyPlayers->ListCount(), 0);
+    view->ChangeFantasySelection(3);
+    EXPECT_TRUE(listItems(view->lstFantasySelected).isEmpty());
+    EXPECT_FALSE(view->chbFantasyCalc->isEnabled());
+}
+
+TEST_F(FantasyLeagueTest, TwoRoundsInOrderAndTheTable) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->chbBar_Click(7);
+    for (const char* p : {"Ann", "Bob", "Cid"}) add(QString::fromLatin1(p));
+    views::ScriptedRandom random;
+    // Ann-Bob 2-0, Bob-Ann 1-1, Ann-Cid 0-1, Cid-Ann 0-0, Bob-Cid 2-1, Cid-Bob 0-2.
+    const std::pair<int, int> scores[] = {{2, 0}, {1, 1}, {0, 1}, {0, 0}, {2, 1}, {0, 2}};
+    for (const auto& [h, a] : scores) script(random, h, a);
+    QTest::mouseClick(view->chbFantasyCalc, Qt::LeftButton);
+    EXPECT_EQ(random.reseeds, 6);
+    EXPECT_EQ(gridRows(view->grdFantasyGames),
+              QStringList({"Ann|Bob|2|0", "Bob|Ann|1|1", "Ann|Cid|0|1", "Cid|Ann|0|0",
+                           "Bob|Cid|2|1", "Cid|Bob|0|2"}));
+    // Bob 7 points (+1), Ann 5 (+1), Cid 4 (-2).
+    EXPECT_EQ(gridRows(view->grdFantasyTable),
+              QStringList({"1|Bob|2|1|1|5|4|7", "2|Ann|1|2|1|3|2|5", "3|Cid|1|1|2|2|4|4"}));
+    EXPECT_EQ(view->lblFantasyResults->text(),
+              QStringLiteral("League Predictions (Play A>B, 2 rounds)"));
+    EXPECT_FALSE(window->fraWait().isVisible());
+    EXPECT_TRUE(view->grdFantasyGames->isVisible());
+    EXPECT_TRUE(view->grdFantasyTable->isVisible());
+    // The view's controls are back as they were.
+    EXPECT_TRUE(view->chbFantasyCalc->isEnabled());
+    EXPECT_TRUE(view->chbFantasyLst[0]->isEnabled());
+    EXPECT_FALSE(view->chbFantasyLst[1]->isEnabled());
+    EXPECT_TRUE(view->cmbFantasyCountry->isEnabled());
+    EXPECT_TRUE(view->lstFantasySelected->isEnabled());
+    EXPECT_EQ(listItems(view->lstFantasySelected), QStringList({"Ann", "Bob", "Cid"}));
+    EXPECT_FALSE(engine::session().rs.isOpen());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(FantasyLeagueTest, OneRoundFirstChosenAtHome) {
+    for (const char* p : {"Cid", "Ann", "Bob"}) add(QString::fromLatin1(p));
+    view->cmbFantasyType->setListIndex(1);
+    views::ScriptedRandom random;
+    // Every game drawn: the table keeps the order of the participants.
+    view->chbFantasyCalc_Click();
+    EXPECT_EQ(gridRows(view->grdFantasyGames),
+              QStringList({"Cid|Ann|0|0", "Cid|Bob|0|0", "Ann|Bob|0|0"}));
+    EXPECT_EQ(gridRows(view->grdFantasyTable),
+              QStringList({"1|Cid|0|2|0|0|0|2", "2|Ann|0|2|0|0|0|2", "3|Bob|0|2|0|0|0|2"}));
+    EXPECT_EQ(view->lblFantasyResults->text(),
+              QStringLiteral("League Predictions (Play A=B, 1 round)"));
+    // Two participants, one game.
+    view->lstFantasySelected->setListIndex(2);
+    view->ChangeFantasySelection(1);
+    script(random, 1, 2);
+    view->chbFantasyCalc_Click();
+    EXPECT_EQ(gridRows(view->grdFantasyGames), QStringList({"Cid|Ann|1|2"}));
+    EXPECT_EQ(gridRows(view->grdFantasyTable),
+              QStringList({"1|Ann|1|0|0|2|1|3", "2|Cid|0|0|1|1|2|0"}));
+}
+
+TEST_F(FantasyLeagueTest, OneParticipant) {
+    add(QStringLiteral("Dan"));
+    views::ScriptedRandom random;
+    view->chbFantasyCalc_Click();
+    EXPECT_EQ(view->grdFantasyGames->Rows(), 1);
+    EXPECT_EQ(gridRows(view->grdFantasyTable), QStringList({"1|Dan|0|0|0|0|0|0"}));
+    EXPECT_EQ(view->lblFantasyResults->text(),
+              QStringLiteral("League Predictions (Play A>B, 2 rounds)"));
+    EXPECT_EQ(random.reseeds, 0);
+    // No pairing to play: the wait box stays empty.
+    EXPECT_TRUE(window->fraWait().txtWait->text().isEmpty());
+}
+
+TEST(FantasyStandings, PointsThenGoalDifference) {
+    using views::Standing;
+    std::vector<Standing> table = {{"A", 0, 0, 0, 9, 9, 3}, {"B", 0, 0, 0, 2, 0, 3},
+                                   {"C", 0, 0, 0, 1, 5, 6}, {"D", 0, 0, 0, 5, 3, 3},
+                                   {"E", 0, 0, 0, 0, 0, 3}, {"F", 0, 0, 0, 4, 2, 3}};
+    views::sortStandings(table);
+    QStringList order;
+    for (const Standing& s : table) order << s.player;
+    // C on points; B, D and F share +2 in their order, goals scored aside;
+    // A and E share 0.
+    EXPECT_EQ(order, QStringList({"C", "B", "D", "F", "A", "E"}));
+
+    Standing h{"H"}, a{"A"};
+    views::tallyGame(h, a, 3, 1);
+    views::tallyGame(h, a, 0, 0);
+    views::tallyGame(h, a, 1, 2);
+    EXPECT_EQ(std::make_tuple(h.W, h.D, h.L, h.GF, h.GA, h.Pts), std::make_tuple(1, 1, 1, 4, 3, 4));
+    EXPECT_EQ(std::make_tuple(a.W, a.D, a.L, a.GF, a.GA, a.Pts), std::make_tuple(1, 1, 1, 3, 4, 4));
+}
+
+}  // namespace
