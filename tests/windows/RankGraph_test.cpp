@@ -98,12 +98,8 @@ TEST(RankGraph, NeverRankedAndNullMonths) {
     EXPECT_TRUE(p.thin.empty());
 }
 
-class RankGraphWindowTest : public ::testing::Test {
+class RankGraphWindowTest : public test::WindowsTest {
   protected:
-    void SetUp() override { test::useWindowsDatabase(dir); }
-    void TearDown() override { engine::resetSession(); }
-    test::TempDir dir;
-    RecordingDialogs dialogs;
 };
 
 TEST_F(RankGraphWindowTest, InitDrawsAndRepaintsDrawAgain) {

@@ -14,11 +14,16 @@
 //   8 Milan Cup      Ann - O'Neil  no score
 // Tournaments in time: Athens Open (1), Milan Cup (2), World Cup III (3).
 
+#include <gtest/gtest.h>
+
 #include <QString>
+#include <QStringList>
 #include <ostream>
 
 #include "engine/Queries.h"
 #include "engine/Session.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
 #include "support/TestSupport.h"
 
@@ -86,5 +91,29 @@ inline void useWindowsDatabase(const TempDir& dir, const QString& sql = windowsD
     engine::session().conn = db::Database::open(path);
     engine::LoadPlayerNames();
 }
+
+// Each data row of a grid, its cells "|"-joined (columns 0 to lastCol, -1
+// all).
+inline QStringList gridRows(const ui::FlexGrid* grid, int lastCol = -1) {
+    QStringList rows;
+    const int last = lastCol < 0 ? grid->Cols() - 1 : lastCol;
+    for (int r = 1; r < grid->Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c <= last; ++c) cells << grid->TextMatrix(r, c);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// A window test on the hand-made database; windows that are members of a
+// derived fixture are made after the twips are pinned.
+class WindowsTest : public ::testing::Test {
+  protected:
+    WindowsTest() { ui::setTwipsPerPixel(15); }
+    void SetUp() override { useWindowsDatabase(dir); }
+    void TearDown() override { engine::resetSession(); }
+    TempDir dir;
+    RecordingDialogs dialogs;
+};
 
 }  // namespace orvex::test

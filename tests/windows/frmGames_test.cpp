@@ -14,25 +14,11 @@ using windows::frmGames;
 
 namespace {
 
-class GamesWindowTest : public ::testing::Test {
+class GamesWindowTest : public test::WindowsTest {
   protected:
-    void SetUp() override { test::useWindowsDatabase(dir); }
-    void TearDown() override { engine::resetSession(); }
-
-    // Columns 0 to 6 of every data row, "|"-joined.
-    QStringList shown(int lastCol = 6) const {
-        QStringList rows;
-        for (int r = 1; r < w.grdGames->Rows(); ++r) {
-            QStringList cells;
-            for (int c = 0; c <= lastCol; ++c) cells << w.grdGames->TextMatrix(r, c);
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
+    QStringList shown() const { return test::gridRows(w.grdGames, 6); }
     void order(int index) { w.cmbOrder->setListIndex(index); }
 
-    test::TempDir dir;
-    RecordingDialogs dialogs;
     frmGames w;
 };
 

@@ -12,22 +12,9 @@ using windows::frmOpponents;
 
 namespace {
 
-class OpponentsWindowTest : public ::testing::Test {
+class OpponentsWindowTest : public test::WindowsTest {
   protected:
-    void SetUp() override { test::useWindowsDatabase(dir); }
-    void TearDown() override { engine::resetSession(); }
-    QStringList shown() const {
-        QStringList rows;
-        for (int r = 1; r < w->grdOpponents->Rows(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < w->grdOpponents->Cols(); ++c)
-                cells << w->grdOpponents->TextMatrix(r, c);
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
-    test::TempDir dir;
-    RecordingDialogs dialogs;
+    QStringList shown() const { return test::gridRows(w->grdOpponents); }
     std::unique_ptr<frmOpponents> w = std::make_unique<frmOpponents>();
 };
 

@@ -64,12 +64,8 @@ TEST(PositionsGraph, WinnerEverywhereAndUnusableRows) {
     EXPECT_TRUE(windows::positionsDrawing({}, 6000, 2000, 0).drawing.empty());
 }
 
-class PositionsWindowTest : public ::testing::Test {
+class PositionsWindowTest : public test::WindowsTest {
   protected:
-    void SetUp() override { test::useWindowsDatabase(dir); }
-    void TearDown() override { engine::resetSession(); }
-    test::TempDir dir;
-    RecordingDialogs dialogs;
 };
 
 TEST_F(PositionsWindowTest, ListOldestFirstAndGraph) {

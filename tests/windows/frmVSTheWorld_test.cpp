@@ -14,22 +14,8 @@ using windows::frmVSTheWorld;
 
 namespace {
 
-QStringList rowsOf(const ui::FlexGrid* grid) {
-    QStringList rows;
-    for (int r = 1; r < grid->Rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->Cols(); ++c) cells << grid->TextMatrix(r, c);
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
-}
-
-class VsTheWorldTest : public ::testing::Test {
+class VsTheWorldTest : public test::WindowsTest {
   protected:
-    void SetUp() override { test::useWindowsDatabase(dir); }
-    void TearDown() override { engine::resetSession(); }
-    test::TempDir dir;
-    RecordingDialogs dialogs;
 };
 
 TEST(VsCountryRow, PointsPerGame) {
@@ -54,17 +40,18 @@ TEST_F(VsTheWorldTest, CountryTableSortedByPointsPerGame) {
     EXPECT_EQ(w.grdTable->ColWidth(1), 1116);
     // UK: a game without its score counts as played only; the lost
     // tournament's draw counts too.
-    EXPECT_EQ(rowsOf(w.grdTable), (QStringList{"1|GR|1|1|0|0|5|0|5|3.00", "2|IT|2|1|0|1|4|3|1|1.50",
-                                               "3|UK|4|1|2|0|14|12|2|1.25"}));
+    EXPECT_EQ(test::gridRows(w.grdTable),
+              (QStringList{"1|GR|1|1|0|0|5|0|5|3.00", "2|IT|2|1|0|1|4|3|1|1.50",
+                           "3|UK|4|1|2|0|14|12|2|1.25"}));
     EXPECT_EQ(w.grdTable->Row(), 1);
     EXPECT_EQ(w.Label2->text(), QStringLiteral("Games against players from GR"));
-    EXPECT_EQ(rowsOf(w.grdGames), QStringList{"1|Ann|Cid|5|0|Athens Open"});
+    EXPECT_EQ(test::gridRows(w.grdGames), QStringList{"1|Ann|Cid|5|0|Athens Open"});
 
     // Another row: its games replace the list.
     w.grdTable->setRow(3);
     w.grdTable_DblClick();
     EXPECT_EQ(w.Label2->text(), QStringLiteral("Games against players from UK"));
-    EXPECT_EQ(rowsOf(w.grdGames),
+    EXPECT_EQ(test::gridRows(w.grdGames),
               (QStringList{"1|Ann|Bob|3|1|Milan Cup", "2|Bob|Ann|2|2|Athens Open",
                            "3|Ann|Bob|9|9|Lost Cup", "4|Ann|O'Neil|||Milan Cup"}));
     // The same row again changes nothing.
