@@ -1,0 +1,290 @@
+#include "windows/RecordList.h"
+
+#include <QHash>
+#include <QLocale>
+#include <array>
+
+#include "engine/Queries.h"
+#include "engine/Session.h"
+#include "platform/text/Numbers.h"
+
+namespace orvex::windows {
+
+namespace {
+
+struct CodeText {
+    const char* title;
+    const char* valueHeader;
+    const char* gamesHeader;
+};
+
+constexpr std::array<CodeText, 25> kCodeTexts{{
+    {"Most games played", "", "Games"},
+    {"Attack Average", "Avg", "Games"},
+    {"Defense Average", "Avg", "Games"},
+    {"Attack Average", "Avg", "Games"},
+    {"Defense Average", "Avg", "Games"},
+    {"Goals scored", "Goals", "Games"},
+    {"Goals conceded", "Goals", "Games"},
+    {"Wins", "Wins", "Games"},
+    {"Draws", "Draws", "Games"},
+    {"Losses", "Losses", "Games"},
+    {"Win Percentage", "Win %", "Games"},
+    {"Draw Percentage", "Draw %", "Games"},
+    {"Loss Percentage", "Loss %", "Games"},
+    {"Tournaments Won", "Won", "Part."},
+    {"Total Clean Sheets", "No", "Games"},
+    {"Clean Sheet Percentage", "No goals %", "Games"},
+    {"Games with no goals scored", "No goals", "Games"},
+    {"Games with no goals scored %", "%", "Games"},
+    {"Games against unique players", "Games", ""},
+    {"Games against players from unique countries", "Games", ""},
+    {"Easiest opponent for other players", "Players", ""},
+    {"Hardest opponent for other players", "Players", ""},
+    {"Most games scored double figures", "Games", ""},
+    {"Most games conceded double figures", "Games", ""},
+    {"Most games per month in the last year", "Games/month", ""},
+}};
+
+const QString kTwoDecimals = QStringLiteral("#0.00");
+
+// Names match as the database's "=" matches them: without regard to the
+// case of ASCII letters.
+QString nameKey(const QString& name) {
+    QString key = name;
+    for (QChar& c : key)
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(c.unicode() + ('a' - 'A'));
+    return key;
+}
+
+// One player's figures from the games: his home rows and his away rows
+// added, as the per-player queries add them.
+struct GameFigures {
+    qint64 games = 0;
+    qint64 goalsFor = 0;
+    qint64 goalsAgainst = 0;
+    qint64 wins = 0;
+    qint64 draws = 0;
+    qint64 losses = 0;
+};
+
+// Every player's figures in two grouped reads: a sum over no rows, or over
+// Nulls only, counts 0, as QueryLong reads it.
+QHash<QString, GameFigures> gameFigures() {
+    QHash<QString, GameFigures> figures;
+    engine::Session& s = engine::session();
+    for (const bool home : {true, false}) {
+        const QString side = home ? QStringLiteral("\"TEAM A\"") : QStringLiteral("\"TEAM B\"");
+        const QString own = home ? QStringLiteral("A") : QStringLiteral("B");
+        const QString other = home ? QStringLiteral("B") : QStringLiteral("A");
+        s.rs = s.db().query(QStringLiteral("select %1, count(*), sum(%2), sum(%3), sum(%2 > %3), "
+                                           "sum(%2 = %3), sum(%2 < %3) from scores "
+                                           "where %1 is not null group by %1 collate nocase")
+                                .arg(side, own, other));
+        for (; !s.rs.eof(); s.rs.moveNext()) {
+            GameFigures& f = figures[nameKey(s.rs.field(0).toString())];
+            f.games += engine::NullToZero(s.rs.field(1));
+            f.goalsFor += engine::NullToZero(s.rs.field(2));
+            f.goalsAgainst += engine::NullToZero(s.rs.field(3));
+            f.wins += engine::NullToZero(s.rs.field(4));
+            f.draws += engine::NullToZero(s.rs.field(5));
+            f.losses += engine::NullToZero(s.rs.field(6));
+        }
+        s.rs.close();
+    }
+    return figures;
+}
+
+struct Tournaments {
+    qint64 won = 0;
+    qint64 played = 0;
+};
+
+QHash<QString, Tournaments> tournamentFigures() {
+    QHash<QString, Tournaments> figures;
+    engine::Session& s = engine::session();
+    s.rs = s.db().query(
+        QStringLiteral("select player, sum(p = 1), count(*) from tables where player is not null "
+                       "group by player collate nocase"));
+    for (; !s.rs.eof(); s.rs.moveNext()) {
+        Tournaments& t = figures[nameKey(s.rs.field(0).toString())];
+        t.won += engine::NullToZero(s.rs.field(1));
+        t.played += engine::NullToZero(s.rs.field(2));
+    }
+    s.rs.close();
+    return figures;
+}
+
+struct Stored {
+    qint64 value = 0;
+    qint64 games = 0;
+};
+
+// The stored figure and games of each player's first added_players row; a
+// player without a row (or a database without the table) has 0 and 0.
+QHash<QString, Stored> storedFigures(const QString& column) {
+    QHash<QString, Stored> figures;
+    engine::Session& s = engine::session();
+    if (!engine::TableExists(s.db(), QStringLiteral("added_players"))) return figures;
+    s.rs = s.db().query(QStringLiteral("select name, %1, won + drawn + lost from added_players "
+                                       "where name is not null order by rowid")
+                            .arg(column));
+    for (; !s.rs.eof(); s.rs.moveNext()) {
+        const QString key = nameKey(s.rs.field(0).toString());
+        if (figures.contains(key)) continue;
+        figures.insert(
+            key, Stored{engine::NullToZero(s.rs.field(1)), engine::NullToZero(s.rs.field(2))});
+    }
+    s.rs.close();
+    return figures;
+}
+
+QString whole(qint64 n) { return QString::number(n); }
+
+// A percentage or an average, "0" when there is nothing to divide by.
+QString ratio(qint64 part, qint64 whole, double factor) {
+    if (whole < 1) return QStringLiteral("0");
+    return text::formatPattern(static_cast<double>(part) * factor / static_cast<double>(whole),
+                               kTwoDecimals);
+}
+
+// A stored number as text: whole numbers without a fraction.
+QString storedNumber(const QVariant& value) {
+    if (value.isNull()) return QString();
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value.toDouble(), 'g', 15);
+}
+
+const QStringList& players() { return engine::session().arrPlayers; }
+
+std::vector<RecordListRow> queryRows(int code) {
+    std::vector<RecordListRow> rows;
+    engine::Session& s = engine::session();
+    if (!engine::TableExists(s.db(), QStringLiteral("added_players"))) return rows;
+    static const char* const kQueries[] = {
+        "select name, doublescored from added_players where doublescored>0 "
+        "order by doublescored desc, (won+drawn+lost) asc, rowid",
+        "select name, doubleconceded from added_players where doubleconceded>0 "
+        "order by doubleconceded desc, (won+drawn+lost) asc, rowid",
+        "select name, activityrating from added_players where activityrating>0 "
+        "order by activityrating desc, rowid",
+    };
+    s.rs = s.db().query(QString::fromLatin1(kQueries[code - 22]));
+    for (; !s.rs.eof(); s.rs.moveNext()) {
+        const QVariant value = s.rs.field(1);
+        rows.push_back({s.rs.field(0).toString(),
+                        code == 24 ? text::formatPattern(value.toDouble(), QStringLiteral("00.00"))
+                                   : storedNumber(value),
+                        QString()});
+    }
+    s.rs.close();
+    return rows;
+}
+
+}  // namespace
+
+RecordListSpec recordListSpec(int code) {
+    RecordListSpec spec;
+    if (code < 0 || code >= static_cast<int>(kCodeTexts.size())) return spec;
+    const CodeText& t = kCodeTexts[static_cast<size_t>(code)];
+    spec.title = QString::fromLatin1(t.title);
+    spec.valueHeader = QString::fromLatin1(t.valueHeader);
+    spec.gamesHeader = QString::fromLatin1(t.gamesHeader);
+    spec.sortColumn = code == 0 ? 3 : 2;
+    if (code == 2 || code == 3)
+        spec.order = RecordOrder::ValueAscending;
+    else if (code >= 22)
+        spec.order = RecordOrder::QueryOrder;
+    return spec;
+}
+
+bool recordListHidesAColumn(int code) { return code == 0 || (code >= 18 && code <= 24); }
+
+std::vector<RecordListRow> recordListRows(int code, int limit) {
+    std::vector<RecordListRow> rows;
+    if (code < 0 || code > 24) return rows;
+    if (code >= 22) return queryRows(code);
+    const QStringList& names = players();
+    // Every element but the last, which is empty.
+    const qsizetype count = names.isEmpty() ? 0 : names.size() - 1;
+
+    if (code <= 12) {
+        const QHash<QString, GameFigures> figures = gameFigures();
+        for (qsizetype i = 0; i < count; ++i) {
+            const QString& name = names.at(i);
+            const GameFigures f = figures.value(nameKey(name));
+            const bool always = code == 0 || code == 5 || code == 6;
+            if (!always && f.games < limit) continue;
+            QString value;
+            switch (code) {
+                case 0:
+                    break;
+                case 1:
+                case 3:
+                    value = ratio(f.goalsFor, f.games, 1);
+                    break;
+                case 2:
+                case 4:
+                    value = ratio(f.goalsAgainst, f.games, 1);
+                    break;
+                case 5:
+                    value = f.games < 1 ? QStringLiteral("0") : whole(f.goalsFor);
+                    break;
+                case 6:
+                    value = f.games < 1 ? QStringLiteral("0") : whole(f.goalsAgainst);
+                    break;
+                case 7:
+                    value = f.games < 1 ? QStringLiteral("0") : whole(f.wins);
+                    break;
+                case 8:
+                    value = f.games < 1 ? QStringLiteral("0") : whole(f.draws);
+                    break;
+                case 9:
+                    value = f.games < 1 ? QStringLiteral("0") : whole(f.losses);
+                    break;
+                case 10:
+                    value = ratio(f.wins, f.games, 100);
+                    break;
+                case 11:
+                    value = ratio(f.draws, f.games, 100);
+                    break;
+                case 12:
+                    value = ratio(f.losses, f.games, 100);
+                    break;
+            }
+            rows.push_back({name, value, whole(f.games)});
+        }
+        return rows;
+    }
+
+    if (code == 13) {
+        const QHash<QString, Tournaments> figures = tournamentFigures();
+        for (qsizetype i = 0; i < count; ++i) {
+            const Tournaments t = figures.value(nameKey(names.at(i)));
+            if (t.won > 0) rows.push_back({names.at(i), whole(t.won), whole(t.played)});
+        }
+        return rows;
+    }
+
+    static const char* const kColumns[] = {"clean",      "clean",      "nogoal",
+                                           "nogoal",     "opponentno", "opponentcountryno",
+                                           "easiestfor", "hardestfor"};
+    const QHash<QString, Stored> figures = storedFigures(QString::fromLatin1(kColumns[code - 14]));
+    for (qsizetype i = 0; i < count; ++i) {
+        const Stored f = figures.value(nameKey(names.at(i)));
+        if (f.games < limit) continue;
+        if ((code == 20 || code == 21) && f.value <= 0) continue;
+        QString value;
+        if (code == 15)
+            value = ratio(f.value, f.games, 100);
+        else if (code == 17)
+            value = f.value < 1 ? QStringLiteral("0") : ratio(f.value, f.games, 100);
+        else
+            value = whole(f.value);
+        rows.push_back({names.at(i), value, whole(f.games)});
+    }
+    return rows;
+}
+
+}  // namespace orvex::windows
