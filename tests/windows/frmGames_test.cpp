@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTimer>
 
 #include "platform/dialogs/Dialogs.h"
+#include "windows/DetailWindow.h"
 #include "windows/WindowsTestSupport.h"
 
 using namespace orvex;
@@ -135,6 +137,14 @@ TEST_F(GamesWindowTest, ExportsCarryTheOrderAndSevenColumns) {
     EXPECT_FALSE(html.contains(QStringLiteral("Chrono")));
     EXPECT_EQ(dialogs.opened.size(), 2u);
     qunsetenv("TEMP");
+}
+
+TEST_F(GamesWindowTest, CloseEndsTheModalWaitAndKeepsTheList) {
+    w.Init(QStringLiteral("Ann"), windows::kAwayGames);
+    QTimer::singleShot(0, &w, [this] { w.chbClose->click(); });
+    windows::showModal(w);
+    EXPECT_TRUE(w.isHidden());
+    EXPECT_EQ(w.grdGames->Rows(), 3);
 }
 
 }  // namespace
