@@ -15,6 +15,7 @@
 
 #include "views/FrameServices.h"
 #include "views/ViewFrame.h"
+#include "webexport/WebExport.h"
 
 namespace orvex::ui {
 class WaitPanel;
@@ -125,9 +126,9 @@ class frmMain : public QWidget, public views::FrameServices {
     void CloseAnimation();
     void showViewAction();
     void chbPlayerHelp_Click(int index);
-    // The hidden bar commands; they come with the web export.
-    void ExportWebSite() {}
-    void ExportToMySql() {}
+    // The hidden bar commands.
+    void ExportWebSite() { webexport::ExportWebSite(*this, this); }
+    void ExportToMySql() { webexport::ExportToMySql(LatestRankMonth); }
 
     ui::WaitPanel* fraWait_ = nullptr;
     bool unloaded_ = false;

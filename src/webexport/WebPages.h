@@ -1,0 +1,64 @@
+#pragma once
+// The texts of the static web site's pages, computed from plain data: the
+// ranking rows of an index page, and for a player's page the cells of the
+// Player Stats grid, the positions grid and the three games grids. No
+// widget and no database here; the export (WebExport.h) gathers the data.
+//
+// Every text that comes from the database or from a grid is escaped for
+// HTML, in attribute values as well. The pages declare ISO-8859-1; they are
+// written as Windows-1252 bytes, a character outside it as "&#N;".
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "platform/text/GridCells.h"
+
+namespace orvex::webexport {
+
+// One row of an index page or of "rank.html", as the database holds it:
+// points is the newest monthly column's value as text ("-1" for a player
+// not ranked that month, empty for a Null).
+struct RankingRow {
+    QString player;
+    QString country;
+    QString points;
+};
+
+// The credit line of every page's footer.
+inline const QString kAuthorName = QStringLiteral("the OrvexStats developers");
+inline const QString kAuthorAddress = QStringLiteral("https://orvexstats.org/");
+
+// "&", "<", ">" and '"' as character references; usable in text and in
+// double-quoted attribute values alike.
+QString webEscape(const QString& text);
+
+// The player's file name without ".html": his name with every blank
+// removed. A character that a file name cannot hold ('/', '\', control
+// characters) is written as '%' and two hex digits, and so is '%' itself,
+// so that different names never share a file through this rule.
+QString webFileName(const QString& player);
+// The file name as it stands in an href: the characters that a URL would
+// read as something else ('%', '#', '?') percent-encoded, then escaped for
+// the attribute. A browser resolves it back to webFileName's file.
+QString webLinkName(const QString& fileName);
+
+// The footer: appVersion and the day of the export in the locale's short
+// date form.
+QString webFooter(const QString& appVersion, const QDate& today);
+
+// "index.html", "indexn.html" and "indexc.html" (the same page; the rows'
+// order makes the difference) and "rank.html". Positions count the rows.
+QString indexPage(const std::vector<RankingRow>& rows, const QString& footer);
+QString rankPage(const std::vector<RankingRow>& rows, const QString& footer);
+
+// A player's page. stats: the label grid grdPlayerStats (every row, label
+// in column 0, value in column 1); positions: grdPos (rows from 1, the
+// tournament in column 0, the place in column 1); games: grdGames of the
+// home, away and equal-teams modes (rows from 1; columns 6, 1, 2, 3, 4).
+QString playerPage(const RankingRow& player, const text::GridCells& stats,
+                   const text::GridCells& positions,
+                   const std::array<const text::GridCells*, 3>& games, const QString& footer);
+
+}  // namespace orvex::webexport
