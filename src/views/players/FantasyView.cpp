@@ -7,6 +7,7 @@
 #include "engine/Session.h"
 #include "platform/ui/WaitPanel.h"
 #include "views/players/RandomSource.h"
+#include "views/players/ResultGrid.h"
 #include "views/players/ScorePrediction.h"
 
 namespace orvex::views {
@@ -195,6 +196,8 @@ void FantasyView::chbFantasyCalc_Click() {
     grdFantasyTable->show();
     sortStandings(table);
     showStandings(table);
+    selectResultHeader(*grdFantasyGames);
+    selectResultHeader(*grdFantasyTable);
 }
 
 void FantasyView::FillFantasyPlayers() {

@@ -6,6 +6,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "views/players/PairAnalysis.h"
 #include "views/players/RandomSource.h"
+#include "views/players/ResultGrid.h"
 
 namespace orvex::views {
 
@@ -86,8 +87,7 @@ void FindPairView::ShowPairAnalysis() {
                 grdPairGames->setTextMatrix(
                     u, c, a.games[static_cast<size_t>(u - 1)][static_cast<size_t>(c)]);
     }
-    // No data row highlighted.
-    grdPairGames->setRow(0);
+    selectResultHeader(*grdPairGames);
     for (const QString& line : a.results) lstPairResults[0]->AddItem(line);
 }
 

@@ -7,7 +7,10 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <chrono>
 
+#include "SampleDb.h"
+#include "engine/Recalculation.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/WaitPanel.h"
@@ -155,6 +158,9 @@ TEST_F(FantasyLeagueTest, TwoRoundsInOrderAndTheTable) {
     EXPECT_FALSE(window->fraWait().isVisible());
     EXPECT_TRUE(view->grdFantasyGames->isVisible());
     EXPECT_TRUE(view->grdFantasyTable->isVisible());
+    // No data row highlighted.
+    for (const ui::FlexGrid* g : {view->grdFantasyGames, view->grdFantasyTable})
+        EXPECT_EQ(std::make_pair(g->Row(), g->RowSel()), std::make_pair(0, 0));
     // The view's controls are back as they were.
     EXPECT_TRUE(view->chbFantasyCalc->isEnabled());
     EXPECT_TRUE(view->chbFantasyLst[0]->isEnabled());
@@ -222,3 +228,59 @@ TEST(FantasyStandings, PointsThenGoalDifference) {
 }
 
 }  // namespace
+
+// A league of the top 20 of a generated sample in two rounds: every game
+// listed once, the table adding up to the games, and quick enough.
+TEST(FantasyLeagueSample, TopTwentyInTwoRounds) {
+    test::TempDir dir;
+    RecordingDialogs dialogs;
+    const QString path = dir.file(QStringLiteral("sample.sqlite"));
+    sample::generate(path, sample::Options{1.0, 5, 2012, 6});
+    engine::session().appFolderOverride = dir.path();
+    test::openSession(path);
+    engine::session().db().setClock([] { return QDateTime(QDate(2012, 6, 20), QTime(12, 0)); });
+    engine::recalculateStatistics(engine::session().db(), engine::session().arrPlayers, 30);
+    mainwindow::frmMain window;
+    window.Form_Load();
+    FantasyView* view = window.fantasy;
+    view->cmbFantasyCountry->setListIndex(
+        view->cmbFantasyCountry->findText(QStringLiteral("- Top 20 -")));
+    view->ChangeFantasySelection(3);
+    const int N = view->lstFantasySelected->ListCount();
+    ASSERT_GE(N, 20);
+    for (int type : {0, 1}) {
+        view->cmbFantasyType->setListIndex(type);
+        const auto start = std::chrono::steady_clock::now();
+        view->chbFantasyCalc_Click();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 10.0);
+        const ui::FlexGrid* games = view->grdFantasyGames;
+        ASSERT_EQ(games->Rows() - 1, type == 0 ? N * (N - 1) : N * (N - 1) / 2);
+        qint64 goals = 0;
+        for (int r = 1; r < games->Rows(); ++r)
+            goals += games->TextMatrix(r, 2).toInt() + games->TextMatrix(r, 3).toInt();
+        const ui::FlexGrid* table = view->grdFantasyTable;
+        ASSERT_EQ(table->Rows(), N + 1);
+        qint64 w = 0, d = 0, l = 0, gf = 0, ga = 0;
+        int previousPts = 1 << 30;
+        for (int r = 1; r <= N; ++r) {
+            const auto v = [&](int c) { return table->TextMatrix(r, c).toInt(); };
+            EXPECT_EQ(v(0), r);
+            EXPECT_EQ(v(7), 3 * v(2) + v(3));
+            EXPECT_EQ(v(2) + v(3) + v(4), type == 0 ? 2 * (N - 1) : N - 1);
+            EXPECT_LE(v(7), previousPts);
+            previousPts = v(7);
+            w += v(2);
+            d += v(3);
+            l += v(4);
+            gf += v(5);
+            ga += v(6);
+        }
+        EXPECT_EQ(w, l);
+        EXPECT_EQ(d % 2, 0);
+        EXPECT_EQ(gf, goals);
+        EXPECT_EQ(ga, goals);
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}

@@ -87,6 +87,8 @@ TEST_F(FindPairViewTest, HeadToHeadOfTwoPlayers) {
                            "Biggest win for Bob: Bob - Ann : 3 - 0 (Milan Cup)",
                            "Last games (up to 10): WDWLW", "Head to head form: Ann"}));
     EXPECT_EQ(view->lblPairResults[0]->text(), QStringLiteral("Results"));
+    EXPECT_EQ(std::make_pair(view->grdPairGames->Row(), view->grdPairGames->RowSel()),
+              std::make_pair(0, 0));
     EXPECT_FALSE(engine::session().rs.isOpen());
 
     // Seen from the other side, and the panel replaced whole.
