@@ -1,13 +1,19 @@
 #include "views/players/MiscStatsView.h"
 
 #include "views/players/MiscFigures.h"
+#include "windows/DetailWindow.h"
+#include "windows/frmTop.h"
 
 namespace orvex::views {
 
 namespace {
 // The record list window (frmTop) for one RecordStatType code, shown
 // modally without an owner and unloaded afterwards.
-void showRecordList(qint16 code) { (void)code; }
+void showRecordList(qint16 code) {
+    windows::frmTop window;
+    window.Init(code);
+    windows::showModal(window);
+}
 
 void fillGames(ui::FlexGrid* grid, const std::vector<ListedGame>& games) {
     ui::FlexGrid::FillGuard fill(*grid);

@@ -8,6 +8,8 @@
 #include "engine/TournamentNames.h"
 #include "views/tournaments/TournamentReads.h"
 #include "views/tournaments/TournamentsView.h"
+#include "windows/DetailWindow.h"
+#include "windows/frmShowPic.h"
 
 namespace orvex::views {
 
@@ -61,9 +63,10 @@ QStringList distinctValues(const QString& sql, const QVariantList& params) {
 }  // namespace
 
 void ShowDiagramViewer(const QString& bitmap, const QString& caption) {
-    // The diagram viewer comes with the detail windows.
-    (void)bitmap;
-    (void)caption;
+    // Shown without an owner, as the Groningen diagrams always were.
+    windows::frmShowPic viewer;
+    viewer.Init(bitmap, caption);
+    windows::showModal(viewer);
 }
 
 void TournamentsView::connectHandlers() {

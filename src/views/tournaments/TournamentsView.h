@@ -102,8 +102,8 @@ class TournamentsView : public ViewFrame {
     void showPanel(QWidget* panel);
 };
 
-// The diagram viewer on a bitmap of the program's resources; it opens
-// nothing until the detail windows bring frmShowPic.
+// The diagram viewer frmShowPic on a bitmap of the program's resources,
+// shown modally without an owner.
 void ShowDiagramViewer(const QString& bitmap, const QString& caption);
 
 }  // namespace orvex::views

@@ -3,6 +3,9 @@
 #include "engine/Queries.h"
 #include "engine/Session.h"
 #include "engine/TournamentNames.h"
+#include "windows/DetailWindow.h"
+#include "windows/frmMedals.h"
+#include "windows/frmShowPic.h"
 
 namespace orvex::views {
 
@@ -12,15 +15,10 @@ const QString kAllPlayers = QStringLiteral("<all players>");
 // The diagram viewer (frmShowPic) with one of the pictures the program
 // carries, shown modally over the main window.
 void showTreeDiagram(QWidget* owner, const QString& resource, const QString& caption) {
-    (void)owner;
-    (void)resource;
-    (void)caption;
+    windows::frmShowPic viewer(owner);
+    viewer.Init(resource, caption);
+    windows::showModal(viewer);
 }
-
-// The medal table of all World Cups (frmMedals): its Init builds the table,
-// then it is shown modally over the main window.
-void initMedalsTable() {}
-void showMedalsTable(QWidget* owner) { (void)owner; }
 
 // Row 0, column 0 current, the selection reaching the last column.
 void selectHeaderRow(ui::FlexGrid* grid) {
@@ -163,13 +161,16 @@ void WorldCupsView::chbWC_Click(int index) {
 }
 
 void WorldCupsView::chbWCMedals_Click() {
+    // The medal table of all World Cups: its Init builds the table, then it
+    // is shown modally over the main window.
+    windows::frmMedals medals(window());
     {
         ui::WaitCursor hourglass;
         ui::letPendingMessagesRun();
         ui::letPendingMessagesRun();
-        initMedalsTable();
+        medals.Init();
     }
-    showMedalsTable(window());
+    windows::showModal(medals);
 }
 
 }  // namespace orvex::views

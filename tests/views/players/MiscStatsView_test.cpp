@@ -14,6 +14,8 @@
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
 #include "views/players/MiscFigures.h"
+#include "windows/DetailWindow.h"
+#include "windows/frmTop.h"
 
 using namespace orvex;
 using views::MiscStatsView;
@@ -249,6 +251,21 @@ TEST_F(MiscStatsViewTest, RecordListForTheSelectedRow) {
     // A double-click on the other grids opens nothing.
     for (int i = 0; i < 3; ++i) emit view->grdMisc[static_cast<size_t>(i)]->DblClick();
     EXPECT_EQ(opened, (std::vector<qint16>{0, 10, 10}));
+}
+
+TEST_F(MiscStatsViewTest, ListAllOpensTheRecordListWithoutOwner) {
+    open(kGames);
+    QStringList shown;
+    windows::setModalRunner([&](QDialog& w) {
+        auto* list = qobject_cast<windows::frmTop*>(&w);
+        ASSERT_NE(list, nullptr);
+        shown << QString::number(list->StatType) + QLatin1Char('|') + list->Label1->text() +
+                     QLatin1Char('|') + QString::number(w.parentWidget() == nullptr);
+    });
+    view->grdMisc[3]->setRow(7);
+    view->chbMiscTop->click();
+    windows::setModalRunner({});
+    EXPECT_EQ(shown, QStringList({"7|Wins|1"}));
 }
 
 // The figures over the default sample's 30,000 games stay quick.

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/TournamentNames.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/Twips.h"
+#include "windows/DetailWindow.h"
+#include "windows/frmShowPic.h"
 
 using namespace orvex;
 using views::TournamentsView;
@@ -318,6 +321,26 @@ TEST_F(TournamentsViewTest, GroningenPanelOverTheUsualGames) {
     choose(QStringLiteral("Athens Open"));
     EXPECT_EQ(panelShown(), QString());
     EXPECT_FALSE(view->fraTournaments[0]->isHidden());
+}
+
+TEST(GroningenDiagrams, ViewerOpensUnownedOnEveryRoundsBitmap) {
+    ui::setTwipsPerPixel(15);
+    QStringList shown;
+    windows::setModalRunner([&](QDialog& w) {
+        auto* viewer = qobject_cast<windows::frmShowPic*>(&w);
+        ASSERT_NE(viewer, nullptr);
+        shown << w.windowTitle() + QLatin1Char('|') + QString::number(viewer->Picture1->width()) +
+                     QLatin1Char('x') + QString::number(viewer->Picture1->height()) +
+                     QLatin1Char('|') + QString::number(w.parentWidget() == nullptr);
+    });
+    for (const engine::GroningenRound& round : engine::groningenRounds())
+        views::ShowDiagramViewer(QString::fromLatin1(round.bitmap),
+                                 QString::fromLatin1(engine::kGroningenViewerCaption));
+    windows::setModalRunner({});
+    ui::setTwipsPerPixel(0);
+    EXPECT_EQ(shown, QStringList({"Groningen Cup|954x300|1", "Groningen Cup|638x302|1",
+                                  "Groningen Cup|328x290|1", "Groningen Cup|618x300|1",
+                                  "Groningen Cup|732x348|1"}));
 }
 
 TEST_F(TournamentsViewTest, MilanOnItsDayHasItsPanelOtherwiseALeague) {

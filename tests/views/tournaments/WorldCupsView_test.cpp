@@ -10,6 +10,9 @@
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/Twips.h"
+#include "windows/DetailWindow.h"
+#include "windows/frmMedals.h"
+#include "windows/frmShowPic.h"
 
 using namespace orvex;
 using views::WorldCupsView;
@@ -287,9 +290,26 @@ TEST_F(WorldCupsViewTest, TreeButtonsByWorldCup) {
     EXPECT_EQ(views::worldCupTreeResource(2, 1), QStringLiteral("wc2plout"));
     // The playout tree is captioned a playoff tree too.
     EXPECT_EQ(views::worldCupTreeCaption(2), QStringLiteral("World Cup 2: Playoff tree"));
+    // The tree and the medal table open modally over the main window.
+    QStringList shown;
+    windows::setModalRunner([&](QDialog& w) {
+        QString what = w.objectName() + QLatin1Char('|') + w.windowTitle() + QLatin1Char('|') +
+                       QString::number(w.parentWidget() == window.get());
+        if (auto* viewer = qobject_cast<windows::frmShowPic*>(&w))
+            what += QLatin1Char('|') + QString::number(viewer->Picture1->width());
+        if (auto* medals = qobject_cast<windows::frmMedals*>(&w))
+            what += QLatin1Char('|') + medals->grdMedals->TextMatrix(0, 2);
+        shown << what;
+    });
     choose(2);
     view->chbWC[1]->click();
+    choose(1);
+    view->chbWC[0]->click();
     view->chbWCMedals->click();
+    windows::setModalRunner({});
+    EXPECT_EQ(shown, QStringList({"frmShowPic|World Cup 2: Playoff tree|1|932",
+                                  "frmShowPic|World Cup 1: Playoff tree|1|930",
+                                  "frmMedals|World Cup Medals|1|Gold"}));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
