@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <chrono>
+#include <functional>
 
 #include "SampleDb.h"
 #include "engine/Recalculation.h"
@@ -205,6 +206,50 @@ TEST_F(FantasyLeagueTest, OneParticipant) {
     EXPECT_EQ(random.reseeds, 0);
     // No pairing to play: the wait box stays empty.
     EXPECT_TRUE(window->fraWait().txtWait->text().isEmpty());
+}
+
+// Looks at the window at every draw of the prediction.
+class WatchingRandom : public views::ScriptedRandom {
+  public:
+    std::function<void()> onDraw;
+    float Rnd() override {
+        if (onDraw) onDraw();
+        return views::ScriptedRandom::Rnd();
+    }
+};
+
+TEST_F(FantasyLeagueTest, WhileTheLeagueIsPlayed) {
+    for (const char* p : {"Ann", "Bob", "Cid"}) add(QString::fromLatin1(p));
+    WatchingRandom random;
+    QStringList pairings;
+    bool consistent = true;
+    random.onDraw = [&] {
+        // The panel names the pairing; the grids are hidden, and nothing of
+        // the view can start another league or change the participants.
+        const QString shown = window->fraWait().txtWait->text();
+        if (pairings.isEmpty() || pairings.last() != shown) pairings << shown;
+        consistent = consistent && !window->fraWait().isHidden() &&
+                     view->grdFantasyGames->isHidden() && view->grdFantasyTable->isHidden() &&
+                     !view->chbFantasyCalc->isEnabled() && !view->lstFantasySelected->isEnabled() &&
+                     !view->cmbFantasyCountry->isEnabled() && !view->cmbFantasyType->isEnabled();
+        for (QPushButton* b : view->chbFantasyLst) consistent = consistent && !b->isEnabled();
+    };
+    view->chbFantasyCalc_Click();
+    EXPECT_TRUE(consistent);
+    EXPECT_EQ(pairings, QStringList({"Ann vs Bob", "Ann vs Cid", "Bob vs Cid"}));
+    EXPECT_TRUE(window->fraWait().isHidden());
+    EXPECT_TRUE(view->chbFantasyCalc->isEnabled());
+
+    // The window begins to close while messages run: the league stops
+    // after the pairings under way, and the view is left usable.
+    random.onDraw = [&] { window->ReadyFlag = 0; };
+    view->chbFantasyCalc_Click();
+    EXPECT_EQ(gridRows(view->grdFantasyGames),
+              QStringList({"Ann|Bob|0|0", "Bob|Ann|0|0", "Ann|Cid|0|0", "Cid|Ann|0|0"}));
+    EXPECT_TRUE(window->fraWait().isHidden());
+    EXPECT_FALSE(view->grdFantasyGames->isHidden());
+    EXPECT_TRUE(view->chbFantasyCalc->isEnabled());
+    window->ReadyFlag = 1;
 }
 
 TEST(FantasyStandings, PointsThenGoalDifference) {
