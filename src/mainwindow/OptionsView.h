@@ -33,7 +33,38 @@ class OptionsView : public views::ViewFrame {
     // controls (a copy that changes a value enables Apply again).
     void onShow();
 
+    // "Apply": the options into the settings, the settings file saved. A
+    // minimum number of games that is no number from 0 to 32767 (after
+    // rounding halves to even) applies nothing and says so.
+    void chbApplyOptions_Click();
+    // "DB Update (file)": another database file for the next start, saved,
+    // then the main window unloaded (the program ends).
+    void chbChangeDB_Click();
+    // "Force Recalc": after the confirmation the recalculation and restart
+    // run from the event loop, once this press has been handled.
+    void chbDBRecalc_Click();
+    // The hover help, x and y in twips in the box's own coordinates. The
+    // box under the pointer holds a capture of our own (no mouse grab), which
+    // it gives up when the pointer leaves it.
+    void chkOpt_MouseMove(int index, double x, double y);
+    void chkOpt_MouseUp(int index, double x, double y);
+
+    // The help text of check box index, and the info box's text when the
+    // pointer is on none of them.
+    static QString optionHelpText(int index);
+    static QString defaultInfoText();
+
     void layoutView(double W, double H) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    int indexOfBox(const QObject* watched) const;
+    void setButtonsEnabled(bool enabled);
+
+    // The box holding the hover capture, -1 none.
+    int optCapture_ = -1;
 };
 
 }  // namespace orvex::mainwindow

@@ -14,6 +14,7 @@
 #include "engine/Settings.h"
 #include "engine/Upkeep.h"
 #include "mainwindow/ExportMenu.h"
+#include "mainwindow/InfoBox.h"
 #include "mainwindow/OptionsView.h"
 #include "mainwindow/StatusBar.h"
 #include "platform/text/Numbers.h"
@@ -148,8 +149,7 @@ void frmMain::buildViews() {
             QPushButton* help =
                 views::newButton(f, QStringLiteral("chbPlayerHelp"), QStringLiteral("i"),
                                  W - 315 - 60, 60, 315, 195, t.help);
-            if (t.help == 1 || t.help == 5 || t.help == 6)
-                help->setToolTip(QStringLiteral("Click to see info about the current frame"));
+            help->setToolTip(infoButtonToolTip(t.help));
             chbPlayerHelp[static_cast<size_t>(t.help)] = help;
             f->chbPlayerHelp = help;
             connect(help, &QPushButton::clicked, this,
@@ -332,48 +332,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 QString frmMain::infoText(int index) const {
     const engine::Settings& st = engine::session().settings;
-    switch (index) {
-        case 0:
-            return QStringLiteral(
-                "Select a player from the list or type his name in the text box below and hit the "
-                "'>' button to view his stats");
-        case 1: {
-            QString text = QStringLiteral(
-                "Select a tournament from the list to view the final table and the results. ");
-            if (tournaments->cmbTournamentFilter->isEnabled())
-                text += QStringLiteral("Use the filter to limit the tournaments displayed");
-            return text;
-        }
-        case 2:
-            return QStringLiteral(
-                "Select two players from the list to the left and click on the '>' button to view "
-                "an analysis of their head-to-head games");
-        case 3:
-            return QStringLiteral(
-                       "The minimum number of games for a player to be included in the individual "
-                       "record calculation is ") +
-                   QString::number(st.gameLimit);
-        case 4:
-            return (st.optRankingFilter == 0
-                        ? QStringLiteral("All Orvex players are included in the rankings table")
-                        : QStringLiteral(
-                              "Only active players are included in the rankings table")) +
-                   QStringLiteral(". To change this, use the 'Options' dialog");
-        case 5:
-            return QStringLiteral(
-                "This is a just for fun option. Select a number of players to participate in a "
-                "fantasy league and click on 'start' to see their predicted results");
-        case 6:
-            return QStringLiteral(
-                "Select the WC from the left dropdown list and the phase from the right one. Use "
-                "the player filter to see the game of a specific player or all of them.");
-        case 7:
-            return QStringLiteral(
-                "Select a country from the list to see the cummulative statistics of every player "
-                "from it.");
-        default:
-            return {};
-    }
+    return infoBoxText(
+        index, {st.gameLimit, st.optRankingFilter, tournaments->cmbTournamentFilter->isEnabled()});
 }
 
 void frmMain::chbPlayerHelp_Click(int index) {

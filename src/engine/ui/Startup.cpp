@@ -10,6 +10,7 @@
 #include <QTime>
 #include <QWidget>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "engine/Connection.h"
@@ -40,6 +41,9 @@ struct Run {
     // The last recalculation failed: the stored statistics are not current,
     // and the stamp saved must not claim they are.
     bool recalculationFailed = false;
+    // The restart follows a forced recalculation that succeeded: the
+    // statistics are current for the file as it is now.
+    bool freshlyRecalculated = false;
 };
 
 Run& run() {
@@ -176,6 +180,15 @@ void startUp() {
     setDefaultSettings();
     if (QFileInfo::exists(settingsFilePath())) LoadSettings();
     if (st.timesRan < 32767) ++st.timesRan;
+    // Whatever line 7 held (a changed games limit, another day), the
+    // statistics were made just now: no question, and the stamp saved is the
+    // file's own, so that the next start does not ask either.
+    if (std::exchange(run().freshlyRecalculated, false)) {
+        if (const auto stamp = computeStamp(st.dbPath)) {
+            st.dbStamp = *stamp;
+            s.statsCurrent = true;
+        }
+    }
 
     if (!QFileInfo(st.dbPath).isFile()) {
         Dialogs::current().info(
@@ -262,14 +275,20 @@ void RecalculateAndRestart() {
         ~Done() { --counter; }
     } done{r.restarting};
 
+    // The window goes whether shown or not, and the connection with it
+    // before the new one opens.
     if (MainWindowHost* host = r.current.get()) {
-        if (host->isVisible()) host->unload();
+        host->unload();
         retire(host);
     }
+    CloseDatabase();
     letPendingMessagesRun();
     OpenDatabase();
     letPendingMessagesRun();
-    if (!recalculate()) r.recalculationFailed = true;
+    if (recalculate())
+        r.freshlyRecalculated = true;
+    else
+        r.recalculationFailed = true;
     Main();
 }
 

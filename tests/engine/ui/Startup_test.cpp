@@ -50,6 +50,7 @@ class TestHost : public MainWindowHost {
         visible_ = true;
     }
     bool isVisible() const override { return visible_; }
+    void hide() { visible_ = false; }
     void unload() override {
         log_->events << QStringLiteral("unload");
         visible_ = false;
@@ -398,6 +399,44 @@ TEST_F(StartupTest, RecalculateAndRestartLoadsANewMainWindow) {
     currentMainWindow()->unload();
     EXPECT_EQ(currentMainWindow(), nullptr);
     EXPECT_FALSE(session().conn);
+}
+
+TEST_F(StartupTest, RecalculateAndRestartTakesTheNewStatisticsAsCurrent) {
+    makeTournamentDatabase(dbFile(), true);
+    start();  // the first start writes an empty stamp
+    ASSERT_EQ(iniLines().value(6), QString());
+    dialogs.messages.clear();
+    RecalculateAndRestart();
+    // Just recalculated: no question, and the stamp of the file as it is.
+    EXPECT_TRUE(titles().isEmpty()) << titles().join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(recalculations, 1);
+    EXPECT_EQ(iniLines().value(6), QStringLiteral("3.424/1/2012150112") + dbFile());
+    start();
+    EXPECT_TRUE(titles().isEmpty());
+    EXPECT_EQ(recalculations, 1);
+
+    // A failed recalculation stamps nothing: the next start offers it again.
+    recalculationSucceeds = false;
+    dialogs.messages.clear();
+    RecalculateAndRestart();
+    EXPECT_EQ(recalculations, 2);
+    EXPECT_EQ(iniLines().value(6), QString());
+}
+
+TEST_F(StartupTest, RecalculateAndRestartUnloadsAHiddenWindowToo) {
+    makeTournamentDatabase(dbFile(), true);
+    start();
+    currentMainWindow()->unload();  // hidden, and the run ended
+    ASSERT_EQ(currentMainWindow(), nullptr);
+    start();
+    auto* host = static_cast<TestHost*>(currentMainWindow());
+    ASSERT_NE(host, nullptr);
+    log = WindowLog{};
+    // Hidden without its unload (minimised to nothing, say).
+    host->hide();
+    RecalculateAndRestart();
+    EXPECT_EQ(log.events, QStringList({QStringLiteral("unload"), QStringLiteral("load"),
+                                       QStringLiteral("show")}));
 }
 
 TEST_F(StartupTest, TheDatabaseDialogAnswersOnlyWithAnExistingFile) {
