@@ -1,0 +1,302 @@
+// The web export and the database copy command run from the main window's
+// hidden bar buttons on a hand-made database and on a generated sample:
+// the files, their order of rows, the player pages made from the Player
+// Stats view and the positions and games windows, and the failures.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include "SampleDb.h"
+#include "mainwindow/MainWindowTestSupport.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/text/TextFile.h"
+#include "platform/ui/Controls.h"
+#include "views/players/PlayerStatsView.h"
+#include "webexport/WebPages.h"
+#include "windows/DetailWindow.h"
+#include "windows/frmGames.h"
+#include "windows/frmPositions.h"
+
+using namespace orvex;
+
+namespace {
+
+// The players linked from a page, in its order.
+QStringList linkedPlayers(const QString& page) {
+    QStringList names;
+    const QString marker = QStringLiteral("<a href=\"players/");
+    for (qsizetype at = page.indexOf(marker); at >= 0; at = page.indexOf(marker, at + 1)) {
+        const qsizetype start = page.indexOf(QStringLiteral(".html\">"), at) + 7;
+        names << page.mid(start, page.indexOf(QStringLiteral("</a>"), start) - start);
+    }
+    return names;
+}
+
+class WebExportTest : public ::testing::Test {
+  protected:
+    void SetUp() override { open(test::smallTournamentDatabase()); }
+    void open(const QString& sql) {
+        window.reset();
+        test::useDatabase(dir, sql);
+        engine::session().clock = [] { return QDateTime(QDate(2012, 6, 1), QTime(12, 0)); };
+        window = std::make_unique<mainwindow::frmMain>();
+        window->Form_Load();
+    }
+    void TearDown() override {
+        windows::setModalRunner({});
+        window.reset();
+        engine::session().clock = {};
+        engine::resetSession();
+    }
+    QString site(const QString& name) const { return dir.file(QStringLiteral("web/") + name); }
+    // A page as the browser reads it: Windows-1252, one line ended by CR LF.
+    QString page(const QString& name) const {
+        const QByteArray bytes = test::readAll(site(name));
+        EXPECT_TRUE(bytes.endsWith("</body></html>\r\n")) << name.toStdString();
+        EXPECT_EQ(bytes.count('\n'), 1) << name.toStdString();
+        return text::fromCp1252(bytes.chopped(2));
+    }
+
+    test::TempDir dir;
+    RecordingDialogs dialogs;
+    std::unique_ptr<mainwindow::frmMain> window;
+};
+
+TEST_F(WebExportTest, IndexPagesListEveryPlayerInTheirOrder) {
+    window->chbBar_Click(9);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.opened.empty());
+    const QStringList all = {"Ann", "Bob", "Cid", "Dan", "Eve", "Fay"};
+    // Newest column R0112: Bob 130, Ann 120, Cid 80, Eve 75, Dan 60, Fay -1.
+    EXPECT_EQ(linkedPlayers(page(QStringLiteral("index.html"))),
+              QStringList({"Bob", "Ann", "Cid", "Eve", "Dan", "Fay"}));
+    EXPECT_EQ(linkedPlayers(page(QStringLiteral("indexn.html"))), all);
+    // Fay has no country (Null sorts first): an empty flag name.
+    const QString byCountry = page(QStringLiteral("indexc.html"));
+    EXPECT_EQ(linkedPlayers(byCountry), QStringList({"Fay", "Bob", "Ann", "Cid", "Dan", "Eve"}));
+    EXPECT_TRUE(byCountry.contains(QStringLiteral(
+        "<tr><td>1</td><td><img width=24 height=16 src=\"flags/.jpg\" alt=\"\"></td><td><a "
+        "href=\"players/Fay.html\">Fay</a></td><td>-1</td></tr>")));
+    // In name order the first row is 1 whatever his points.
+    EXPECT_TRUE(page(QStringLiteral("indexn.html"))
+                    .contains(QStringLiteral(
+                        "<tr><td>1</td><td><img width=24 height=16 src=\"flags/GR.jpg\" "
+                        "alt=\"GR\"></td><td><a href=\"players/Ann.html\">Ann</a></td><td>120</"
+                        "td></tr>")));
+    EXPECT_TRUE(page(QStringLiteral("index.html"))
+                    .contains(QStringLiteral("alt=\"O'Land\"></td><td><a "
+                                             "href=\"players/Eve.html\">Eve</a></td><td>75</td>")));
+    EXPECT_TRUE(page(QStringLiteral("index.html"))
+                    .endsWith(QStringLiteral("<div>Exported on 01/06/2012</div><div>Created by "
+                                             "<a href=\"") +
+                              webexport::kAuthorAddress + QStringLiteral("\">") +
+                              webexport::kAuthorName +
+                              QStringLiteral("</a></div></div></body></html>")));
+}
+
+TEST_F(WebExportTest, RankPageListsActivePlayersWithMoreThanOneStanding) {
+    // Cid has one standing; Eve and Fay none. Dan's activity makes him
+    // inactive in the second run.
+    window->chbBar_Click(9);
+    const QString rank = page(QStringLiteral("rank.html"));
+    EXPECT_EQ(linkedPlayers(rank), QStringList({"Bob", "Ann", "Dan"}));
+    EXPECT_TRUE(rank.contains(QStringLiteral(
+        "<tr><td>3</td><td><img width=24 height=16 src=\"flags/GR.jpg\" alt=\"GR\"></td><td><a "
+        "href=\"players/Dan.html\">Dan</a></td><td>60</td></tr></table>")));
+
+    engine::session().db().execute(QStringLiteral("update rankings set activity = 25 where player = 'Dan'"));
+    engine::session().db().execute(QStringLiteral("update rankings set activity = 24 where player = 'Bob'"));
+    window->chbBar_Click(9);
+    EXPECT_EQ(linkedPlayers(page(QStringLiteral("rank.html"))), QStringList({"Bob", "Ann"}));
+}
+
+TEST_F(WebExportTest, PlayerPagesCopyTheViewAndTheWindows) {
+    // A games window that the Player Stats view kept loaded goes with the
+    // export.
+    windows::setModalRunner([](QDialog&) {});
+    views::PlayerStatsView& view = *window->playerStats;
+    view.txtPlayer->setText(QStringLiteral("Ann"));
+    view.ShowPlayerStats();
+    view.chbPlayerGames->click();
+    ASSERT_NE(window->findChild<windows::frmGames*>(QStringLiteral("frmGames")), nullptr);
+
+    window->chbBar_Click(9);
+    EXPECT_EQ(window->findChild<windows::frmGames*>(), nullptr);
+    EXPECT_EQ(window->findChild<windows::frmPositions*>(), nullptr);
+    for (const char* name : {"Ann", "Bob", "Cid", "Dan", "Eve", "Fay"})
+        EXPECT_TRUE(QFile::exists(site(QStringLiteral("players/%1.html").arg(QLatin1String(name)))))
+            << name;
+
+    const QString ann = page(QStringLiteral("players/Ann.html"));
+    EXPECT_TRUE(ann.contains(QStringLiteral(
+        "<h1>Player stats</h1><table style=\"width: 420px;\"><tr><td><b>Country</b></td><td>GR</"
+        "td></tr><tr><td><b>Rankings Points</b></td><td>120</td></tr>")));
+    // Every row of the stats grid, as the view showed Ann.
+    views::PlayerStatsView fresh(*window, nullptr);
+    const auto labels = views::PlayerStatsView::rowLabels();
+    const auto values = views::PlayerStatsView::statLines(views::PlayerStatsView::LoadPlayerRecord(QStringLiteral("Ann")));
+    QString rows;
+    for (size_t k = 0; k < labels.size(); ++k)
+        rows += QStringLiteral("<tr><td><b>") + webexport::webEscape(QString::fromLatin1(labels[k])) +
+                QStringLiteral("</b></td><td>") + webexport::webEscape(values[k]) +
+                QStringLiteral("</td></tr>");
+    EXPECT_TRUE(ann.contains(QStringLiteral("<td>120</td></tr>") + rows + QStringLiteral("</table>")));
+    EXPECT_EQ(ann.count(QStringLiteral("<tr><td><b>")), 30);
+    EXPECT_TRUE(ann.contains(QStringLiteral(
+        "<h1>Ranking points progress</h1><img src=\"Ann.gif\" > <h1>Tournaments played</h1><table "
+        "style=\"width: 300px;\"><tr><th>Tournament</th><th>Position</th></tr><tr><td>Athens "
+        "Open</td><td>1 / 3</td></tr><tr><td>Milan Cup</td><td>2 / 4</td></tr><tr><td>World Cup "
+        "I</td><td>1 / 16</td></tr></table>")));
+    const QString header = QStringLiteral(
+        "</h1><table style=\"width: 520px;\"><tr><th>Tournament</th><th>Team A</th><th>Team "
+        "B</th><th>A</th><th>B</th></tr>");
+    const QString game = QStringLiteral(
+        "<tr><td>Athens Open</td><td>Ann</td><td>Bob</td><td>2</td><td>1</td></tr>");
+    EXPECT_TRUE(ann.contains(QStringLiteral("<h1>Team A games") + header + game +
+                             QStringLiteral("</table><h1>Team B games") + header +
+                             QStringLiteral("</table><h1>Team N games") + header +
+                             QStringLiteral("</table><div id=\"footer\">")));
+    const QString bob = page(QStringLiteral("players/Bob.html"));
+    EXPECT_TRUE(bob.contains(QStringLiteral("<h1>Team B games") + header + game +
+                             QStringLiteral("</table>")));
+    // A player without statistics gets what the view shows for him, and
+    // empty tables under their headers.
+    const QString eve = page(QStringLiteral("players/Eve.html"));
+    EXPECT_EQ(eve.count(QStringLiteral("<td>&lt;no player&gt;</td>")), 28);
+    EXPECT_TRUE(eve.contains(QStringLiteral("<th>Position</th></tr></table>")));
+    EXPECT_EQ(eve.count(header + QStringLiteral("</table>")), 3);
+
+    // The view shows the last player of the stored order.
+    EXPECT_EQ(view.txtPlayer->text(), QStringLiteral("Fay"));
+    EXPECT_EQ(ui::tag(view.txtPlayer), QStringLiteral("Fay"));
+    EXPECT_EQ(view.Label2_1->text(), QStringLiteral("< no player selected >"));
+    EXPECT_FALSE(engine::session().rs.isOpen());
+}
+
+TEST_F(WebExportTest, NamesWithBlanksAndMarkupShareFilesAndAreEscaped) {
+    open(test::smallTournamentDatabase() + QStringLiteral(R"SQL(
+insert into rankings values
+  (7, 'Tom & Jerry', 'A<B', null, 1, null, null, -1, -1, -1, 10),
+  (8, 'Tom &Jerry', 'GR', null, 1, null, null, -1, -1, -1, 11);
+insert into tables values ('Athens Open', 4, 'Tom & Jerry', 3, 0, 0, 3, 0, 9, 0, 1);
+)SQL"));
+    window->chbBar_Click(9);
+    const QString index = page(QStringLiteral("indexn.html"));
+    EXPECT_TRUE(index.contains(QStringLiteral(
+        "<img width=24 height=16 src=\"flags/A&lt;B.jpg\" alt=\"A&lt;B\"></td><td><a "
+        "href=\"players/Tom&amp;Jerry.html\">Tom &amp; Jerry</a>")));
+    EXPECT_TRUE(index.contains(
+        QStringLiteral("<a href=\"players/Tom&amp;Jerry.html\">Tom &amp;Jerry</a>")));
+    // One file, written for the later of the two in stored order.
+    const QString shared = page(QStringLiteral("players/Tom&Jerry.html"));
+    EXPECT_TRUE(shared.contains(QStringLiteral("<title>Stats for Tom &amp;Jerry</title>")));
+    EXPECT_TRUE(shared.contains(QStringLiteral("<td><b>Country</b></td><td>GR</td>")));
+    EXPECT_EQ(QDir(site(QStringLiteral("players"))).entryList(QDir::Files).size(), 7);
+}
+
+TEST_F(WebExportTest, NoMonthlyColumnLeavesThePointsEmpty) {
+    open(QStringLiteral(R"SQL(
+create table rankings (r integer, player text collate nocase, country text collate nocase,
+  firstplayed text, activity integer, profile text, address text);
+insert into rankings values (1, 'Zed', 'GR', null, 1, null, null), (2, 'Abe', 'GB', null, 1, null, null);
+create table tables (tournament text, p integer, player text, g integer, w integer, d integer,
+  l integer, gs integer, gc integer, pts integer, chrono integer);
+create table scores (id integer primary key, tournament text, phase text, "TEAM A" text,
+  "TEAM B" text, A integer, B integer, EXTRA text);
+create table "tournament players" (tournament text, "date" text, country text, chrono integer,
+  players integer, equalteams integer, "Cup?" integer);
+)SQL"));
+    window->chbBar_Click(9);
+    window->chbBar_Click(10);
+    EXPECT_TRUE(dialogs.messages.empty());
+    const QString index = page(QStringLiteral("index.html"));
+    EXPECT_EQ(linkedPlayers(index), QStringList({"Abe", "Zed"}));
+    EXPECT_TRUE(index.contains(QStringLiteral("Zed</a></td><td></td></tr>")));
+    EXPECT_EQ(linkedPlayers(page(QStringLiteral("rank.html"))), QStringList());
+    EXPECT_TRUE(QFile::exists(site(QStringLiteral("players/Zed.html"))));
+}
+
+TEST_F(WebExportTest, APageThatCannotBeWrittenStopsTheExport) {
+    // A folder in the place of Cid's page: Ann's and Bob's pages are
+    // written, the export stops at Cid's with a message.
+    ASSERT_TRUE(QDir().mkpath(site(QStringLiteral("players/Cid.html"))));
+    window->chbBar_Click(9);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Error!"));
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("Cid.html")));
+    EXPECT_TRUE(QFile::exists(site(QStringLiteral("players/Bob.html"))));
+    EXPECT_FALSE(QFile::exists(site(QStringLiteral("players/Dan.html"))));
+    EXPECT_TRUE(QFile::exists(site(QStringLiteral("rank.html"))));
+    EXPECT_EQ(window->playerStats->txtPlayer->text(), QStringLiteral("Cid"));
+}
+
+TEST_F(WebExportTest, ASiteFolderThatCannotBeMadeWritesNothing) {
+    QFile blocker(site(QString()).chopped(1));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    window->chbBar_Click(9);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("could not be created")));
+    EXPECT_EQ(window->playerStats->txtPlayer->text(), QString());
+}
+
+TEST_F(WebExportTest, OldPagesAreReplaced) {
+    ASSERT_TRUE(QDir().mkpath(site(QStringLiteral("players"))));
+    QFile old(site(QStringLiteral("players/Ann.html")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'x'));
+    old.close();
+    window->chbBar_Click(9);
+    EXPECT_FALSE(test::readAll(site(QStringLiteral("players/Ann.html"))).contains('x' + QByteArray(10, 'x')));
+}
+
+TEST_F(WebExportTest, CopyCommandRunsItsQueryAndWritesNothing) {
+    window->chbBar_Click(10);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(engine::session().rs.isOpen());
+    EXPECT_FALSE(QFile::exists(site(QString())));
+    // A rejected query reaches the bar's handler like any other failure.
+    window->LatestRankMonth = QStringLiteral("R9999");
+    window->chbBar[10]->click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Error!"));
+    EXPECT_FALSE(engine::session().rs.isOpen());
+}
+
+TEST(WebExportSample, SampleSiteIsWholeAndQuick) {
+    test::TempDir dir;
+    RecordingDialogs dialogs;
+    const QString path = dir.file(QStringLiteral("sample.sqlite"));
+    sample::generate(path, sample::Options{0.05, 7, 2012, 6});
+    engine::session().appFolderOverride = dir.path();
+    test::openSession(path);
+    auto window = std::make_unique<mainwindow::frmMain>();
+    window->Form_Load();
+    const int players = engine::QueryLong(QStringLiteral("select count(*) from rankings"));
+
+    QElapsedTimer timer;
+    timer.start();
+    window->chbBar_Click(9);
+    const qint64 ms = timer.elapsed();
+    EXPECT_TRUE(dialogs.messages.empty());
+    RecordProperty("players", players);
+    RecordProperty("milliseconds", static_cast<int>(ms));
+    EXPECT_LT(ms, 20000);
+
+    const QDir playersDir(dir.file(QStringLiteral("web/players")));
+    const int distinct = engine::QueryLong(
+        QStringLiteral("select count(distinct replace(player, ' ', '')) from rankings"));
+    EXPECT_EQ(playersDir.entryList(QDir::Files).size(), distinct);
+    // Names outside ASCII are single bytes of Windows-1252 in the page.
+    const QByteArray jorg =
+        test::readAll(playersDir.filePath(QStringLiteral("J\u00f6rgM\u00fcller.html")));
+    EXPECT_TRUE(jorg.contains("<title>Stats for J\xf6rg M\xfcller</title>"));
+    EXPECT_TRUE(test::readAll(dir.file(QStringLiteral("web/index.html")))
+                    .contains("<a href=\"players/SeanO'Brien.html\">Sean O'Brien</a>"));
+    window.reset();
+    engine::resetSession();
+}
+
+}  // namespace
