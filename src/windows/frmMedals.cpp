@@ -1,6 +1,7 @@
 #include "windows/frmMedals.h"
 
 #include <QHash>
+#include <QHeaderView>
 #include <algorithm>
 
 #include "engine/Exporters.h"
@@ -67,7 +68,9 @@ std::vector<MedalRow> medalTable() {
 frmMedals::frmMedals(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMedals"));
     setWindowTitle(QStringLiteral("World Cup Medals"));
+    // The design's size is the client area's.
     setFixedWindow(this, 6255, 6300);
+    setFixedSize(ui::twipsToPixels(6255), ui::twipsToPixels(6300));
     grdMedals =
         ui::newControl<ui::FlexGrid>(this, QStringLiteral("grdMedals"), 120, 120, 6015, 5775);
     grdMedals->setFixedRows(1);
@@ -93,9 +96,16 @@ void frmMedals::Init() {
                     QStringLiteral("Silver"), QStringLiteral("Bronze"), QStringLiteral("4th Place"),
                     QStringLiteral("Qtr Finals"), QStringLiteral("Pts")},
                    {0.5, 3.4, 1.1, 1.1, 1.1, 1.1, 1.1, 0});
+    // The headers wrap onto a second line ("4th / Place") in the taller
+    // header row; the narrow rank column shows its numbers whole.
     grdMedals->setWordWrap(true);
-    for (int c = 0; c < grdMedals->Cols(); ++c)
+    grdMedals->setTextElideMode(Qt::ElideNone);
+    grdMedals->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    for (int c = 0; c < grdMedals->Cols(); ++c) {
         grdMedals->setCellAlign(0, c, ui::FlexGrid::AlignCenterCenter);
+        if (QTableWidgetItem* header = grdMedals->horizontalHeaderItem(c))
+            header->setTextAlignment(Qt::AlignCenter | Qt::TextWordWrap);
+    }
     grdMedals->setRowHeight(0, 600);
     ui::letPendingMessagesRun();
     FillMedalTable();

@@ -29,7 +29,10 @@ QString RecordListText(const QString& title, int statType, const text::GridCells
 frmTop::frmTop(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmTop"));
     setWindowTitle(QStringLiteral("All player records"));
+    // The design's size is the client area's: the buttons stand below the
+    // grid's bottom at 4755 twips.
     setFixedWindow(this, 4530, 5100);
+    setFixedSize(ui::twipsToPixels(4530), ui::twipsToPixels(5100));
 
     Label1 = newLabel(this, QStringLiteral("Label1"), QString(), 0, 60, 4515, 315);
     Label1->setAlignment(Qt::AlignCenter);
@@ -37,7 +40,9 @@ frmTop::frmTop(QWidget* parent) : QDialog(parent) {
     bold.setBold(true);
     Label1->setFont(bold);
     grdTop = ui::newControl<ui::FlexGrid>(this, QStringLiteral("grdTop"), 120, 420, 4335, 4335);
-    chkLimit = ui::newControl<QCheckBox>(this, QStringLiteral("chkLimit"), 60, 4800, 1455, 255);
+    // Wider than the design (1455): the 8-point sans-serif caption and the
+    // check mark need it here; the buttons still stand clear.
+    chkLimit = ui::newControl<QCheckBox>(this, QStringLiteral("chkLimit"), 60, 4800, 1860, 255);
     chkLimit->setText(QStringLiteral("Use game limit"));
     chkLimit->setChecked(true);
     chkLimit->setToolTip(
