@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <optional>
 
@@ -254,9 +255,13 @@ void OptionsView::chbDBRecalc_Click() {
         return;
     setButtonsEnabled(false);
     // The restart unloads this window and loads a new one: it runs from the
-    // event loop, once this press has been handled, not inside it.
-    QTimer::singleShot(0, QCoreApplication::instance(),
-                       [] { ui::runHandler([] { engine::RecalculateAndRestart(); }); });
+    // event loop, once this press has been handled, not inside it. A window
+    // closed in between has ended the run: no restart then.
+    QPointer<frmMain> main = dynamic_cast<frmMain*>(&frame_);
+    QTimer::singleShot(0, QCoreApplication::instance(), [main] {
+        if (!main || main->isUnloaded()) return;
+        ui::runHandler([] { engine::RecalculateAndRestart(); });
+    });
 }
 
 void OptionsView::chkOpt_MouseMove(int index, double x, double y) {

@@ -473,6 +473,21 @@ TEST_F(OptionsViewRunTest, ForceRecalcRestartsFromTheEventLoopAndTheNextStartDoe
     shownMainWindow()->close();
 }
 
+TEST_F(OptionsViewRunTest, AWindowClosedBeforeTheRestartCouldRunEndsTheRunWithoutIt) {
+    test::makeDatabase(dbFile(), withDerivedTables());
+    start();
+    frmMain* w = shownMainWindow();
+    ASSERT_NE(w, nullptr);
+    w->chbBar_Click(views::kOptions);
+    dialogs.answers = {Dialogs::Answer::Yes};
+    w->options->chbDBRecalc->click();
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recalculations, 0);
+    EXPECT_EQ(engine::currentMainWindow(), nullptr);
+    EXPECT_EQ(engine::session().conn, nullptr);
+}
+
 TEST_F(OptionsViewRunTest, AfterDbUpdateTheNextStartRecalculatesMissingOrUncertainStatistics) {
     struct Case {
         const char* name;

@@ -36,9 +36,11 @@ void MainWindowUnloaded(MainWindowHost* host);
 // The start-up sequence: settings, database, stamp decision, recalculation,
 // settings saved, the main window loaded and shown after the splash.
 void Main();
-// Unloads the main window, reopens the database, recalculates the
-// statistics and runs the whole start-up again (the Options view's "Force
-// Recalc", after the user confirmed).
+// Unloads the main window (shown or not; its connection closes with it),
+// reopens the database, recalculates the statistics and runs the whole
+// start-up again, which takes statistics recalculated without failure as
+// current and saves the file's stamp. The Options view's "Force Recalc"
+// calls it from the event loop, not from inside the window's own handler.
 void RecalculateAndRestart();
 // The open-file dialog for the database: the chosen existing file, or the
 // empty text when the user cancels. owner is accepted for the callers' sake;
