@@ -124,21 +124,31 @@ void ExportWebSite(views::FrameServices& frame, QWidget* owner) {
                                                      windows::kEqualTeamsGames};
     for (const RankingRow& row : readRankingRows(query(QString(), {}))) {
         view.txtPlayer->setText(row.player);
-        view.ShowPlayerStats();
+        // The view lets pending messages run; a main window closed meanwhile
+        // has closed the database (the view's query then fails), and the
+        // export ends with it, quietly.
+        try {
+            view.ShowPlayerStats();
+        } catch (const db::Error&) {
+            if (frame.ReadyFlag == 0) return;
+            throw;
+        }
+        if (frame.ReadyFlag == 0) return;
         // The windows take the player as the view keeps him.
         const QString name = ui::tag(view.txtPlayer);
         positionsWindow.Init(name);
-        std::array<text::SimpleGridCells, 3> games = {
-            text::SimpleGridCells({}, {}), text::SimpleGridCells({}, {}),
-            text::SimpleGridCells({}, {})};
+        std::array<text::SimpleGridCells, 3> games = {text::SimpleGridCells({}, {}),
+                                                      text::SimpleGridCells({}, {}),
+                                                      text::SimpleGridCells({}, {})};
         for (size_t k = 0; k < kModes.size(); ++k) {
             gamesWindow.Init(name, kModes[k]);
             games[k] = snapshot(*gamesWindow.grdGames);
         }
         const QString page = playerPage(row, *view.grdPlayerStats, *positionsWindow.grdPos,
                                         {&games[0], &games[1], &games[2]}, footer);
-        if (!writePage(text::pathIn(playersFolder, webFileName(row.player) + QStringLiteral(".html")),
-                       page))
+        if (!writePage(
+                text::pathIn(playersFolder, webFileName(row.player) + QStringLiteral(".html")),
+                page))
             return;
     }
 }
@@ -148,9 +158,10 @@ void ExportToMySql(const QString& latestRankMonth) {
     // none there is nothing to order by and the command does nothing.
     if (!db::isMonthColumn(latestRankMonth)) return;
     engine::Session& s = engine::session();
-    s.rs = s.db().query(QStringLiteral("select player from rankings where (select count(player) "
-                                       "from tables where player = rankings.player) > 1 order by ") +
-                        latestRankMonth + QStringLiteral(" desc"));
+    s.rs =
+        s.db().query(QStringLiteral("select player from rankings where (select count(player) "
+                                    "from tables where player = rankings.player) > 1 order by ") +
+                     latestRankMonth + QStringLiteral(" desc"));
     s.rs.close();
 }
 

@@ -46,8 +46,8 @@ const QString kRankIntro = QStringLiteral(
     "statistics<p>To see the full list of players (i.e. including 'active' and 'inactive' "
     "players), click <a href=\"index.html\">here</a>.</p> ");
 
-const QString kRankColumns = QStringLiteral(
-    "<tr><th >Pos</th><th >Country</th><th >Name</th><th>Points</th></tr>");
+const QString kRankColumns =
+    QStringLiteral("<tr><th >Pos</th><th >Country</th><th >Name</th><th>Points</th></tr>");
 
 QString cell(const QString& text) {
     return QStringLiteral("<td>") + webEscape(text) + QStringLiteral("</td>");
@@ -61,11 +61,11 @@ QString rankingRows(const std::vector<RankingRow>& rows) {
     for (const RankingRow& row : rows) {
         out += QStringLiteral("<tr>") + cell(QString::number(++position)) +
                QStringLiteral("<td><img width=24 height=16 src=\"flags/") +
-               webLinkName(row.country) + QStringLiteral(".jpg\" alt=\"") +
-               webEscape(row.country) + QStringLiteral("\"></td>") +
-               QStringLiteral("<td><a href=\"players/") + webLinkName(webFileName(row.player)) +
-               QStringLiteral(".html\">") + webEscape(row.player) + QStringLiteral("</a></td>") +
-               cell(row.points) + QStringLiteral("</tr>");
+               webLinkName(row.country) + QStringLiteral(".jpg\" alt=\"") + webEscape(row.country) +
+               QStringLiteral("\"></td>") + QStringLiteral("<td><a href=\"players/") +
+               webLinkName(webFileName(row.player)) + QStringLiteral(".html\">") +
+               webEscape(row.player) + QStringLiteral("</a></td>") + cell(row.points) +
+               QStringLiteral("</tr>");
     }
     return out;
 }
@@ -118,8 +118,9 @@ QString webFileName(const QString& player) {
 QString webLinkName(const QString& fileName) { return webEscape(percentEncode(fileName, true)); }
 
 QString webFooter(const QString& appVersion, const QDate& today) {
-    return QStringLiteral("<div id=\"footer\"><div class=\"footerLHS\">Exported by the Orvex Stats "
-                          "Analyser ") +
+    return QStringLiteral(
+               "<div id=\"footer\"><div class=\"footerLHS\">Exported by the Orvex Stats "
+               "Analyser ") +
            webEscape(appVersion) + QStringLiteral("</div><div>Exported on ") +
            webEscape(QLocale().toString(today, QLocale::ShortFormat)) +
            QStringLiteral("</div><div>Created by <a href=\"") + webEscape(kAuthorAddress) +
@@ -143,26 +144,30 @@ QString playerPage(const RankingRow& player, const text::GridCells& stats,
     const QString fileName = webFileName(player.player);
     QString page =
         kDocType + QStringLiteral("<title>Stats for ") + name +
-        QStringLiteral("</title><link rel=\"stylesheet\" type=\"text/css\" "
-                       "href=\"./../bluehaze.css\" title=\"Blue Haze stylesheet\"><link "
-                       "rel=\"stylesheet\" type=\"text/css\" href=\"./../color-scheme.css\" "
-                       "title=\"Blue Haze stylesheet\"></head>") +
+        QStringLiteral(
+            "</title><link rel=\"stylesheet\" type=\"text/css\" "
+            "href=\"./../bluehaze.css\" title=\"Blue Haze stylesheet\"><link "
+            "rel=\"stylesheet\" type=\"text/css\" href=\"./../color-scheme.css\" "
+            "title=\"Blue Haze stylesheet\"></head>") +
         QStringLiteral("<body><div id=\"header\"><span class=\"headerTitle\">Stats for ") + name +
-        QStringLiteral("</span><div class=\"menuBar\"><span title=\"Last update\">Last update on "
-                       "Nov 1, 2006</span></div></div>");
+        QStringLiteral(
+            "</span><div class=\"menuBar\"><span title=\"Last update\">Last update on "
+            "Nov 1, 2006</span></div></div>");
 
     page += QStringLiteral("<h1>Player stats</h1><table style=\"width: 420px;\">") +
             statRow(QStringLiteral("Country"), player.country) +
             statRow(QStringLiteral("Rankings Points"), player.points);
-    for (int r = 0; r < stats.Rows(); ++r) page += statRow(stats.TextMatrix(r, 0), stats.TextMatrix(r, 1));
+    for (int r = 0; r < stats.Rows(); ++r)
+        page += statRow(stats.TextMatrix(r, 0), stats.TextMatrix(r, 1));
     page += QStringLiteral("</table>");
 
     // The graph image lies beside the page; the export does not draw it.
     page += QStringLiteral("<h1>Ranking points progress</h1><img src=\"") + webLinkName(fileName) +
             QStringLiteral(".gif\" > ");
 
-    page += QStringLiteral("<h1>Tournaments played</h1><table style=\"width: 300px;\"><tr><th>"
-                           "Tournament</th><th>Position</th></tr>");
+    page += QStringLiteral(
+        "<h1>Tournaments played</h1><table style=\"width: 300px;\"><tr><th>"
+        "Tournament</th><th>Position</th></tr>");
     for (int r = 1; r < positions.Rows(); ++r) page += gridRow(positions, r, {0, 1});
     page += QStringLiteral("</table>");
 
@@ -170,8 +175,9 @@ QString playerPage(const RankingRow& player, const text::GridCells& stats,
                                                          "Team N games"};
     for (size_t k = 0; k < games.size(); ++k) {
         page += QStringLiteral("<h1>") + QString::fromLatin1(kHeadings[k]) +
-                QStringLiteral("</h1><table style=\"width: 520px;\"><tr><th>Tournament</th>"
-                               "<th>Team A</th><th>Team B</th><th>A</th><th>B</th></tr>");
+                QStringLiteral(
+                    "</h1><table style=\"width: 520px;\"><tr><th>Tournament</th>"
+                    "<th>Team A</th><th>Team B</th><th>A</th><th>B</th></tr>");
         const text::GridCells& grid = *games[k];
         for (int r = 1; r < grid.Rows(); ++r) page += gridRow(grid, r, {6, 1, 2, 3, 4});
         page += QStringLiteral("</table>");

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 
 #include "SampleDb.h"
 #include "mainwindow/MainWindowTestSupport.h"
@@ -106,8 +107,10 @@ TEST_F(WebExportTest, RankPageListsActivePlayersWithMoreThanOneStanding) {
         "<tr><td>3</td><td><img width=24 height=16 src=\"flags/GR.jpg\" alt=\"GR\"></td><td><a "
         "href=\"players/Dan.html\">Dan</a></td><td>60</td></tr></table>")));
 
-    engine::session().db().execute(QStringLiteral("update rankings set activity = 25 where player = 'Dan'"));
-    engine::session().db().execute(QStringLiteral("update rankings set activity = 24 where player = 'Bob'"));
+    engine::session().db().execute(
+        QStringLiteral("update rankings set activity = 25 where player = 'Dan'"));
+    engine::session().db().execute(
+        QStringLiteral("update rankings set activity = 24 where player = 'Bob'"));
     window->chbBar_Click(9);
     EXPECT_EQ(linkedPlayers(page(QStringLiteral("rank.html"))), QStringList({"Bob", "Ann"}));
 }
@@ -136,13 +139,16 @@ TEST_F(WebExportTest, PlayerPagesCopyTheViewAndTheWindows) {
     // Every row of the stats grid, as the view showed Ann.
     views::PlayerStatsView fresh(*window, nullptr);
     const auto labels = views::PlayerStatsView::rowLabels();
-    const auto values = views::PlayerStatsView::statLines(views::PlayerStatsView::LoadPlayerRecord(QStringLiteral("Ann")));
+    const auto values = views::PlayerStatsView::statLines(
+        views::PlayerStatsView::LoadPlayerRecord(QStringLiteral("Ann")));
     QString rows;
     for (size_t k = 0; k < labels.size(); ++k)
-        rows += QStringLiteral("<tr><td><b>") + webexport::webEscape(QString::fromLatin1(labels[k])) +
+        rows += QStringLiteral("<tr><td><b>") +
+                webexport::webEscape(QString::fromLatin1(labels[k])) +
                 QStringLiteral("</b></td><td>") + webexport::webEscape(values[k]) +
                 QStringLiteral("</td></tr>");
-    EXPECT_TRUE(ann.contains(QStringLiteral("<td>120</td></tr>") + rows + QStringLiteral("</table>")));
+    EXPECT_TRUE(
+        ann.contains(QStringLiteral("<td>120</td></tr>") + rows + QStringLiteral("</table>")));
     EXPECT_EQ(ann.count(QStringLiteral("<tr><td><b>")), 30);
     EXPECT_TRUE(ann.contains(QStringLiteral(
         "<h1>Ranking points progress</h1><img src=\"Ann.gif\" > <h1>Tournaments played</h1><table "
@@ -152,8 +158,8 @@ TEST_F(WebExportTest, PlayerPagesCopyTheViewAndTheWindows) {
     const QString header = QStringLiteral(
         "</h1><table style=\"width: 520px;\"><tr><th>Tournament</th><th>Team A</th><th>Team "
         "B</th><th>A</th><th>B</th></tr>");
-    const QString game = QStringLiteral(
-        "<tr><td>Athens Open</td><td>Ann</td><td>Bob</td><td>2</td><td>1</td></tr>");
+    const QString game =
+        QStringLiteral("<tr><td>Athens Open</td><td>Ann</td><td>Bob</td><td>2</td><td>1</td></tr>");
     EXPECT_TRUE(ann.contains(QStringLiteral("<h1>Team A games") + header + game +
                              QStringLiteral("</table><h1>Team B games") + header +
                              QStringLiteral("</table><h1>Team N games") + header +
@@ -242,6 +248,16 @@ TEST_F(WebExportTest, ASiteFolderThatCannotBeMadeWritesNothing) {
     EXPECT_EQ(window->playerStats->txtPlayer->text(), QString());
 }
 
+TEST_F(WebExportTest, ClosingTheWindowDuringTheExportEndsIt) {
+    // The close arrives while the first player's statistics let messages run.
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    window->chbBar_Click(9);
+    EXPECT_TRUE(window->isUnloaded());
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(QFile::exists(site(QStringLiteral("players/Ann.html"))));
+    EXPECT_TRUE(QFile::exists(site(QStringLiteral("rank.html"))));
+}
+
 TEST_F(WebExportTest, OldPagesAreReplaced) {
     ASSERT_TRUE(QDir().mkpath(site(QStringLiteral("players"))));
     QFile old(site(QStringLiteral("players/Ann.html")));
@@ -249,7 +265,8 @@ TEST_F(WebExportTest, OldPagesAreReplaced) {
     old.write(QByteArray(100000, 'x'));
     old.close();
     window->chbBar_Click(9);
-    EXPECT_FALSE(test::readAll(site(QStringLiteral("players/Ann.html"))).contains('x' + QByteArray(10, 'x')));
+    EXPECT_FALSE(test::readAll(site(QStringLiteral("players/Ann.html")))
+                     .contains('x' + QByteArray(10, 'x')));
 }
 
 TEST_F(WebExportTest, CopyCommandRunsItsQueryAndWritesNothing) {

@@ -1,10 +1,10 @@
 // The web pages' texts from plain data: every piece character for
 // character, escaping in text and links, and the file names.
+#include "webexport/WebPages.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
-
-#include "webexport/WebPages.h"
 
 using namespace orvex;
 using webexport::RankingRow;
@@ -51,10 +51,11 @@ TEST(WebPages, IndexPageIsHeadHeaderIntroTableAndEnd) {
             "two tournaments in total and in at least one in the last two years are included "
             "(these are considered to be 'active'), click <a href=\"rank.html\">here</a>.</p> ") +
         QString::fromLatin1(kTable) +
-        QStringLiteral("<tr><th ><a href=\"index.html\">Pos</a></th><th ><a "
-                       "href=\"indexc.html\">Country</a></th><th ><a "
-                       "href=\"indexn.html\">Name</a></th><th ><a "
-                       "href=\"index.html\">Points</a></th></tr>") +
+        QStringLiteral(
+            "<tr><th ><a href=\"index.html\">Pos</a></th><th ><a "
+            "href=\"indexc.html\">Country</a></th><th ><a "
+            "href=\"indexn.html\">Name</a></th><th ><a "
+            "href=\"index.html\">Points</a></th></tr>") +
         QString::fromLatin1(kRowsText) + QStringLiteral("</table><FOOTER></body></html>");
     EXPECT_EQ(webexport::indexPage(kRows, kFooter), expected);
 }
@@ -62,10 +63,11 @@ TEST(WebPages, IndexPageIsHeadHeaderIntroTableAndEnd) {
 TEST(WebPages, RankPageKeepsItsUnclosedParagraphAndPlainHeaders) {
     const QString expected =
         QString::fromLatin1(kIndexHead) +
-        QStringLiteral("<p>These are the official Orvex Rankings. Click on a player's name to see "
-                       "his/her (?) statistics<p>To see the full list of players (i.e. including "
-                       "'active' and 'inactive' players), click <a "
-                       "href=\"index.html\">here</a>.</p> ") +
+        QStringLiteral(
+            "<p>These are the official Orvex Rankings. Click on a player's name to see "
+            "his/her (?) statistics<p>To see the full list of players (i.e. including "
+            "'active' and 'inactive' players), click <a "
+            "href=\"index.html\">here</a>.</p> ") +
         QString::fromLatin1(kTable) +
         QStringLiteral("<tr><th >Pos</th><th >Country</th><th >Name</th><th>Points</th></tr>") +
         QString::fromLatin1(kRowsText) + QStringLiteral("</table><FOOTER></body></html>");
@@ -75,12 +77,13 @@ TEST(WebPages, RankPageKeepsItsUnclosedParagraphAndPlainHeaders) {
 
 TEST(WebPages, FooterCarriesVersionAndShortDate) {
     ASSERT_EQ(QLocale().name(), QStringLiteral("en_GB"));
-    EXPECT_EQ(webexport::webFooter(QStringLiteral("3.4"), QDate(2026, 3, 7)),
-              QStringLiteral("<div id=\"footer\"><div class=\"footerLHS\">Exported by the Orvex "
-                             "Stats Analyser 3.4</div><div>Exported on 07/03/2026</div><div>Created "
-                             "by <a href=\"") +
-                  webexport::kAuthorAddress + QStringLiteral("\">") + webexport::kAuthorName +
-                  QStringLiteral("</a></div></div>"));
+    EXPECT_EQ(
+        webexport::webFooter(QStringLiteral("3.4"), QDate(2026, 3, 7)),
+        QStringLiteral("<div id=\"footer\"><div class=\"footerLHS\">Exported by the Orvex "
+                       "Stats Analyser 3.4</div><div>Exported on 07/03/2026</div><div>Created "
+                       "by <a href=\"") +
+            webexport::kAuthorAddress + QStringLiteral("\">") + webexport::kAuthorName +
+            QStringLiteral("</a></div></div>"));
 }
 
 TEST(WebPages, FileNamesAndLinks) {
@@ -125,14 +128,15 @@ TEST(WebPages, PlayerPageCopiesTheGridsCells) {
          {QStringLiteral("King's Lynn & Co"), QStringLiteral("1 / 3"), QStringLiteral("1"),
           QStringLiteral("3")}});
     auto gamesGrid = [](std::vector<QStringList> rows) {
-        rows.insert(rows.begin(), QStringList{"#", "Team A", "Team B", "A", "B", "Dif",
-                                              "Tournament", "Player"});
+        rows.insert(rows.begin(),
+                    QStringList{"#", "Team A", "Team B", "A", "B", "Dif", "Tournament", "Player"});
         return text::SimpleGridCells(QStringLiteral("grdGames"), std::move(rows));
     };
     const text::SimpleGridCells home =
         gamesGrid({{"1", "Ann", "Bob", "2", "1", "1", "Athens Open", "Ann"},
                    {"2", "Ann", "Cid", "0", "0", "0", "Milan Cup", "Ann"}});
-    const text::SimpleGridCells away = gamesGrid({{"1", "Dan", "Ann", "3", "4", "1", "Newent", "x"}});
+    const text::SimpleGridCells away =
+        gamesGrid({{"1", "Dan", "Ann", "3", "4", "1", "Newent", "x"}});
     const text::SimpleGridCells equal = gamesGrid({});
 
     const QString page = webexport::playerPage(
@@ -140,7 +144,8 @@ TEST(WebPages, PlayerPageCopiesTheGridsCells) {
         stats, positions, {&home, &away, &equal}, kFooter);
     const QString expected = QStringLiteral(
         "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><html><head>  <meta "
-        "content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\"><title>Stats for Ann "
+        "content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\"><title>Stats for "
+        "Ann "
         "B</title><link rel=\"stylesheet\" type=\"text/css\" href=\"./../bluehaze.css\" "
         "title=\"Blue Haze stylesheet\"><link rel=\"stylesheet\" type=\"text/css\" "
         "href=\"./../color-scheme.css\" title=\"Blue Haze stylesheet\"></head>"
