@@ -132,6 +132,17 @@ TEST_F(OptionsViewTest, ApplyTakesTheOptionsAndMarksTheStampOnlyForAnotherRounde
     EXPECT_EQ(engine::session().settings.dbStamp, QStringLiteral("S**changed****changed**"));
 }
 
+TEST_F(OptionsViewTest, TickingTheGamesBoxOnlyEnablesApplyWhichSavesTheSettingsUnchanged) {
+    window->chbBar_Click(views::kWorldRankings);
+    window->chbBar_Click(views::kOptions);
+    ASSERT_FALSE(view->chbApplyOptions->isEnabled());
+    view->chkOpt[1]->setChecked(true);
+    EXPECT_TRUE(view->chbApplyOptions->isEnabled());
+    view->chbApplyOptions->click();
+    EXPECT_EQ(test::readAll(ini()), iniBytes(dbPath(), 0, 30, 0, 0, 1, QStringLiteral("S")));
+    EXPECT_EQ(titles(), QStringList({QStringLiteral("Success")}));
+}
+
 TEST_F(OptionsViewTest, ApplyWithALimitNoWholeNumberFrom0To32767AppliesNothingAndSaysSo) {
     const QByteArray before = "kept\r\n";
     {
