@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QLocale>
 #include <array>
+#include <functional>
 
 #include "engine/Queries.h"
 #include "engine/Session.h"
@@ -57,6 +58,18 @@ QString nameKey(const QString& name) {
     return key;
 }
 
+// Runs a read on the shared recordset whose first field is a player's
+// name, hands each row to take with the name's key, and closes it.
+void readByName(const QString& sql,
+                const std::function<void(const QString&, db::Recordset&)>& take) {
+    engine::Session& s = engine::session();
+    s.rs = s.db().query(sql);
+    for (; !s.rs.eof(); s.rs.moveNext()) take(nameKey(s.rs.field(0).toString()), s.rs);
+    s.rs.close();
+}
+
+qint64 field(const db::Recordset& rs, int i) { return engine::NullToZero(rs.field(i)); }
+
 // One player's figures from the games: his home rows and his away rows
 // added, as the per-player queries add them.
 struct GameFigures {
@@ -72,25 +85,23 @@ struct GameFigures {
 // Nulls only, counts 0, as QueryLong reads it.
 QHash<QString, GameFigures> gameFigures() {
     QHash<QString, GameFigures> figures;
-    engine::Session& s = engine::session();
     for (const bool home : {true, false}) {
         const QString side = home ? QStringLiteral("\"TEAM A\"") : QStringLiteral("\"TEAM B\"");
         const QString own = home ? QStringLiteral("A") : QStringLiteral("B");
         const QString other = home ? QStringLiteral("B") : QStringLiteral("A");
-        s.rs = s.db().query(QStringLiteral("select %1, count(*), sum(%2), sum(%3), sum(%2 > %3), "
-                                           "sum(%2 = %3), sum(%2 < %3) from scores "
-                                           "where %1 is not null group by %1 collate nocase")
-                                .arg(side, own, other));
-        for (; !s.rs.eof(); s.rs.moveNext()) {
-            GameFigures& f = figures[nameKey(s.rs.field(0).toString())];
-            f.games += engine::NullToZero(s.rs.field(1));
-            f.goalsFor += engine::NullToZero(s.rs.field(2));
-            f.goalsAgainst += engine::NullToZero(s.rs.field(3));
-            f.wins += engine::NullToZero(s.rs.field(4));
-            f.draws += engine::NullToZero(s.rs.field(5));
-            f.losses += engine::NullToZero(s.rs.field(6));
-        }
-        s.rs.close();
+        readByName(QStringLiteral("select %1, count(*), sum(%2), sum(%3), sum(%2 > %3), "
+                                  "sum(%2 = %3), sum(%2 < %3) from scores "
+                                  "where %1 is not null group by %1 collate nocase")
+                       .arg(side, own, other),
+                   [&](const QString& key, db::Recordset& rs) {
+                       GameFigures& f = figures[key];
+                       f.games += field(rs, 1);
+                       f.goalsFor += field(rs, 2);
+                       f.goalsAgainst += field(rs, 3);
+                       f.wins += field(rs, 4);
+                       f.draws += field(rs, 5);
+                       f.losses += field(rs, 6);
+                   });
     }
     return figures;
 }
@@ -102,16 +113,13 @@ struct Tournaments {
 
 QHash<QString, Tournaments> tournamentFigures() {
     QHash<QString, Tournaments> figures;
-    engine::Session& s = engine::session();
-    s.rs = s.db().query(
-        QStringLiteral("select player, sum(p = 1), count(*) from tables where player is not null "
-                       "group by player collate nocase"));
-    for (; !s.rs.eof(); s.rs.moveNext()) {
-        Tournaments& t = figures[nameKey(s.rs.field(0).toString())];
-        t.won += engine::NullToZero(s.rs.field(1));
-        t.played += engine::NullToZero(s.rs.field(2));
-    }
-    s.rs.close();
+    readByName(QStringLiteral("select player, sum(p = 1), count(*) from tables "
+                              "where player is not null group by player collate nocase"),
+               [&](const QString& key, db::Recordset& rs) {
+                   Tournaments& t = figures[key];
+                   t.won += field(rs, 1);
+                   t.played += field(rs, 2);
+               });
     return figures;
 }
 
@@ -124,18 +132,15 @@ struct Stored {
 // player without a row (or a database without the table) has 0 and 0.
 QHash<QString, Stored> storedFigures(const QString& column) {
     QHash<QString, Stored> figures;
-    engine::Session& s = engine::session();
-    if (!engine::TableExists(s.db(), QStringLiteral("added_players"))) return figures;
-    s.rs = s.db().query(QStringLiteral("select name, %1, won + drawn + lost from added_players "
-                                       "where name is not null order by rowid")
-                            .arg(column));
-    for (; !s.rs.eof(); s.rs.moveNext()) {
-        const QString key = nameKey(s.rs.field(0).toString());
-        if (figures.contains(key)) continue;
-        figures.insert(
-            key, Stored{engine::NullToZero(s.rs.field(1)), engine::NullToZero(s.rs.field(2))});
-    }
-    s.rs.close();
+    if (!engine::TableExists(engine::session().db(), QStringLiteral("added_players")))
+        return figures;
+    readByName(QStringLiteral("select name, %1, won + drawn + lost from added_players "
+                              "where name is not null order by rowid")
+                   .arg(column),
+               [&](const QString& key, db::Recordset& rs) {
+                   if (!figures.contains(key))
+                       figures.insert(key, Stored{field(rs, 1), field(rs, 2)});
+               });
     return figures;
 }
 

@@ -30,7 +30,8 @@ int barNumber(double value) {
 }  // namespace
 
 QPixmap diagramBitmap(const QString& name) {
-    initDiagramResources();
+    static const bool registered = (initDiagramResources(), true);
+    (void)registered;
     if (name.isEmpty() || name.contains(QLatin1Char('/'))) return {};
     return QPixmap(QStringLiteral(":/diagrams/") + name.toUpper() + QStringLiteral(".png"));
 }
