@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "SampleDb.h"
+#include "engine/Recalculation.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/TextFile.h"
@@ -289,6 +290,7 @@ TEST(WebExportSample, SampleSiteIsWholeAndQuick) {
     sample::generate(path, sample::Options{0.05, 7, 2012, 6});
     engine::session().appFolderOverride = dir.path();
     test::openSession(path);
+    engine::recalculateStatistics(engine::session().db(), engine::session().arrPlayers, 30);
     auto window = std::make_unique<mainwindow::frmMain>();
     window->Form_Load();
     const int players = engine::QueryLong(QStringLiteral("select count(*) from rankings"));
@@ -310,6 +312,21 @@ TEST(WebExportSample, SampleSiteIsWholeAndQuick) {
     const QByteArray jorg =
         test::readAll(playersDir.filePath(QStringLiteral("J\u00f6rgM\u00fcller.html")));
     EXPECT_TRUE(jorg.contains("<title>Stats for J\xf6rg M\xfcller</title>"));
+    // His statistics as the view shows them, and every standing of his.
+    const QString jorgName = QStringLiteral("J\u00f6rg M\u00fcller");
+    const auto values =
+        views::PlayerStatsView::statLines(views::PlayerStatsView::LoadPlayerRecord(jorgName));
+    const QString jorgPage = text::fromCp1252(jorg);
+    EXPECT_NE(values[3], QStringLiteral("0"));
+    EXPECT_TRUE(jorgPage.contains(QStringLiteral("<tr><td><b>Games played</b></td><td>") +
+                                  values[3] + QStringLiteral("</td></tr>")));
+    const qsizetype from = jorgPage.indexOf(QStringLiteral("<h1>Tournaments played</h1>"));
+    const qsizetype to = jorgPage.indexOf(QStringLiteral("<h1>Team A games</h1>"));
+    EXPECT_EQ(jorgPage.mid(from, to - from).count(QStringLiteral("<tr><td>")),
+              engine::QueryLong(QStringLiteral("select count(*) from tables t join \"tournament "
+                                               "players\" tp on tp.tournament = t.tournament "
+                                               "where t.player = ?"),
+                                {jorgName}));
     EXPECT_TRUE(test::readAll(dir.file(QStringLiteral("web/index.html")))
                     .contains("<a href=\"players/SeanO'Brien.html\">Sean O'Brien</a>"));
     window.reset();
