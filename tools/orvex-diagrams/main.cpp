@@ -64,8 +64,10 @@ int goals() {
 Game play(const QString& a, const QString& b, bool decided) {
     Game g{a, b, goals(), goals()};
     // A knock-out game ends with a winner.
-    while (decided && g.goalsA == g.goalsB)
-        g.goalsA += static_cast<int>(rng.bounded(2)), g.goalsB += static_cast<int>(rng.bounded(2));
+    while (decided && g.goalsA == g.goalsB) {
+        g.goalsA += static_cast<int>(rng.bounded(2));
+        g.goalsB += static_cast<int>(rng.bounded(2));
+    }
     return g;
 }
 
