@@ -270,6 +270,9 @@ void PlayerStatsView::ShowPlayerStats() {
     engine::PlayerStatsRecord p;
     {
         ui::WaitPanel::Shown wait(frame_.fraWait());
+        // Showing the panel lets messages run: the window may have been
+        // closed meanwhile, and its database with it.
+        if (!engine::session().conn) return;
         p = LoadPlayerRecord(ui::tag(txtPlayer));
         ui::letPendingMessagesRun();
     }
