@@ -104,7 +104,9 @@ void frmMedals::Init() {
     for (int c = 0; c < grdMedals->Cols(); ++c) {
         grdMedals->setCellAlign(0, c, ui::FlexGrid::AlignCenterCenter);
         if (QTableWidgetItem* header = grdMedals->horizontalHeaderItem(c))
-            header->setTextAlignment(Qt::AlignCenter | Qt::TextWordWrap);
+            // The header view wraps on TextWordWrap carried in the alignment role.
+            header->setData(Qt::TextAlignmentRole,
+                            static_cast<int>(Qt::AlignCenter) | static_cast<int>(Qt::TextWordWrap));
     }
     grdMedals->setRowHeight(0, 600);
     ui::letPendingMessagesRun();
