@@ -13,23 +13,14 @@ ModalRunner& modalRunner() {
     static ModalRunner runner;
     return runner;
 }
-
-// The window system's frame around a tool window's or a dialog's client
-// area, in twips: the original sizes count it, Qt's sizes do not.
-constexpr double kBorderWidth = 90;
-constexpr double kToolWindowFrameHeight = 345;
-constexpr double kDialogFrameHeight = 420;
 }  // namespace
 
-void setFixedWindow(QDialog* window, double outerWidth, double outerHeight, Border border) {
+void setFixedWindow(QDialog* window, double width, double height, Border border) {
     Qt::WindowFlags flags =
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (border == Border::ToolWindow) flags |= Qt::Tool;
     window->setWindowFlags(flags);
-    const double frameHeight =
-        border == Border::ToolWindow ? kToolWindowFrameHeight : kDialogFrameHeight;
-    window->setFixedSize(ui::twipsToPixels(outerWidth - kBorderWidth),
-                         ui::twipsToPixels(outerHeight - frameHeight));
+    window->setFixedSize(ui::twipsToPixels(width), ui::twipsToPixels(height));
 }
 
 void fitToControls(QDialog* window) {

@@ -17,15 +17,16 @@
 
 namespace orvex::windows {
 
-// Fixes the window's outer size (twips, title bar and border included, as
-// the window designs give it) and its border: a tool window without
-// minimise or maximise box, or a dialog border.
+// Fixes the window's size (twips) and its border: a tool window without
+// minimise or maximise box, or a dialog border. The size is the client
+// area's: the designs lay their controls out to its full width and height
+// (a grid ending at the window's bottom edge), so the window system's frame
+// and caption come on top of it.
 enum class Border { ToolWindow, Dialog };
-void setFixedWindow(QDialog* window, double outerWidth, double outerHeight,
+void setFixedWindow(QDialog* window, double width, double height,
                     Border border = Border::ToolWindow);
-// Grows the fixed size so that every control of the design lies inside the
-// window: the designs place grids up to the outer edge, where the window
-// system's frame hid their last rows and their scroll bars.
+// Grows the fixed size so that every control lies inside the window, also
+// one made larger than its design to show its text whole.
 void fitToControls(QDialog* window);
 // Moves the window to the middle of its screen.
 void centreOnScreen(QWidget* window);

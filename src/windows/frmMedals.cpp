@@ -70,7 +70,6 @@ frmMedals::frmMedals(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("World Cup Medals"));
     // The design's size is the client area's.
     setFixedWindow(this, 6255, 6300);
-    setFixedSize(ui::twipsToPixels(6255), ui::twipsToPixels(6300));
     grdMedals =
         ui::newControl<ui::FlexGrid>(this, QStringLiteral("grdMedals"), 120, 120, 6015, 5775);
     grdMedals->setFixedRows(1);

@@ -32,7 +32,6 @@ frmTop::frmTop(QWidget* parent) : QDialog(parent) {
     // The design's size is the client area's: the buttons stand below the
     // grid's bottom at 4755 twips.
     setFixedWindow(this, 4530, 5100);
-    setFixedSize(ui::twipsToPixels(4530), ui::twipsToPixels(5100));
 
     Label1 = newLabel(this, QStringLiteral("Label1"), QString(), 0, 60, 4515, 315);
     Label1->setAlignment(Qt::AlignCenter);

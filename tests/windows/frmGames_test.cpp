@@ -26,6 +26,8 @@ class GamesWindowTest : public test::WindowsTest {
 
 TEST_F(GamesWindowTest, LoadPreparesTheGridAndTheOrders) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Games"));
+    // The design's size is the client area: the margin below the grid shows.
+    EXPECT_EQ(w.size(), QSize(ui::twipsToPixels(8925), ui::twipsToPixels(6510)));
     ASSERT_EQ(w.grdGames->Cols(), 13);
     EXPECT_EQ(w.grdGames->Rows(), 1);
     const QStringList headers = {"#",        "Team A",    "Team B",        "A",
