@@ -479,6 +479,7 @@ class Generator {
     Options options_;
     int untilIndex_ = 0;      // the newest monthly column
     int lastEventMonth_ = 0;  // tournaments are held up to this month
+    int lastDayOfLastMonth_ = 28;  // and in it up to this day
     int ordinaryCount_ = 0;
     std::vector<Event> events_;
 };
@@ -664,9 +665,18 @@ Generator::Generator(const Options& o) : rng(o.seed), options_(o) {
         throw std::invalid_argument(
             "The newest month must lie between November 2001 and December 2099.");
     untilIndex_ = monthIndex(year, month);
-    // Nothing is held in the newest month itself, so no tournament lies in
-    // the future of a database made today.
-    lastEventMonth_ = std::max(0, untilIndex_ - 1);
+    // Tournaments are held up to the newest month, so that its ranking moves;
+    // in the current month only on days already past, so that nothing lies
+    // in the future of a database made today.
+    const QDate today = QDate::currentDate();
+    lastEventMonth_ = untilIndex_;
+    if (year == today.year() && month == today.month()) {
+        lastDayOfLastMonth_ = std::min(28, today.day() - 1);
+        if (lastDayOfLastMonth_ < 1) {
+            lastEventMonth_ = std::max(0, untilIndex_ - 1);
+            lastDayOfLastMonth_ = 28;
+        }
+    }
     ordinaryCount_ = std::max(6, static_cast<int>(std::lround(400.0 * o.scale)));
     const int playerCount = std::max(72, static_cast<int>(std::lround(600.0 * o.scale)));
     players.resize(static_cast<size_t>(playerCount));
@@ -792,7 +802,8 @@ void Generator::makeEvents() {
             while (month > 130 && rng.chance(450));
         }
         const int absolute = kFirstYear * 12 + kFirstMonth - 1 + month;
-        const QDate date(absolute / 12, absolute % 12 + 1, rng.between(1, 28));
+        const QDate date(absolute / 12, absolute % 12 + 1,
+                         rng.between(1, month == lastEventMonth_ ? lastDayOfLastMonth_ : 28));
         int r = rng.below(totalWeight);
         const Country* country = &kCountries[0];
         for (const Country& c : kCountries) {
