@@ -16,6 +16,7 @@
 #include "mainwindow/ExportMenu.h"
 #include "mainwindow/InfoBox.h"
 #include "mainwindow/OptionsView.h"
+#include "mainwindow/SizeLimit.h"
 #include "mainwindow/StatusBar.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Controls.h"
@@ -82,7 +83,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     picStatus = new StatusBar(this);
     picResize = new ResizeGrip(picStatus);
 
-    fraWait_ = new ui::WaitPanel(this);
+    fraWait_ = new ui::WaitPanel(this, &outerSize);
 
     mnuExport = new QMenu(QStringLiteral("Export"), this);
     mnuExport->setObjectName(QStringLiteral("mnuExport"));

@@ -8,7 +8,8 @@
 
 namespace orvex::ui {
 
-WaitPanel::WaitPanel(QWidget* window) : QFrame(window) {
+WaitPanel::WaitPanel(QWidget* window, OuterSize outerSize)
+    : QFrame(window), outerSize_(outerSize) {
     setControlName(this, QStringLiteral("fraWait"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
@@ -31,7 +32,9 @@ WaitPanel::WaitPanel(QWidget* window) : QFrame(window) {
 
 void WaitPanel::showCentred() {
     if (QWidget* window = parentWidget()) {
-        move((window->width() - width()) / 2, (window->height() - height()) / 2);
+        const QSize outer = outerSize_ ? outerSize_(*window) : window->size();
+        moveTwips(this, (pixelsToTwips(outer.width()) - widthTwips(this)) / 2,
+                  (pixelsToTwips(outer.height()) - heightTwips(this)) / 2);
     }
     txtWait->clear();
     raise();

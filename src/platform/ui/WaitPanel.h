@@ -4,6 +4,7 @@
 // long.
 
 #include <QFrame>
+#include <QSize>
 
 class QLabel;
 class QLineEdit;
@@ -12,12 +13,16 @@ namespace orvex::ui {
 
 class WaitPanel : public QFrame {
   public:
-    explicit WaitPanel(QWidget* window);
+    // The panel is centred on the window's outer size, frame and caption
+    // included, as the window's owner counts it; without one, on its client
+    // area.
+    using OuterSize = QSize (*)(const QWidget& window);
+    explicit WaitPanel(QWidget* window, OuterSize outerSize = nullptr);
 
     QLineEdit* txtWait = nullptr;
     QLabel* lblWait = nullptr;
 
-    // Centres the panel on its window, empties txtWait, brings it to the
+    // Centres the panel on its window's outer size, empties txtWait, brings it to the
     // front, shows it and lets pending window messages run so that it is
     // painted.
     void showCentred();
@@ -34,6 +39,9 @@ class WaitPanel : public QFrame {
       private:
         WaitPanel& panel_;
     };
+
+  private:
+    OuterSize outerSize_;
 };
 
 }  // namespace orvex::ui
