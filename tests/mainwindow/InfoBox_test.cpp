@@ -95,28 +95,15 @@ TEST(InfoBoxText, TooltipsOnTheTournamentsFantasyAndWorldCupButtonsOnly) {
     }
 }
 
-class InfoBoxTest : public ::testing::Test {
+class InfoBoxTest : public test::MainWindowTest {
   protected:
-    void SetUp() override {
-        ui::setTwipsPerPixel(15);
-        test::useDatabase(dir, test::smallTournamentDatabase());
-        window = std::make_unique<mainwindow::frmMain>();
-        window->Form_Load();
-    }
-    void TearDown() override {
-        window.reset();
-        engine::resetSession();
-        ui::setTwipsPerPixel(0);
-    }
+    InfoBoxTest() : MainWindowTest(15) {}
+    void SetUp() override { open(test::smallTournamentDatabase()); }
     void clickOn(QWidget* w) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &press);
     }
-
-    test::TempDir dir;
-    RecordingDialogs dialogs;
-    std::unique_ptr<mainwindow::frmMain> window;
 };
 
 TEST_F(InfoBoxTest, APressOpensOrRetextsTheBoxAndAClickAnywhereOnItClosesIt) {

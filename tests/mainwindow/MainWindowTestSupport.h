@@ -2,21 +2,21 @@
 // A small tournament database and a loaded frmMain on it, for the main
 // window's and the views' tests.
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <memory>
-#include <ostream>
 #include <stdexcept>
 
+#include "SampleDb.h"
 #include "engine/Connection.h"
 #include "engine/Queries.h"
 #include "engine/Session.h"
 #include "mainwindow/frmMain.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/ui/Twips.h"
+#include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
-
-// Readable texts in the tests' failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace orvex::test {
 
@@ -94,6 +94,55 @@ inline void useDatabase(const TempDir& dir, const QString& sql) {
     engine::session().appFolderOverride = dir.path();
     openSession(path);
 }
+
+// A main window made and loaded on the session's connection.
+inline std::unique_ptr<mainwindow::frmMain> loadMainWindow() {
+    auto window = std::make_unique<mainwindow::frmMain>();
+    window->Form_Load();
+    return window;
+}
+
+// A sample generated in dir with options, opened as the session's
+// connection with dir as the program's folder.
+inline void useSample(const TempDir& dir, const sample::Options& options) {
+    const QString path = dir.file(QStringLiteral("sample.sqlite"));
+    sample::generate(path, options);
+    engine::session().appFolderOverride = dir.path();
+    openSession(path);
+}
+
+// A test of the main window or of one of its views on a database of its
+// own; a twipsPerPixel other than 0 is pinned from the database's opening
+// to the end of the test.
+class MainWindowTest : public ::testing::Test {
+  protected:
+    explicit MainWindowTest(int twipsPerPixel = 0) : twipsPerPixel_(twipsPerPixel) {}
+    void TearDown() override {
+        window.reset();
+        engine::resetSession();
+        if (twipsPerPixel_) ui::setTwipsPerPixel(0);
+    }
+    // The database made from sql, as the session's connection.
+    void openDatabase(const QString& sql) {
+        if (twipsPerPixel_) ui::setTwipsPerPixel(twipsPerPixel_);
+        useDatabase(dir, sql);
+    }
+    mainwindow::frmMain& loadWindow() {
+        window = loadMainWindow();
+        return *window;
+    }
+    void open(const QString& sql) {
+        openDatabase(sql);
+        loadWindow();
+    }
+
+    TempDir dir;
+    RecordingDialogs dialogs;
+    std::unique_ptr<mainwindow::frmMain> window;
+
+  private:
+    int twipsPerPixel_;
+};
 
 // The end of the program raises ProgramEnded for the life of the object.
 struct EndProgramCatcher {

@@ -53,34 +53,21 @@ void expectQuestion(const RecordingDialogs::Shown& m, const QString& title, cons
 }
 
 // A loaded frmMain on the small database, the Options view in front.
-class OptionsViewTest : public ::testing::Test {
+class OptionsViewTest : public test::MainWindowTest {
   protected:
+    OptionsViewTest() : MainWindowTest(15) {}
     void SetUp() override {
-        ui::setTwipsPerPixel(15);
-        test::useDatabase(dir, test::smallTournamentDatabase());
+        openDatabase(test::smallTournamentDatabase());
         engine::session().settings.dbStamp = QStringLiteral("S");
-        window = std::make_unique<frmMain>();
-        window->Form_Load();
+        loadWindow();
         window->chbBar_Click(views::kOptions);
         view = window->options;
         dialogs.messages.clear();
     }
-    void TearDown() override {
-        window.reset();
-        engine::resetSession();
-        ui::setTwipsPerPixel(0);
-    }
     QString ini() const { return dir.file(QStringLiteral("OrvexStats.ini")); }
     QString dbPath() const { return engine::session().settings.dbPath; }
-    QStringList titles() const {
-        QStringList out;
-        for (const auto& m : dialogs.messages) out << m.title;
-        return out;
-    }
+    QStringList titles() const { return test::messageTitles(dialogs); }
 
-    test::TempDir dir;
-    RecordingDialogs dialogs;
-    std::unique_ptr<frmMain> window;
     OptionsView* view = nullptr;
 };
 
@@ -420,11 +407,7 @@ class OptionsViewRunTest : public ::testing::Test {
         text.chop(2);
         return text.split(QStringLiteral("\r\n"));
     }
-    QStringList titles() const {
-        QStringList out;
-        for (const auto& m : dialogs.messages) out << m.title;
-        return out;
-    }
+    QStringList titles() const { return test::messageTitles(dialogs); }
     QString stampOf(const QString& path) const {
         return QStringLiteral("3.424/1/2012") +
                QFileInfo(path).lastModified().toString(QStringLiteral("ddMMyy")) + path;

@@ -17,18 +17,14 @@ using namespace orvex;
 TEST(SampleDatabase, LoadShowsTheNewestMonthQuickly) {
     test::TempDir dir;
     RecordingDialogs dialogs;
-    const QString path = dir.file(QStringLiteral("sample.sqlite"));
     sample::Options options;
     options.untilYear = 2011;
     options.untilMonth = 12;
-    sample::generate(path, options);
-    engine::session().appFolderOverride = dir.path();
-    test::openSession(path);
+    test::useSample(dir, options);
 
     QElapsedTimer timer;
     timer.start();
-    auto w = std::make_unique<mainwindow::frmMain>();
-    w->Form_Load();
+    auto w = test::loadMainWindow();
     EXPECT_LT(timer.elapsed(), 5000);
 
     EXPECT_EQ(w->LatestRankMonth, QStringLiteral("R1211"));

@@ -24,48 +24,20 @@ using mainwindow::frmMain;
 
 namespace {
 
-QStringList items(const ui::ComboBox* combo) {
-    QStringList out;
-    for (int i = 0; i < combo->ListCount(); ++i) out << combo->List(i);
-    return out;
-}
-
-QStringList items(const ui::ListBox* list) {
-    QStringList out;
-    for (int i = 0; i < list->ListCount(); ++i) out << list->List(i);
-    return out;
-}
-
 QStringList row0(const ui::FlexGrid* grid) {
     QStringList out;
     for (int c = 0; c < grid->Cols(); ++c) out << grid->TextMatrix(0, c);
     return out;
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::MainWindowTest {
   protected:
-    void SetUp() override {
-        ui::setTwipsPerPixel(15);
-        test::useDatabase(dir, test::smallTournamentDatabase());
-    }
-    void TearDown() override {
-        window.reset();
-        engine::resetSession();
-        ui::setTwipsPerPixel(0);
-    }
-    frmMain& load() {
-        window = std::make_unique<frmMain>();
-        window->Form_Load();
-        return *window;
-    }
-
-    test::TempDir dir;
-    RecordingDialogs dialogs;
-    std::unique_ptr<frmMain> window;
+    MainWindowTest() : test::MainWindowTest(15) {}
+    void SetUp() override { openDatabase(test::smallTournamentDatabase()); }
 };
 
 TEST_F(MainWindowTest, LoadShowsTheRankingsViewAndParksTheOthers) {
-    frmMain& w = load();
+    frmMain& w = loadWindow();
     EXPECT_EQ(w.ReadyFlag, 1);
     EXPECT_EQ(w.CurrentFrame, 0);
     EXPECT_EQ(w.ExportSource, 0);
@@ -93,7 +65,7 @@ TEST_F(MainWindowTest, LoadShowsTheRankingsViewAndParksTheOthers) {
 }
 
 TEST_F(MainWindowTest, BarAndTitles) {
-    frmMain& w = load();
+    frmMain& w = loadWindow();
     const QStringList captions = {"Rankings",   "Player Stats", "Tournaments", "World Cups",
                                   "Misc Stats", "Find Pair",    "Options",     "Fantasy",
                                   "Countries",  "Web Export",   "2 MySQL"};
@@ -117,7 +89,7 @@ TEST_F(MainWindowTest, BarAndTitles) {
 }
 
 TEST_F(MainWindowTest, BarPressesSwitchViewsUnlessNotReady) {
-    frmMain& w = load();
+    frmMain& w = loadWindow();
     w.chbBar_Click(8);
     EXPECT_EQ(w.CurrentFrame, 8);
     EXPECT_FALSE(w.fraFrame[8]->isHidden());
@@ -147,7 +119,7 @@ TEST_F(MainWindowTest, BarPressesSwitchViewsUnlessNotReady) {
 }
 
 TEST_F(MainWindowTest, SlideEndsAtTheFramesPlace) {
-    frmMain& w = load();
+    frmMain& w = loadWindow();
     engine::session().settings.optFrameAnimation = 1;
     w.setOuterSizeTwips(10950, 9690 + 15);  // height less 780 no multiple of 30
     w.chbBar_Click(5);
@@ -156,7 +128,7 @@ TEST_F(MainWindowTest, SlideEndsAtTheFramesPlace) {
 }
 
 TEST_F(MainWindowTest, OptionsViewTakesTheSettingsWhenShown) {
-    frmMain& w = load();
+    frmMain& w = loadWindow();
     engine::Settings& st = engine::session().settings;
     st.gameLimit = 30;
     st.optRankingFilter = 1;
@@ -174,7 +146,7 @@ TEST_F(MainWindowTest, OptionsViewTakesTheSettingsWhenShown) {
 }
 
 TEST_F(MainWindowTest, GridHeadersAndRowLabels) {
-    frmMain& w = load();
+    frmMain& w = loadWindow();
     const ui::FlexGrid* rankings = w.rankings->grdRankings;
     EXPECT_EQ(row0(rankings),
               QStringList({"Pos", "Previous", "Pts +-", "Player", "Country", "Points"}));
@@ -253,8 +225,8 @@ TEST_F(MainWindowTest, GridHeadersAndRowLabels) {
 }
 
 TEST_F(MainWindowTest, FixedListsAndPlaceholders) {
-    frmMain& w = load();
-    const QStringList wc = items(w.worldCups->cmbWC[0]);
+    frmMain& w = loadWindow();
+    const QStringList wc = test::listItems(w.worldCups->cmbWC[0]);
     ASSERT_EQ(wc.size(), 11);
     EXPECT_EQ(wc.first(), QStringLiteral("World Cup I (Dartford)"));
     EXPECT_EQ(wc.last(), QStringLiteral("World Cup XI (Birmingham)"));
@@ -262,20 +234,20 @@ TEST_F(MainWindowTest, FixedListsAndPlaceholders) {
     EXPECT_EQ(w.worldCups->cmbWC[1]->ListCount(), 0);
     EXPECT_FALSE(w.worldCups->chbWC[0]->isEnabled());
 
-    EXPECT_EQ(items(w.tournaments->fraMilan().rounds),
+    EXPECT_EQ(test::listItems(w.tournaments->fraMilan().rounds),
               QStringList({"Overall", "Group A", "Group B", "Quarter Finals", "Semi Finals",
                            "3rd Place Final", "Final"}));
-    EXPECT_EQ(items(w.tournaments->fraHomburgII().rounds),
+    EXPECT_EQ(test::listItems(w.tournaments->fraHomburgII().rounds),
               QStringList({"Overall", "Group A", "Group B", "Quarter Finals", "Play Outs",
                            "9th Place Final", "7th Place Final", "5th Place Final", "Semi Finals",
                            "3rd Place Final", "Final"}));
-    EXPECT_EQ(items(w.tournaments->fraMilanV().rounds),
+    EXPECT_EQ(test::listItems(w.tournaments->fraMilanV().rounds),
               QStringList({"Overall", "Group A", "Group B", "Quarter Finals", "Semi Finals",
                            "3rd Place Finals", "5th Place Finals", "Play Outs", "Finals"}));
-    EXPECT_EQ(items(w.tournaments->fraMilanX().rounds),
+    EXPECT_EQ(test::listItems(w.tournaments->fraMilanX().rounds),
               QStringList({"Overall", "Group A", "Group B", "Quarter Finals", "Semi Finals",
                            "3rd Place Finals", "Finals"}));
-    EXPECT_EQ(items(w.tournaments->fraNorw().rounds),
+    EXPECT_EQ(test::listItems(w.tournaments->fraNorw().rounds),
               QStringList({"Overall", "Round 1 - Group A", "Round 1 - Group B", "Round 1 - Group C",
                            "Round 1 - Group D", "Round 2", "Quarter Finals", "Semi Finals",
                            "3rd Place Final", "Final"}));
@@ -284,16 +256,17 @@ TEST_F(MainWindowTest, FixedListsAndPlaceholders) {
         EXPECT_TRUE(p.frame->isHidden());
     }
 
-    EXPECT_EQ(items(w.fantasy->cmbFantasyType),
+    EXPECT_EQ(test::listItems(w.fantasy->cmbFantasyType),
               QStringList({"Play A>B, 2 rounds", "Play A=B, 1 round"}));
     EXPECT_EQ(w.fantasy->cmbFantasyType->ListIndex(), 0);
-    EXPECT_EQ(items(w.fantasy->cmbFantasyCountry),
+    EXPECT_EQ(test::listItems(w.fantasy->cmbFantasyCountry),
               QStringList({"<all>", "GB", "GR", "O'Land", "- Top 10 -", "- Top 20 -",
                            "- Bottom 10 -", "- Bottom 20 -"}));
     EXPECT_EQ(w.fantasy->cmbFantasyCountry->ListIndex(), 0);
-    EXPECT_EQ(items(w.rankings->cmbRankingFilter), QStringList({"<all>", "GB", "GR", "O'Land"}));
+    EXPECT_EQ(test::listItems(w.rankings->cmbRankingFilter),
+              QStringList({"<all>", "GB", "GR", "O'Land"}));
     EXPECT_EQ(w.rankings->cmbRankingFilter->ListIndex(), 0);
-    EXPECT_EQ(items(w.countryStats->lstCountries), QStringList({"GB", "GR", "O'Land"}));
+    EXPECT_EQ(test::listItems(w.countryStats->lstCountries), QStringList({"GB", "GR", "O'Land"}));
     EXPECT_FALSE(w.fantasy->chbFantasyCalc->isEnabled());
     EXPECT_FALSE(w.fantasy->chbFantasyLst[0]->isEnabled());
     EXPECT_TRUE(w.fantasy->chbFantasyLst[3]->isEnabled());
@@ -302,16 +275,16 @@ TEST_F(MainWindowTest, FixedListsAndPlaceholders) {
 
     // The World Cups are left out, whatever their letter case; "WC" is no
     // host; "Newent" always ends the filter.
-    EXPECT_EQ(items(w.tournaments->lstTournaments),
+    EXPECT_EQ(test::listItems(w.tournaments->lstTournaments),
               QStringList({"Athens Open", "Milan Cup", "Newent Masters", "Homburg"}));
-    EXPECT_EQ(items(w.tournaments->cmbTournamentFilter),
+    EXPECT_EQ(test::listItems(w.tournaments->cmbTournamentFilter),
               QStringList({"<all>", "England", "Greece", "Italy", "Newent"}));
     EXPECT_EQ(w.tournaments->cmbTournamentFilter->ListIndex(), 0);
     EXPECT_TRUE(w.tournaments->cmbTournamentFilter->isEnabled());
 }
 
 TEST_F(MainWindowTest, MonthListFromTheColumnsButTheFirst) {
-    frmMain& w = load();
+    frmMain& w = loadWindow();
     const ui::ComboBox* months = w.rankings->cmbRankMonth;
     ASSERT_EQ(months->ListCount(), 3);
     EXPECT_EQ(months->List(0), QStringLiteral("December 2001"));
@@ -331,13 +304,14 @@ TEST_F(MainWindowTest, NoMonthlyColumnAtAll) {
                  "create table tables (tournament text, p integer, player text, chrono integer);"
                  "create table \"tournament players\" (tournament text, \"date\" text, chrono "
                  "integer);"));
-    frmMain& w = load();
+    frmMain& w = loadWindow();
     EXPECT_EQ(w.rankings->cmbRankMonth->ListCount(), 0);
     EXPECT_EQ(w.rankings->cmbRankMonth->ListIndex(), -1);
     EXPECT_EQ(w.rankings->grdRankings->Rows(), 1);
     EXPECT_EQ(w.playerStats->lstPlayers->ListCount(), 0);
     // No host column: the filter cannot work.
-    EXPECT_EQ(items(w.tournaments->cmbTournamentFilter), QStringList({"<not supported>"}));
+    EXPECT_EQ(test::listItems(w.tournaments->cmbTournamentFilter),
+              QStringList({"<not supported>"}));
     EXPECT_FALSE(w.tournaments->cmbTournamentFilter->isEnabled());
     EXPECT_EQ(w.infoText(1), QStringLiteral("Select a tournament from the list to view the final "
                                             "table and the results. "));
@@ -355,12 +329,13 @@ TEST_F(MainWindowTest, PlayerListsAndArrPlayersAgree) {
             "create table tables (tournament text, p integer, player text, chrono integer);"
             "create table \"tournament players\" (tournament text, \"date\" text, country text,"
             " chrono integer);"));
-    frmMain& w = load();
+    frmMain& w = loadWindow();
     const QStringList expected = {"alice", "Bob", "carl", ""};
     EXPECT_EQ(engine::session().arrPlayers, expected);
-    EXPECT_EQ(items(w.playerStats->lstPlayers), QStringList({"alice (Y)", "Bob ()", "carl (X)"}));
-    EXPECT_EQ(items(w.findPair->lstPair[0]), items(w.playerStats->lstPlayers));
-    EXPECT_EQ(items(w.findPair->lstPair[1]), items(w.playerStats->lstPlayers));
+    EXPECT_EQ(test::listItems(w.playerStats->lstPlayers),
+              QStringList({"alice (Y)", "Bob ()", "carl (X)"}));
+    EXPECT_EQ(test::listItems(w.findPair->lstPair[0]), test::listItems(w.playerStats->lstPlayers));
+    EXPECT_EQ(test::listItems(w.findPair->lstPair[1]), test::listItems(w.playerStats->lstPlayers));
     // A click puts the bare name into the name box.
     w.playerStats->lstPlayers->setListIndex(1);
     EXPECT_EQ(w.playerStats->txtPlayer->text(), QStringLiteral("Bob"));
@@ -372,8 +347,8 @@ TEST_F(MainWindowTest, PlayerListsAndArrPlayersAgree) {
 
 TEST_F(MainWindowTest, PlayerListsWithoutCountries) {
     engine::session().settings.optShowCountries = 0;
-    frmMain& w = load();
-    EXPECT_EQ(items(w.playerStats->lstPlayers),
+    frmMain& w = loadWindow();
+    EXPECT_EQ(test::listItems(w.playerStats->lstPlayers),
               QStringList({"Ann", "Bob", "Cid", "Dan", "Eve", "Fay"}));
 }
 
@@ -393,7 +368,7 @@ TEST_F(MainWindowTest, FailureWhileFillingEndsCleanly) {
 }
 
 TEST_F(MainWindowTest, UnloadStopsEverythingBeforeTheAnimationAndClosesTheDatabaseLast) {
-    frmMain& w = load();
+    frmMain& w = loadWindow();
     w.show();
     engine::session().settings.optFrameAnimation = 1;
     w.setOuterSizeTwips(9000, 6900);
@@ -422,7 +397,7 @@ TEST_F(MainWindowTest, UnloadStopsEverythingBeforeTheAnimationAndClosesTheDataba
 }
 
 TEST_F(MainWindowTest, InfoBoxTexts) {
-    frmMain& w = load();
+    frmMain& w = loadWindow();
     engine::session().settings.gameLimit = 45;
     w.chbPlayerHelp[3]->click();
     EXPECT_FALSE(w.picInfo->isHidden());

@@ -1,12 +1,15 @@
 #pragma once
 // Helpers shared by the tests: fresh temporary folders, the fixtures folder,
-// the tools' folder, and a small database built from SQL.
+// the tools' folder, a small database built from SQL, and the titles of
+// the messages shown.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "platform/db/Database.h"
+#include "platform/dialogs/Dialogs.h"
 
 namespace orvex::test {
 
@@ -17,12 +20,12 @@ QString binDir();
 
 // A fresh, removed-afterwards folder.
 class TempDir {
-public:
+  public:
     TempDir();
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
@@ -30,5 +33,12 @@ private:
 std::unique_ptr<db::Database> makeDatabase(const QString& path, const QString& sql = {});
 
 QByteArray readAll(const QString& path);
+
+// The titles of the messages shown so far, in their order.
+inline QStringList messageTitles(const RecordingDialogs& dialogs) {
+    QStringList titles;
+    for (const auto& m : dialogs.messages) titles << m.title;
+    return titles;
+}
 
 }  // namespace orvex::test

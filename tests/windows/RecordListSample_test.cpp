@@ -22,12 +22,7 @@ class RecordListSample : public ::testing::Test {
     static void SetUpTestSuite() {
         dir = new test::TempDir;
         const QString path = dir->file(QStringLiteral("sample.sqlite"));
-        sample::generate(path, sample::Options{0.05, 11, 2012, 6});
-        auto conn = db::Database::open(path);
-        engine::resetSession();
-        engine::session().conn = std::move(conn);
-        engine::LoadPlayerNames();
-        engine::recalculateStatistics(*engine::session().conn, engine::session().arrPlayers, 30);
+        test::useRecalculatedSample(path, sample::Options{0.05, 11, 2012, 6});
     }
     static void TearDownTestSuite() {
         engine::resetSession();

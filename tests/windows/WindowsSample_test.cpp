@@ -19,12 +19,7 @@ class WindowsSampleTest : public ::testing::Test {
     static void SetUpTestSuite() {
         dir = new test::TempDir;
         path = dir->file(QStringLiteral("sample.sqlite"));
-        sample::generate(path, sample::Options{0.05, 11, 2012, 6});
-        auto conn = db::Database::open(path);
-        engine::resetSession();
-        engine::session().conn = std::move(conn);
-        engine::LoadPlayerNames();
-        engine::recalculateStatistics(engine::session().db(), engine::session().arrPlayers, 30);
+        test::useRecalculatedSample(path, sample::Options{0.05, 11, 2012, 6});
     }
     static void TearDownTestSuite() {
         engine::resetSession();

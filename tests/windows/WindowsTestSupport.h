@@ -18,18 +18,16 @@
 
 #include <QString>
 #include <QStringList>
-#include <ostream>
 
+#include "SampleDb.h"
 #include "engine/Queries.h"
+#include "engine/Recalculation.h"
 #include "engine/Session.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
+#include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace orvex::test {
 
@@ -92,17 +90,14 @@ inline void useWindowsDatabase(const TempDir& dir, const QString& sql = windowsD
     engine::LoadPlayerNames();
 }
 
-// Each data row of a grid, its cells "|"-joined (columns 0 to lastCol, -1
-// all).
-inline QStringList gridRows(const ui::FlexGrid* grid, int lastCol = -1) {
-    QStringList rows;
-    const int last = lastCol < 0 ? grid->Cols() - 1 : lastCol;
-    for (int r = 1; r < grid->Rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c <= last; ++c) cells << grid->TextMatrix(r, c);
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
+// A generated sample at path with its statistics computed, as the
+// session's connection.
+inline void useRecalculatedSample(const QString& path, const sample::Options& options) {
+    sample::generate(path, options);
+    engine::resetSession();
+    engine::session().conn = db::Database::open(path);
+    engine::LoadPlayerNames();
+    engine::recalculateStatistics(engine::session().db(), engine::session().arrPlayers, 30);
 }
 
 // A window test on the hand-made database; windows that are members of a

@@ -30,15 +30,8 @@ class FrmTopTest : public ::testing::Test {
         engine::resetSession();
         ui::setTwipsPerPixel(0);
     }
-    static QStringList rows(const ui::FlexGrid* g) {
-        QStringList out;
-        for (int r = 0; r < g->Rows(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < g->Cols(); ++c) cells << g->TextMatrix(r, c);
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
+    // Every row, the header's too.
+    static QStringList rows(const ui::FlexGrid* g) { return test::gridRows(g, -1, 0); }
     QString exported() const {
         return text::fromCp1252(test::readAll(temp.file(engine::kTextExportName)));
     }

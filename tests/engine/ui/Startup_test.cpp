@@ -120,11 +120,7 @@ class StartupTest : public ::testing::Test {
         text.chop(2);
         return text.split(QStringLiteral("\r\n"));
     }
-    QStringList titles() const {
-        QStringList out;
-        for (const auto& m : dialogs.messages) out << m.title;
-        return out;
-    }
+    QStringList titles() const { return test::messageTitles(dialogs); }
     // A start as the program makes one, after the previous run ended.
     void start() {
         releaseMainWindows();

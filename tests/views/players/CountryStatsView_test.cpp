@@ -84,23 +84,11 @@ insert into added_players (name, country, rankpos, rankposlimit, won, drawn, los
     return sql;
 }
 
-QStringList itemsOf(const ui::ListBox* list) {
-    QStringList items;
-    for (int i = 0; i < list->ListCount(); ++i) items << list->List(i);
-    return items;
-}
-
-class CountryStatsViewTest : public ::testing::Test {
+class CountryStatsViewTest : public test::MainWindowTest {
   protected:
     void SetUp() override {
-        test::useDatabase(dir, countryDatabase());
-        window = std::make_unique<mainwindow::frmMain>();
-        window->Form_Load();
+        open(countryDatabase());
         view = window->countryStats;
-    }
-    void TearDown() override {
-        window.reset();
-        engine::resetSession();
     }
     void show(const QString& country, qint16 filter) {
         engine::session().settings.optRankingFilter = filter;
@@ -114,9 +102,6 @@ class CountryStatsViewTest : public ::testing::Test {
         return out;
     }
 
-    test::TempDir dir;
-    RecordingDialogs dialogs;
-    std::unique_ptr<mainwindow::frmMain> window;
     CountryStatsView* view = nullptr;
 };
 
@@ -129,7 +114,7 @@ TEST_F(CountryStatsViewTest, CountryWithGamesAgainstOthers) {
     EXPECT_EQ(values(), QStringList({"4", "2", "3", "2", "11", "65"}) + againstOthers);
     EXPECT_EQ(view->Label2_4->text(), QStringLiteral("GR"));
     EXPECT_EQ(view->Label2_5->text(), QStringLiteral("Players from GR"));
-    EXPECT_EQ(itemsOf(view->lstCountryPlayers), QStringList({"Ann", "Cid", "Dan", "Gus"}));
+    EXPECT_EQ(test::listItems(view->lstCountryPlayers), QStringList({"Ann", "Cid", "Dan", "Gus"}));
     EXPECT_TRUE(view->chbCountryGames->isEnabled());
     EXPECT_EQ(ui::tag(view->txtCountry), QStringLiteral("GR"));
     EXPECT_TRUE(window->fraWait().isHidden());
@@ -195,7 +180,8 @@ TEST_F(CountryStatsViewTest, FormsOfTheFigures) {
 }
 
 TEST_F(CountryStatsViewTest, ListsAndButtons) {
-    const int gr = static_cast<int>(itemsOf(view->lstCountries).indexOf(QStringLiteral("GR")));
+    const int gr =
+        static_cast<int>(test::listItems(view->lstCountries).indexOf(QStringLiteral("GR")));
     ASSERT_GE(gr, 0);
     // A click only names the country; a double-click shows it.
     view->lstCountries->setListIndex(gr);
@@ -278,10 +264,7 @@ QString folded(const QString& name) {
 TEST(CountryStatsSample, EveryCountryAgreesWithItsGames) {
     test::TempDir dir;
     RecordingDialogs dialogs;
-    const QString path = dir.file(QStringLiteral("sample.sqlite"));
-    sample::generate(path, sample::Options{0.05, 7, 2012, 6});
-    engine::session().appFolderOverride = dir.path();
-    test::openSession(path);
+    test::useSample(dir, sample::Options{0.05, 7, 2012, 6});
     engine::Session& s = engine::session();
     engine::recalculateStatistics(s.db(), s.arrPlayers, 30);
     const QString M = engine::GetLatestRankingColumn();

@@ -28,23 +28,17 @@ using test::gridRows;
 using test::listItems;
 
 // Players without games or points: every predicted goal is the noise alone.
-class FantasyLeagueTest : public ::testing::Test {
+class FantasyLeagueTest : public test::MainWindowTest {
   protected:
     void SetUp() override {
-        test::useDatabase(dir, QStringLiteral(R"SQL(
+        open(QStringLiteral(R"SQL(
 create table rankings (r integer, player text collate nocase, country text collate nocase,
   firstplayed text, activity integer, profile text, address text, R0112 integer);
 insert into rankings (player, country, R0112) values
   ('Ann', 'GR', 0), ('Bob', 'GB', 0), ('Cid', 'GR', 0), ('Dan', 'O''Land', 0);
 create table tables (tournament text, p integer, player text, chrono integer);
 )SQL") + QString::fromUtf8(test::kGamesTables));
-        window = std::make_unique<mainwindow::frmMain>();
-        window->Form_Load();
         view = window->fantasy;
-    }
-    void TearDown() override {
-        window.reset();
-        engine::resetSession();
     }
     void filter(const QString& item) {
         view->cmbFantasyCountry->setListIndex(view->cmbFantasyCountry->findText(item));
@@ -68,9 +62,6 @@ create table tables (tournament text, p integer, player text, chrono integer);
         }
     }
 
-    test::TempDir dir;
-    RecordingDialogs dialogs;
-    std::unique_ptr<mainwindow::frmMain> window;
     FantasyView* view = nullptr;
 };
 
@@ -279,10 +270,7 @@ TEST(FantasyStandings, PointsThenGoalDifference) {
 TEST(FantasyLeagueSample, TopTwentyInTwoRounds) {
     test::TempDir dir;
     RecordingDialogs dialogs;
-    const QString path = dir.file(QStringLiteral("sample.sqlite"));
-    sample::generate(path, sample::Options{1.0, 5, 2012, 6});
-    engine::session().appFolderOverride = dir.path();
-    test::openSession(path);
+    test::useSample(dir, sample::Options{1.0, 5, 2012, 6});
     engine::session().db().setClock([] { return QDateTime(QDate(2012, 6, 20), QTime(12, 0)); });
     engine::recalculateStatistics(engine::session().db(), engine::session().arrPlayers, 30);
     mainwindow::frmMain window;

@@ -11,7 +11,7 @@ using namespace orvex;
 
 namespace {
 
-class FantasyViewTest : public ::testing::Test {
+class FantasyViewTest : public test::MainWindowTest {
   protected:
     void SetUp() override {
         // Twelve players; the tenth and eleventh tie on 30 points, P12 is
@@ -31,15 +31,10 @@ class FantasyViewTest : public ::testing::Test {
                        .arg(i + 1, 2, 10, QLatin1Char('0'))
                        .arg(i % 2 ? QStringLiteral("GR") : QStringLiteral("O''Land"))
                        .arg(points[i]);
-        test::useDatabase(dir, sql);
+        openDatabase(sql);
         engine::session().settings.optShowCountries = 0;
-        window = std::make_unique<mainwindow::frmMain>();
-        window->Form_Load();
+        loadWindow();
         view = window->fantasy;
-    }
-    void TearDown() override {
-        window.reset();
-        engine::resetSession();
     }
     QStringList candidates(const QString& item) {
         view->cmbFantasyCountry->setListIndex(view->cmbFantasyCountry->findText(item));
@@ -53,9 +48,6 @@ class FantasyViewTest : public ::testing::Test {
         return out;
     }
 
-    test::TempDir dir;
-    RecordingDialogs dialogs;
-    std::unique_ptr<mainwindow::frmMain> window;
     views::FantasyView* view = nullptr;
 };
 

@@ -36,18 +36,11 @@ insert into tables (tournament, player) values
   ('Athens Open', 'Eve'), ('Athens Open', 'Sean O''Brien'), ('Milan Cup', 'Sean O''Brien');
 )SQL";
 
-class FindPairViewTest : public ::testing::Test {
+class FindPairViewTest : public test::MainWindowTest {
   protected:
     void SetUp() override {
-        test::useDatabase(dir,
-                          QString::fromUtf8(kDatabase) + QString::fromUtf8(test::kGamesTables));
-        window = std::make_unique<mainwindow::frmMain>();
-        window->Form_Load();
+        open(QString::fromUtf8(kDatabase) + QString::fromUtf8(test::kGamesTables));
         view = window->findPair;
-    }
-    void TearDown() override {
-        window.reset();
-        engine::resetSession();
     }
     static void games(const std::vector<test::Game>& g) { test::addGames(g); }
     void choose(const QString& p1, const QString& p2) {
@@ -62,9 +55,6 @@ class FindPairViewTest : public ::testing::Test {
     QStringList results() const { return test::listItems(view->lstPairResults[0]); }
     QStringList gridRows() const { return test::gridRows(view->grdPairGames); }
 
-    test::TempDir dir;
-    RecordingDialogs dialogs;
-    std::unique_ptr<mainwindow::frmMain> window;
     FindPairView* view = nullptr;
 };
 
@@ -293,10 +283,7 @@ TEST_F(FindPairViewTest, ListsEnableAndRunTheAnalysis) {
 TEST(FindPairSample, EveryGameCounted) {
     test::TempDir dir;
     RecordingDialogs dialogs;
-    const QString path = dir.file(QStringLiteral("sample.sqlite"));
-    sample::generate(path, sample::Options{0.05, 7, 2012, 6});
-    engine::session().appFolderOverride = dir.path();
-    test::openSession(path);
+    test::useSample(dir, sample::Options{0.05, 7, 2012, 6});
     engine::Session& s = engine::session();
     const QString M = engine::GetLatestRankingColumn();
     for (const char* name : {"Ian McDonald", "Sean O'Brien", "Jörg Müller"}) {

@@ -55,15 +55,7 @@ QString gameSql(const QString& tournament, int a, int b) {
         .arg(b);
 }
 
-QStringList rowsOf(const ui::FlexGrid* g) {
-    QStringList out;
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < g->Cols(); ++c) cells << g->TextMatrix(r, c);
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
+QStringList rowsOf(const ui::FlexGrid* g) { return test::gridRows(g, -1, g->FixedRows()); }
 
 QStringList values(const ui::FlexGrid* g) {
     QStringList out;
@@ -71,26 +63,17 @@ QStringList values(const ui::FlexGrid* g) {
     return out;
 }
 
-class MiscStatsViewTest : public ::testing::Test {
+class MiscStatsViewTest : public test::MainWindowTest {
   protected:
     void open(const QString& sql) {
-        test::useDatabase(dir, kSchema + sql);
-        window = std::make_unique<mainwindow::frmMain>();
-        window->Form_Load();
+        MainWindowTest::open(kSchema + sql);
         view = window->miscStats;
-    }
-    void TearDown() override {
-        window.reset();
-        engine::resetSession();
     }
     void showView() {
         window->CurrentFrame = views::kMiscStats;
         window->ShowCurrentFrame();
     }
 
-    test::TempDir dir;
-    RecordingDialogs dialogs;
-    std::unique_ptr<mainwindow::frmMain> window;
     MiscStatsView* view = nullptr;
 };
 

@@ -1,33 +1,15 @@
 #pragma once
-// What the Find Pair and Fantasy League tests share: their grids and lists
-// as texts, the games and tournaments tables, and games entered one by one.
+// What the Find Pair and Fantasy League tests share: the games and
+// tournaments tables, and games entered one by one.
 
 #include <QStringList>
 #include <tuple>
 #include <vector>
 
 #include "engine/Session.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/FlexGrid.h"
+#include "support/GuiTestSupport.h"
 
 namespace orvex::test {
-
-// Each data row as its cells joined by "|".
-inline QStringList gridRows(const ui::FlexGrid* g) {
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < g->Cols(); ++c) cells << g->TextMatrix(r, c);
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
-inline QStringList listItems(const ui::ListBox* list) {
-    QStringList out;
-    for (int i = 0; i < list->ListCount(); ++i) out << list->List(i);
-    return out;
-}
 
 // `scores` and `[tournament players]` with the columns the program reads.
 inline const char* kGamesTables = R"SQL(

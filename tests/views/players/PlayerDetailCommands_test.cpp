@@ -29,13 +29,11 @@ struct Shown {
     QWidget* owner;
 };
 
-class PlayerDetailCommandsTest : public ::testing::Test {
+class PlayerDetailCommandsTest : public test::MainWindowTest {
   protected:
     void SetUp() override {
         ui::setTwipsPerPixel(15);
-        test::useDatabase(dir, test::smallTournamentDatabase());
-        window = std::make_unique<mainwindow::frmMain>();
-        window->Form_Load();
+        open(test::smallTournamentDatabase());
         view = window->playerStats;
         // In place of the modal wait: note the window, and for the positions
         // window answer as the user's double-click would.
@@ -51,13 +49,9 @@ class PlayerDetailCommandsTest : public ::testing::Test {
     }
     void TearDown() override {
         windows::setModalRunner({});
-        window.reset();
-        engine::resetSession();
+        MainWindowTest::TearDown();
     }
 
-    test::TempDir dir;
-    RecordingDialogs dialogs;
-    std::unique_ptr<mainwindow::frmMain> window;
     views::PlayerStatsView* view = nullptr;
     std::vector<Shown> shown;
     QString positionsAnswer;

@@ -18,17 +18,11 @@ using views::PlayerStatsView;
 
 namespace {
 
-class PlayerStatsViewTest : public ::testing::Test {
+class PlayerStatsViewTest : public test::MainWindowTest {
   protected:
     void SetUp() override {
-        test::useDatabase(dir, test::smallTournamentDatabase());
-        window = std::make_unique<mainwindow::frmMain>();
-        window->Form_Load();
+        open(test::smallTournamentDatabase());
         view = window->playerStats;
-    }
-    void TearDown() override {
-        window.reset();
-        engine::resetSession();
     }
     void show(const QString& name) {
         view->txtPlayer->setText(name);
@@ -43,9 +37,6 @@ class PlayerStatsViewTest : public ::testing::Test {
         return true;
     }
 
-    test::TempDir dir;
-    RecordingDialogs dialogs;
-    std::unique_ptr<mainwindow::frmMain> window;
     PlayerStatsView* view = nullptr;
 };
 

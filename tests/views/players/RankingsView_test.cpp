@@ -17,43 +17,23 @@ using views::RankingsView;
 
 namespace {
 
-// Each data row as "pos|previous|pts|player|country|points".
-QStringList rowsOf(const ui::FlexGrid* g) {
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < g->Cols(); ++c) cells << g->TextMatrix(r, c);
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
-class RankingsViewTest : public ::testing::Test {
+// The grid's rows read as "pos|previous|pts|player|country|points".
+class RankingsViewTest : public test::MainWindowTest {
   protected:
+    RankingsViewTest() : MainWindowTest(15) {}
     void SetUp() override {
-        ui::setTwipsPerPixel(15);
-        test::useDatabase(dir, test::smallTournamentDatabase());
-        window = std::make_unique<mainwindow::frmMain>();
-        window->Form_Load();
+        open(test::smallTournamentDatabase());
         view = window->rankings;
-    }
-    void TearDown() override {
-        window.reset();
-        engine::resetSession();
-        ui::setTwipsPerPixel(0);
     }
     void chooseCountry(const QString& country) {
         view->cmbRankingFilter->setListIndex(view->cmbRankingFilter->findText(country));
     }
 
-    test::TempDir dir;
-    RecordingDialogs dialogs;
-    std::unique_ptr<mainwindow::frmMain> window;
     RankingsView* view = nullptr;
 };
 
 TEST_F(RankingsViewTest, NewestMonthWithItsChanges) {
-    EXPECT_EQ(rowsOf(view->grdRankings),
+    EXPECT_EQ(test::gridRows(view->grdRankings),
               QStringList({"1|1|40|Bob|GB|130", "2|-1|20|Ann|GR|120", "3|-|0|Cid|GR|80",
                            "4|New||Eve|O'Land|75", "5|-1|-10|Dan|GR|60"}));
     for (int r = 1; r < view->grdRankings->Rows(); ++r)
@@ -63,11 +43,11 @@ TEST_F(RankingsViewTest, NewestMonthWithItsChanges) {
 
 TEST_F(RankingsViewTest, CountryFilterCountsOnlyThatCountrysPlayers) {
     chooseCountry(QStringLiteral("GR"));
-    EXPECT_EQ(rowsOf(view->grdRankings),
+    EXPECT_EQ(test::gridRows(view->grdRankings),
               QStringList({"1|-|20|Ann|GR|120", "2|-|0|Cid|GR|80", "3|-|-10|Dan|GR|60"}));
     // A country holding an apostrophe goes in as a parameter.
     chooseCountry(QStringLiteral("O'Land"));
-    EXPECT_EQ(rowsOf(view->grdRankings), QStringList({"1|New||Eve|O'Land|75"}));
+    EXPECT_EQ(test::gridRows(view->grdRankings), QStringList({"1|New||Eve|O'Land|75"}));
     EXPECT_TRUE(dialogs.messages.empty());
     chooseCountry(QStringLiteral("<all>"));
     EXPECT_EQ(view->grdRankings->Rows(), 6);
@@ -80,18 +60,20 @@ TEST_F(RankingsViewTest, ActivePlayersOnly) {
     s.settings.optRankingFilter = 1;
     view->LoadSelectedMonthRankings();
     // Cid has one standing only, Dan has not played for 30 months, Eve never.
-    EXPECT_EQ(rowsOf(view->grdRankings), QStringList({"1|1|40|Bob|GB|130", "2|-1|20|Ann|GR|120"}));
+    EXPECT_EQ(test::gridRows(view->grdRankings),
+              QStringList({"1|1|40|Bob|GB|130", "2|-1|20|Ann|GR|120"}));
     chooseCountry(QStringLiteral("GR"));
-    EXPECT_EQ(rowsOf(view->grdRankings), QStringList({"1|-|20|Ann|GR|120"}));
+    EXPECT_EQ(test::gridRows(view->grdRankings), QStringList({"1|-|20|Ann|GR|120"}));
 }
 
 TEST_F(RankingsViewTest, ChosenMonthAndComingBackToTheNewest) {
     view->cmbRankMonth->setListIndex(0);  // December 2001, after the first column
-    EXPECT_EQ(rowsOf(view->grdRankings), QStringList({"1|New||Ann|GR|50", "2|New||Bob|GB|40",
-                                                      "3|New||Cid|GR|30", "4|New||Dan|GR|20"}));
+    EXPECT_EQ(test::gridRows(view->grdRankings),
+              QStringList({"1|New||Ann|GR|50", "2|New||Bob|GB|40", "3|New||Cid|GR|30",
+                           "4|New||Dan|GR|20"}));
     // December 2011: the table has no November 2011 to compare with.
     view->cmbRankMonth->setListIndex(1);
-    EXPECT_EQ(rowsOf(view->grdRankings),
+    EXPECT_EQ(test::gridRows(view->grdRankings),
               QStringList({"1|||Ann|GR|100", "2|||Bob|GB|90", "3|||Cid|GR|80", "4|||Dan|GR|70",
                            "5|||Fay||60"}));
     window->chbBar_Click(1);
@@ -117,7 +99,7 @@ TEST_F(RankingsViewTest, FirstMonthHasNoChanges) {
     engine::session().db().execute(
         QStringLiteral("update rankings set R1101 = 10 where player = 'Ann'"));
     view->LoadRankings(QStringLiteral("R1101"));
-    EXPECT_EQ(rowsOf(view->grdRankings), QStringList({"1|||Ann|GR|10"}));
+    EXPECT_EQ(test::gridRows(view->grdRankings), QStringList({"1|||Ann|GR|10"}));
     // A month whose previous column is not in the table.
     engine::session().db().execute(QStringLiteral("alter table rankings add column R0512 integer"));
     view->LoadRankings(QStringLiteral("R0512"));

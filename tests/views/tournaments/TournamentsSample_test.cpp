@@ -16,12 +16,8 @@ using namespace orvex;
 namespace {
 
 std::unique_ptr<mainwindow::frmMain> loadSample(const test::TempDir& dir, double scale) {
-    const QString path = dir.file(QStringLiteral("sample.sqlite"));
-    sample::generate(path, sample::Options{scale, 11, 2012, 6});
-    engine::session().appFolderOverride = dir.path();
-    test::openSession(path);
-    auto w = std::make_unique<mainwindow::frmMain>();
-    w->Form_Load();
+    test::useSample(dir, sample::Options{scale, 11, 2012, 6});
+    auto w = test::loadMainWindow();
     w->chbBar_Click(views::kTournaments);
     return w;
 }

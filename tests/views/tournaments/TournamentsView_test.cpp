@@ -96,54 +96,24 @@ insert into scores values
 )SQL");
 }
 
-QStringList items(const ui::ListBox* list) {
-    QStringList out;
-    for (int i = 0; i < list->ListCount(); ++i) out << list->List(i);
-    return out;
-}
-
-QStringList items(const ui::ComboBox* combo) {
-    QStringList out;
-    for (int i = 0; i < combo->ListCount(); ++i) out << combo->List(i);
-    return out;
-}
-
-// Each data row, its cells joined by '|'.
-QStringList rowsOf(const ui::FlexGrid* g) {
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < g->Cols(); ++c) cells << g->TextMatrix(r, c);
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
 // The selection lies on the header row, across every column.
 bool headerSelected(const ui::FlexGrid* g) {
     return g->Row() == 0 && g->RowSel() == 0 && g->Col() == 0 && g->ColSel() == g->Cols() - 1;
 }
 
-class TournamentsViewTest : public ::testing::Test {
+class TournamentsViewTest : public test::MainWindowTest {
   protected:
+    TournamentsViewTest() : MainWindowTest(15) {}
     void SetUp() override {
-        ui::setTwipsPerPixel(15);
-        test::useDatabase(dir, tournamentDatabase());
-        window = std::make_unique<mainwindow::frmMain>();
-        window->Form_Load();
+        open(tournamentDatabase());
         window->chbBar_Click(views::kTournaments);
         view = window->tournaments;
         view->showDiagram = [this](const QString& bitmap, const QString& caption) {
             diagrams << bitmap + QLatin1Char('|') + caption;
         };
     }
-    void TearDown() override {
-        window.reset();
-        engine::resetSession();
-        ui::setTwipsPerPixel(0);
-    }
     void choose(const QString& tournament) {
-        const int index = items(view->lstTournaments).indexOf(tournament);
+        const int index = test::listItems(view->lstTournaments).indexOf(tournament);
         ASSERT_GE(index, 0) << tournament.toStdString();
         view->lstTournaments->setListIndex(index);
     }
@@ -164,9 +134,6 @@ class TournamentsViewTest : public ::testing::Test {
         return shown.join(QLatin1Char(','));
     }
 
-    test::TempDir dir;
-    RecordingDialogs dialogs;
-    std::unique_ptr<mainwindow::frmMain> window;
     TournamentsView* view = nullptr;
     QStringList diagrams;
 };
@@ -177,22 +144,23 @@ const QStringList kAllTournaments = {
     "Newent Masters", "newent open",   "Old Newent", "Homburg"};
 
 TEST_F(TournamentsViewTest, HostFilterRefillsTheListAndLeavesThePage) {
-    EXPECT_EQ(items(view->lstTournaments), kAllTournaments);
+    EXPECT_EQ(test::listItems(view->lstTournaments), kAllTournaments);
     choose(QStringLiteral("Athens Open"));
     const QString caption = view->lblTournamentDate->text();
 
     filter(QStringLiteral("Italy"));
-    EXPECT_EQ(items(view->lstTournaments),
+    EXPECT_EQ(test::listItems(view->lstTournaments),
               QStringList({"Rome Open", "Milan", "Milan V", "Milan X"}));
     EXPECT_EQ(view->lstTournaments->ListIndex(), -1);
     // "Newent" is the start of the names, whatever the host.
     filter(QStringLiteral("Newent"));
-    EXPECT_EQ(items(view->lstTournaments), QStringList({"Newent Masters", "newent open"}));
+    EXPECT_EQ(test::listItems(view->lstTournaments),
+              QStringList({"Newent Masters", "newent open"}));
     filter(QStringLiteral("England"));
-    EXPECT_EQ(items(view->lstTournaments),
+    EXPECT_EQ(test::listItems(view->lstTournaments),
               QStringList({"King's Cup", "Newent Masters", "Old Newent"}));
     filter(QStringLiteral("<all>"));
-    EXPECT_EQ(items(view->lstTournaments), kAllTournaments);
+    EXPECT_EQ(test::listItems(view->lstTournaments), kAllTournaments);
 
     // The page still shows the tournament chosen before.
     EXPECT_EQ(view->lblTournamentDate->text(), caption);
@@ -214,20 +182,20 @@ TEST_F(TournamentsViewTest, LeagueTournamentPage) {
     EXPECT_FALSE(view->fraTournaments[1]->isHidden());
     EXPECT_EQ(panelShown(), QString());
     // By position; a Null shows as an empty cell.
-    EXPECT_EQ(rowsOf(view->grdTournamentTables),
+    EXPECT_EQ(test::gridRows(view->grdTournamentTables),
               QStringList({"1|Ann|3|2|1|0|8|3|7", "2|Bob|3|1|1|1|5|5|4", "3|Dan|3|0|0|3|1|9|"}));
     EXPECT_TRUE(headerSelected(view->grdTournamentTables));
 
     // Every game in the order entered; an empty or Null Extra is an empty cell.
-    EXPECT_EQ(rowsOf(view->grdTournamentGames),
+    EXPECT_EQ(test::gridRows(view->grdTournamentGames),
               QStringList({"Ann|Bob|2|1|", "Bob|Cid|3|0|", "Dan|ANN|0|2|", "Ann|Bob|1|1|pen 4-3",
                            "Bob|Dan|1||"}));
     EXPECT_TRUE(headerSelected(view->grdTournamentGames));
     // The phases in the order played, no Null; the home sides, then the
     // away sides not yet listed in that very spelling.
-    EXPECT_EQ(items(view->cmbPhaseFilter),
+    EXPECT_EQ(test::listItems(view->cmbPhaseFilter),
               QStringList({"<all games>", "Group A", "Group B", "Final"}));
-    EXPECT_EQ(items(view->cmbGamesFilter),
+    EXPECT_EQ(test::listItems(view->cmbGamesFilter),
               QStringList({"<all players>", "Ann", "Bob", "Dan", "ANN", "Cid"}));
     EXPECT_EQ(view->cmbPhaseFilter->ListIndex(), 0);
     EXPECT_EQ(view->cmbGamesFilter->ListIndex(), 0);
@@ -249,18 +217,19 @@ TEST_F(TournamentsViewTest, GamesFilters) {
     };
     // Either side, in any case.
     pick(view->cmbGamesFilter, "Ann");
-    EXPECT_EQ(rowsOf(view->grdTournamentGames),
+    EXPECT_EQ(test::gridRows(view->grdTournamentGames),
               QStringList({"Ann|Bob|2|1|", "Dan|ANN|0|2|", "Ann|Bob|1|1|pen 4-3"}));
     pick(view->cmbPhaseFilter, "Group A");
-    EXPECT_EQ(rowsOf(view->grdTournamentGames), QStringList({"Ann|Bob|2|1|"}));
+    EXPECT_EQ(test::gridRows(view->grdTournamentGames), QStringList({"Ann|Bob|2|1|"}));
     // No Extra among them: the column is hidden.
     EXPECT_EQ(view->grdTournamentGames->ColWidth(4), 0);
     pick(view->cmbGamesFilter, "Cid");
-    EXPECT_EQ(rowsOf(view->grdTournamentGames), QStringList({"Bob|Cid|3|0|"}));
+    EXPECT_EQ(test::gridRows(view->grdTournamentGames), QStringList({"Bob|Cid|3|0|"}));
     pick(view->cmbGamesFilter, "Dan");
     EXPECT_EQ(view->grdTournamentGames->Rows(), 1);
     pick(view->cmbPhaseFilter, "<all games>");
-    EXPECT_EQ(rowsOf(view->grdTournamentGames), QStringList({"Dan|ANN|0|2|", "Bob|Dan|1||"}));
+    EXPECT_EQ(test::gridRows(view->grdTournamentGames),
+              QStringList({"Dan|ANN|0|2|", "Bob|Dan|1||"}));
     pick(view->cmbGamesFilter, "<all players>");
     EXPECT_EQ(view->grdTournamentGames->Rows(), 6);
     EXPECT_GT(view->grdTournamentGames->ColWidth(4), 0);
@@ -277,9 +246,11 @@ TEST_F(TournamentsViewTest, CupCompetition) {
     EXPECT_EQ(panelShown(), QString());
     // A name ending in "Cup": the games and lists of every tournament that
     // begins with it, in any case.
-    EXPECT_EQ(rowsOf(view->grdTournamentGames), QStringList({"Fay|Eve|2|1|", "Dan|Cid|0|0|"}));
-    EXPECT_EQ(items(view->cmbPhaseFilter), QStringList({"<all games>", "Final", "Plate Final"}));
-    EXPECT_EQ(items(view->cmbGamesFilter),
+    EXPECT_EQ(test::gridRows(view->grdTournamentGames),
+              QStringList({"Fay|Eve|2|1|", "Dan|Cid|0|0|"}));
+    EXPECT_EQ(test::listItems(view->cmbPhaseFilter),
+              QStringList({"<all games>", "Final", "Plate Final"}));
+    EXPECT_EQ(test::listItems(view->cmbGamesFilter),
               QStringList({"<all players>", "Dan", "Fay", "Cid", "Eve"}));
     EXPECT_EQ(view->grdTournamentGames->ColWidth(4), 0);
 
@@ -287,7 +258,7 @@ TEST_F(TournamentsViewTest, CupCompetition) {
     choose(QStringLiteral("Norwegian Champs"));
     EXPECT_EQ(panelShown(), QString());
     EXPECT_TRUE(view->grdTournamentTables->isHidden());
-    EXPECT_EQ(rowsOf(view->grdTournamentGames), QStringList({"Ann|Eve|2|0|"}));
+    EXPECT_EQ(test::gridRows(view->grdTournamentGames), QStringList({"Ann|Eve|2|0|"}));
 
     // A league again: the table and its header come back.
     choose(QStringLiteral("Homburg"));
@@ -296,7 +267,7 @@ TEST_F(TournamentsViewTest, CupCompetition) {
     EXPECT_FALSE(view->grdTournamentTables->isHidden());
     EXPECT_EQ(view->grdTournamentTables->Rows(), 1);
     EXPECT_EQ(view->grdTournamentGames->Rows(), 1);
-    EXPECT_EQ(items(view->cmbGamesFilter), QStringList({"<all players>"}));
+    EXPECT_EQ(test::listItems(view->cmbGamesFilter), QStringList({"<all players>"}));
 }
 
 TEST_F(TournamentsViewTest, GroningenPanelOverTheUsualGames) {
@@ -308,10 +279,11 @@ TEST_F(TournamentsViewTest, GroningenPanelOverTheUsualGames) {
     EXPECT_FALSE(view->fraTournaments[1]->isHidden());
     // The games of every tournament beginning with the name; the lists of
     // the name alone.
-    EXPECT_EQ(rowsOf(view->grdTournamentGames),
+    EXPECT_EQ(test::gridRows(view->grdTournamentGames),
               QStringList({"Ann|Bob|1|0|", "Cid|Dan|2|2|pen 5-4", "Eve|Fay|0|1|"}));
-    EXPECT_EQ(items(view->cmbPhaseFilter), QStringList({"<all games>", "League Round 1"}));
-    EXPECT_EQ(items(view->cmbGamesFilter), QStringList({"<all players>", "Ann", "Bob"}));
+    EXPECT_EQ(test::listItems(view->cmbPhaseFilter),
+              QStringList({"<all games>", "League Round 1"}));
+    EXPECT_EQ(test::listItems(view->cmbGamesFilter), QStringList({"<all players>", "Ann", "Bob"}));
 
     for (QPushButton* b : view->chbRounds) b->click();
     EXPECT_EQ(diagrams,
@@ -364,13 +336,13 @@ TEST_F(TournamentsViewTest, MilanOnItsDayHasItsPanelOtherwiseALeague) {
     choose(QStringLiteral("Athens Open"));
     choose(QStringLiteral("Milan"));
     EXPECT_EQ(panelShown(), QString());
-    EXPECT_EQ(rowsOf(view->grdTournamentTables),
+    EXPECT_EQ(test::gridRows(view->grdTournamentTables),
               QStringList({"1|Eve|3|3|0|0|7|3|9", "2|Ann|3|1|0|2|4|5|3"}));
-    EXPECT_EQ(rowsOf(view->grdTournamentGames),
+    EXPECT_EQ(test::gridRows(view->grdTournamentGames),
               QStringList({"Eve|Ann|2|1|", "Ann|Bob|1|0|", "Eve|Bob|3|2|", "Cid|Dan|1|1|",
                            "Ann|Cid|1|0|"}));
-    EXPECT_EQ(items(view->cmbGamesFilter), QStringList({"<all players>"}));
-    EXPECT_EQ(items(view->cmbPhaseFilter), QStringList({"<all games>"}));
+    EXPECT_EQ(test::listItems(view->cmbGamesFilter), QStringList({"<all players>"}));
+    EXPECT_EQ(test::listItems(view->cmbPhaseFilter), QStringList({"<all games>"}));
 }
 
 TEST_F(TournamentsViewTest, MilanRounds) {
@@ -380,9 +352,10 @@ TEST_F(TournamentsViewTest, MilanRounds) {
     // tournament begins with "Milan ", Milan V's and Milan X's included.
     chooseRound(milan, QStringLiteral("Overall"));
     EXPECT_FALSE(milan.table->isHidden());
-    EXPECT_EQ(rowsOf(milan.table), QStringList({"2|Ann|3|1|0|2|4|5|3", "1|Eve|3|3|0|0|7|3|9"}));
-    EXPECT_EQ(rowsOf(milan.games), QStringList({"Eve|Ann|2|1", "Ann|Bob|1|0", "Eve|Bob|3|2",
-                                                "Cid|Dan|1|1", "Ann|Cid|1|0"}));
+    EXPECT_EQ(test::gridRows(milan.table),
+              QStringList({"2|Ann|3|1|0|2|4|5|3", "1|Eve|3|3|0|0|7|3|9"}));
+    EXPECT_EQ(test::gridRows(milan.games), QStringList({"Eve|Ann|2|1", "Ann|Bob|1|0", "Eve|Bob|3|2",
+                                                        "Cid|Dan|1|1", "Ann|Cid|1|0"}));
     EXPECT_TRUE(headerSelected(milan.table));
     EXPECT_TRUE(headerSelected(milan.games));
 
@@ -390,12 +363,13 @@ TEST_F(TournamentsViewTest, MilanRounds) {
     EXPECT_TRUE(milan.table->isHidden());
     EXPECT_EQ(milan.tableLabel->text(), QStringLiteral("This round was not in a league format"));
     EXPECT_EQ(milan.table->Rows(), 3);  // kept for a later round
-    EXPECT_EQ(rowsOf(milan.games), QStringList({"Ann|Bob|1|0"}));
+    EXPECT_EQ(test::gridRows(milan.games), QStringList({"Ann|Bob|1|0"}));
 
     chooseRound(milan, QStringLiteral("Group A"));
     EXPECT_FALSE(milan.table->isHidden());
-    EXPECT_EQ(rowsOf(milan.table), QStringList({"2|Ann|1|0|0|1|1|2|0", "1|Eve|1|1|0|0|2|1|3"}));
-    EXPECT_EQ(rowsOf(milan.games), QStringList({"Eve|Ann|2|1"}));
+    EXPECT_EQ(test::gridRows(milan.table),
+              QStringList({"2|Ann|1|0|0|1|1|2|0", "1|Eve|1|1|0|0|2|1|3"}));
+    EXPECT_EQ(test::gridRows(milan.games), QStringList({"Eve|Ann|2|1"}));
     chooseRound(milan, QStringLiteral("Semi Finals"));
     EXPECT_EQ(milan.games->Rows(), 1);
 
@@ -404,13 +378,13 @@ TEST_F(TournamentsViewTest, MilanRounds) {
     choose(QStringLiteral("Athens Open"));
     choose(QStringLiteral("Milan"));
     EXPECT_EQ(milan.rounds->Text(), QStringLiteral("Group B"));
-    EXPECT_EQ(rowsOf(milan.table), QStringList({"1|Bob|0|0|0|0|0|0|0"}));
+    EXPECT_EQ(test::gridRows(milan.table), QStringList({"1|Bob|0|0|0|0|0|0|0"}));
 
     // Milan X's "Finals" reads its games stored under "Milan X Final".
     choose(QStringLiteral("Milan X"));
     EXPECT_EQ(panelShown(), QStringLiteral("fraMilanX"));
     chooseRound(view->fraMilanX(), QStringLiteral("Finals"));
-    EXPECT_EQ(rowsOf(view->fraMilanX().games), QStringList({"Ann|Cid|1|0|"}));
+    EXPECT_EQ(test::gridRows(view->fraMilanX().games), QStringList({"Ann|Cid|1|0|"}));
     // A league round without standings shows its empty grid.
     chooseRound(view->fraMilanX(), QStringLiteral("Group A"));
     EXPECT_FALSE(view->fraMilanX().table->isHidden());
@@ -423,18 +397,18 @@ TEST_F(TournamentsViewTest, HomburgIIReturnsToOverallAtEveryShowing) {
     views::RoundPanel& homburg = view->fraHomburgII();
     EXPECT_EQ(panelShown(), QStringLiteral("fraHomburgII"));
     EXPECT_EQ(homburg.rounds->ListIndex(), 0);
-    EXPECT_EQ(rowsOf(homburg.table), QStringList({"1|Bob|4|3|0|1|7|3|9"}));
-    EXPECT_EQ(rowsOf(homburg.games),
+    EXPECT_EQ(test::gridRows(homburg.table), QStringList({"1|Bob|4|3|0|1|7|3|9"}));
+    EXPECT_EQ(test::gridRows(homburg.games),
               QStringList({"Bob|Cid|2|0|aet", "Dan|Eve|1|0|", "Bob|Ann|2|1|"}));
 
     // "Play Outs" reads the phase "PlayOuts".
     chooseRound(homburg, QStringLiteral("Play Outs"));
     EXPECT_TRUE(homburg.table->isHidden());
-    EXPECT_EQ(rowsOf(homburg.games), QStringList({"Dan|Eve|1|0|"}));
+    EXPECT_EQ(test::gridRows(homburg.games), QStringList({"Dan|Eve|1|0|"}));
     chooseRound(homburg, QStringLiteral("Group A"));
     EXPECT_FALSE(homburg.table->isHidden());
-    EXPECT_EQ(rowsOf(homburg.table), QStringList({"1|Bob|1|1|0|0|2|0|3"}));
-    EXPECT_EQ(rowsOf(homburg.games), QStringList({"Bob|Cid|2|0|aet"}));
+    EXPECT_EQ(test::gridRows(homburg.table), QStringList({"1|Bob|1|1|0|0|2|0|3"}));
+    EXPECT_EQ(test::gridRows(homburg.games), QStringList({"Bob|Cid|2|0|aet"}));
 
     choose(QStringLiteral("Rome Open"));
     choose(QStringLiteral("Homburg II"));
@@ -451,7 +425,7 @@ TEST_F(TournamentsViewTest, WinnersPanel) {
     view->chbShowTournamentWinners->click();
     ASSERT_FALSE(view->fraTournamentWinners->isHidden());
     // Every first place by chrono, World Cups and ties included.
-    EXPECT_EQ(rowsOf(view->grdTournamentWinners),
+    EXPECT_EQ(test::gridRows(view->grdTournamentWinners),
               QStringList({"Rome Open|Ann", "Rome Open|Bob", "World Cup I|Ann", "MILAN|Eve",
                            "Athens Open|Ann", "Homburg II|Bob"}));
     // Centred on the view.
@@ -481,7 +455,7 @@ TEST_F(TournamentsViewTest, NothingRunsWhileTheWindowIsNotReady) {
     EXPECT_EQ(view->lblTournamentDate->text(),
               QStringLiteral("Athens Open - held in Greece on 06/03/2004"));
     filter(QStringLiteral("Italy"));
-    EXPECT_EQ(items(view->lstTournaments), kAllTournaments);
+    EXPECT_EQ(test::listItems(view->lstTournaments), kAllTournaments);
     view->fraMilan().rounds->setListIndex(0);
     EXPECT_EQ(view->fraMilan().games->Rows(), 1);
     window->ReadyFlag = 1;
@@ -501,14 +475,16 @@ TEST_F(TournamentsViewTest, AMissingGroupTableIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Error!"));
     EXPECT_FALSE(engine::session().rs.isOpen());
     chooseRound(view->fraHomburgII(), QStringLiteral("Final"));
-    EXPECT_EQ(rowsOf(view->fraHomburgII().games), QStringList({"Bob|Ann|2|1|"}));
+    EXPECT_EQ(test::gridRows(view->fraHomburgII().games), QStringList({"Bob|Ann|2|1|"}));
 }
 
-TEST(TournamentsViewOlderDatabase, NoHostColumnAndNoCupMark) {
-    ui::setTwipsPerPixel(15);
-    test::TempDir dir;
-    RecordingDialogs dialogs;
-    test::useDatabase(dir, QStringLiteral(R"SQL(
+class TournamentsViewOlderDatabase : public test::MainWindowTest {
+  protected:
+    TournamentsViewOlderDatabase() : MainWindowTest(15) {}
+};
+
+TEST_F(TournamentsViewOlderDatabase, NoHostColumnAndNoCupMark) {
+    open(QStringLiteral(R"SQL(
 create table rankings (r integer, player text collate nocase, country text collate nocase,
   firstplayed text, activity integer, profile text, address text, R1101 integer, R0112 integer);
 insert into rankings values (1, 'Ann', 'GR', null, 1, null, null, -1, 120);
@@ -522,21 +498,16 @@ create table scores (id integer primary key, tournament text collate nocase,
   A integer, B integer, EXTRA text);
 insert into scores values (1, 'Athens Open', null, 'Ann', 'Bob', 2, 1, null);
 )SQL"));
-    auto window = std::make_unique<mainwindow::frmMain>();
-    window->Form_Load();
     window->chbBar_Click(views::kTournaments);
     TournamentsView* view = window->tournaments;
-    EXPECT_EQ(items(view->cmbTournamentFilter), QStringList({"<not supported>"}));
+    EXPECT_EQ(test::listItems(view->cmbTournamentFilter), QStringList({"<not supported>"}));
     EXPECT_FALSE(view->cmbTournamentFilter->isEnabled());
     view->lstTournaments->setListIndex(0);
     EXPECT_EQ(view->lblTournamentDate->text(),
               QStringLiteral("Athens Open - held in  on 06/03/2004"));
-    EXPECT_EQ(rowsOf(view->grdTournamentTables), QStringList({"1|Ann|1|1|0|0|2|1|3"}));
-    EXPECT_EQ(rowsOf(view->grdTournamentGames), QStringList({"Ann|Bob|2|1|"}));
+    EXPECT_EQ(test::gridRows(view->grdTournamentTables), QStringList({"1|Ann|1|1|0|0|2|1|3"}));
+    EXPECT_EQ(test::gridRows(view->grdTournamentGames), QStringList({"Ann|Bob|2|1|"}));
     EXPECT_TRUE(dialogs.messages.empty());
-    window.reset();
-    engine::resetSession();
-    ui::setTwipsPerPixel(0);
 }
 
 }  // namespace

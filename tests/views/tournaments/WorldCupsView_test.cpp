@@ -62,36 +62,13 @@ insert into scores values
   (50, 'World Cup VII', 'Fun Cup - Group 33-40', 'Fay', 'Cid', 5, 0, null);
 )SQL");
 
-QStringList rowsOf(const ui::FlexGrid* g) {
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < g->Cols(); ++c) cells << g->TextMatrix(r, c);
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
-QStringList itemsOf(const ui::ComboBox* combo) {
-    QStringList out;
-    for (int i = 0; i < combo->ListCount(); ++i) out << combo->List(i);
-    return out;
-}
-
-class WorldCupsViewTest : public ::testing::Test {
+class WorldCupsViewTest : public test::MainWindowTest {
   protected:
+    WorldCupsViewTest() : MainWindowTest(15) {}
     void SetUp() override {
-        ui::setTwipsPerPixel(15);
-        test::useDatabase(dir, test::smallTournamentDatabase() + kWorldCups);
-        window = std::make_unique<mainwindow::frmMain>();
-        window->Form_Load();
+        open(test::smallTournamentDatabase() + kWorldCups);
         window->chbBar_Click(views::kWorldCups);
         view = window->worldCups;
-    }
-    void TearDown() override {
-        window.reset();
-        engine::resetSession();
-        ui::setTwipsPerPixel(0);
     }
     // Chooses World Cup number n, then (unless empty) the phase of that label.
     void choose(int n, const QString& label = {}) {
@@ -108,9 +85,6 @@ class WorldCupsViewTest : public ::testing::Test {
     ui::FlexGrid* table() const { return view->grdWC[0]; }
     ui::FlexGrid* games() const { return view->grdWC[1]; }
 
-    test::TempDir dir;
-    RecordingDialogs dialogs;
-    std::unique_ptr<mainwindow::frmMain> window;
     WorldCupsView* view = nullptr;
 };
 
@@ -123,7 +97,7 @@ TEST_F(WorldCupsViewTest, ChoosingAWorldCupOffersItsPhasesAndLoadsTheFirst) {
     const int lengths[] = {9, 17, 19, 26, 48, 49, 36, 35, 27, 27, 25};
     for (int n = 1; n <= 11; ++n) {
         choose(n);
-        const QStringList items = itemsOf(view->cmbWC[1]);
+        const QStringList items = test::listItems(view->cmbWC[1]);
         EXPECT_EQ(items, engine::worldCupPhases(n)) << n;
         EXPECT_EQ(items.size(), lengths[n - 1]) << n;
         EXPECT_EQ(items.last(), QStringLiteral("All games (final results)"));
@@ -138,11 +112,13 @@ TEST_F(WorldCupsViewTest, ChoosingAWorldCupOffersItsPhasesAndLoadsTheFirst) {
     // World Cup I's first phase, loaded without choosing it.
     choose(1);
     EXPECT_EQ(view->lblWC[0]->text(), QStringLiteral("Round 1 - Group A table"));
-    EXPECT_EQ(rowsOf(table()),
+    EXPECT_EQ(test::gridRows(table()),
               QStringList({"1|Cid|2|1|1|0|4|2|4", "2|Ann|2|1|0|1|3|3|", "3|Bob|2|0|1|1|1|3|1"}));
     EXPECT_FALSE(table()->isHidden());
-    EXPECT_EQ(rowsOf(games()), QStringList({"Ann|Bob|2|0|", "Cid|Ann|3|1|aet", "Bob|Cid|1|1|"}));
-    EXPECT_EQ(itemsOf(view->cmbWCFilter), QStringList({"<all players>", "Ann", "Bob", "Cid"}));
+    EXPECT_EQ(test::gridRows(games()),
+              QStringList({"Ann|Bob|2|0|", "Cid|Ann|3|1|aet", "Bob|Cid|1|1|"}));
+    EXPECT_EQ(test::listItems(view->cmbWCFilter),
+              QStringList({"<all players>", "Ann", "Bob", "Cid"}));
     EXPECT_EQ(view->cmbWCFilter->ListIndex(), 0);
     for (ui::FlexGrid* g : {table(), games()}) {
         EXPECT_EQ(g->Row(), 0);
@@ -152,13 +128,13 @@ TEST_F(WorldCupsViewTest, ChoosingAWorldCupOffersItsPhasesAndLoadsTheFirst) {
 
     // A phase of the same World Cup keeps the list.
     choose(1, QStringLiteral("Round 1 - Group B"));
-    EXPECT_EQ(itemsOf(view->cmbWC[1]), engine::worldCupPhases(1));
-    EXPECT_EQ(rowsOf(table()), QStringList({"1|Dan|1|1|0|0|2|0|3"}));
-    EXPECT_EQ(rowsOf(games()), QStringList({"Dan|Eve|2|0|"}));
+    EXPECT_EQ(test::listItems(view->cmbWC[1]), engine::worldCupPhases(1));
+    EXPECT_EQ(test::gridRows(table()), QStringList({"1|Dan|1|1|0|0|2|0|3"}));
+    EXPECT_EQ(test::gridRows(games()), QStringList({"Dan|Eve|2|0|"}));
     // Another World Cup replaces it and starts from its first phase again.
     choose(2);
     EXPECT_EQ(view->cmbWC[1]->ListIndex(), 0);
-    EXPECT_EQ(rowsOf(table()), QStringList({"1|Bob|1|1|0|0|1|0|3"}));
+    EXPECT_EQ(test::gridRows(table()), QStringList({"1|Bob|1|1|0|0|1|0|3"}));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -186,7 +162,7 @@ TEST_F(WorldCupsViewTest, NothingLoadsWhileTheWindowIsBeingFilled) {
 TEST_F(WorldCupsViewTest, PlayerFilterListsHisGamesOnEitherSide) {
     choose(1);
     filter(QStringLiteral("Bob"));
-    EXPECT_EQ(rowsOf(games()), QStringList({"Ann|Bob|2|0|", "Bob|Cid|1|1|"}));
+    EXPECT_EQ(test::gridRows(games()), QStringList({"Ann|Bob|2|0|", "Bob|Cid|1|1|"}));
     EXPECT_EQ(games()->ColSel(), 4);
     filter(QStringLiteral("<all players>"));
     EXPECT_EQ(games()->Rows(), 4);
@@ -208,14 +184,15 @@ TEST_F(WorldCupsViewTest, PhaseWithoutTableOrGames) {
     EXPECT_EQ(table()->Rows(), 4);
     EXPECT_EQ(table()->TextMatrix(1, 1), QStringLiteral("Cid"));
     EXPECT_EQ(games()->Rows(), 1);
-    EXPECT_EQ(itemsOf(view->cmbWCFilter), QStringList({"<all players>", "Ann", "Bob", "Cid"}));
+    EXPECT_EQ(test::listItems(view->cmbWCFilter),
+              QStringList({"<all players>", "Ann", "Bob", "Cid"}));
     // A table again shows the grid again.
     choose(1, QStringLiteral("Round 1 - Group B"));
     EXPECT_FALSE(table()->isHidden());
 
     // A World Cup without final standings has only the filter's first item.
     choose(3);
-    EXPECT_EQ(itemsOf(view->cmbWCFilter), QStringList({"<all players>"}));
+    EXPECT_EQ(test::listItems(view->cmbWCFilter), QStringList({"<all players>"}));
     // World Cup III has no group table in this database: no table, no error.
     EXPECT_EQ(view->lblWC[0]->text(), QStringLiteral("Round 1 - Group A - No table available"));
     EXPECT_TRUE(dialogs.messages.empty());
@@ -225,52 +202,53 @@ TEST_F(WorldCupsViewTest, GroupKeysOfTheLabels) {
     // " Finals", with its blank, is the key of every "... Finals" phase.
     choose(2, QStringLiteral("Quarter Finals"));
     EXPECT_EQ(view->lblWC[0]->text(), QStringLiteral("Quarter Finals table"));
-    EXPECT_EQ(rowsOf(table()), QStringList({"1|Ann|1|1|0|0|2|1|3"}));
-    EXPECT_EQ(rowsOf(games()), QStringList({"Ann|Dan|2|1|"}));
+    EXPECT_EQ(test::gridRows(table()), QStringList({"1|Ann|1|1|0|0|2|1|3"}));
+    EXPECT_EQ(test::gridRows(games()), QStringList({"Ann|Dan|2|1|"}));
     choose(2, QStringLiteral("Semi Finals"));
-    EXPECT_EQ(rowsOf(table()), QStringList({"1|Ann|1|1|0|0|2|1|3"}));
+    EXPECT_EQ(test::gridRows(table()), QStringList({"1|Ann|1|1|0|0|2|1|3"}));
     EXPECT_EQ(games()->Rows(), 1);
     // A label shorter than seven characters is its own key.
     choose(4, QStringLiteral("Final"));
     EXPECT_EQ(view->lblWC[0]->text(), QStringLiteral("Final - No table available"));
-    EXPECT_EQ(rowsOf(games()), QStringList({"Dan|Bob|3|0|"}));
+    EXPECT_EQ(test::gridRows(games()), QStringList({"Dan|Bob|3|0|"}));
     // The Fun Cup's key is its group, not the label's last seven characters.
     choose(7, QStringLiteral("Fun Cup - Group 33-40"));
     EXPECT_EQ(view->lblWC[0]->text(), QStringLiteral("Fun Cup - Group 33-40 table"));
-    EXPECT_EQ(rowsOf(table()), QStringList({"1|Fay|1|1|0|0|5|0|3"}));
-    EXPECT_EQ(rowsOf(games()), QStringList({"Fay|Cid|5|0|"}));
+    EXPECT_EQ(test::gridRows(table()), QStringList({"1|Fay|1|1|0|0|5|0|3"}));
+    EXPECT_EQ(test::gridRows(games()), QStringList({"Fay|Cid|5|0|"}));
 }
 
 TEST_F(WorldCupsViewTest, WorldCupVsCupIsATournamentOfItsOwn) {
     choose(5, QStringLiteral("Orvex Cup Round 1 - Group I"));
     EXPECT_EQ(view->lblWC[0]->text(), QStringLiteral("Round 1 - Group I table"));
-    EXPECT_EQ(rowsOf(table()),
+    EXPECT_EQ(test::gridRows(table()),
               QStringList({"1|Eve|1|1|0|0|3|2|3", "2|Sean O'Brien|1|0|0|1|2|3|0"}));
-    EXPECT_EQ(rowsOf(games()), QStringList({"Eve|Sean O'Brien|3|2|"}));
-    EXPECT_EQ(itemsOf(view->cmbWCFilter), QStringList({"<all players>", "Eve", "Sean O'Brien"}));
+    EXPECT_EQ(test::gridRows(games()), QStringList({"Eve|Sean O'Brien|3|2|"}));
+    EXPECT_EQ(test::listItems(view->cmbWCFilter),
+              QStringList({"<all players>", "Eve", "Sean O'Brien"}));
 
     choose(5, QStringLiteral("Orvex Cup Final"));
     EXPECT_EQ(view->lblWC[0]->text(), QStringLiteral("Final - No table available"));
-    EXPECT_EQ(rowsOf(games()), QStringList({"Sean O'Brien|Eve|1|0|pens", "Ann|Bob|0|0|"}));
+    EXPECT_EQ(test::gridRows(games()), QStringList({"Sean O'Brien|Eve|1|0|pens", "Ann|Bob|0|0|"}));
     filter(QStringLiteral("Sean O'Brien"));
-    EXPECT_EQ(rowsOf(games()), QStringList({"Sean O'Brien|Eve|1|0|pens"}));
+    EXPECT_EQ(test::gridRows(games()), QStringList({"Sean O'Brien|Eve|1|0|pens"}));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(WorldCupsViewTest, AllGamesShowsTheFinalStandingsAndTheWorldCupsGames) {
     choose(1, QStringLiteral("All games (final results)"));
     EXPECT_EQ(view->lblWC[0]->text(), QStringLiteral("All games (final results) table"));
-    EXPECT_EQ(rowsOf(table()),
+    EXPECT_EQ(test::gridRows(table()),
               QStringList({"1|Ann|3|3|0|0|9|1|9", "2|Cid|3|1|1|1|4|3|4", "3|Bob|2|0|1|1|1|3|1"}));
     EXPECT_EQ(games()->Rows(), 5);
     // World Cup IV's cup was played inside the World Cup.
     choose(4, QStringLiteral("All games (final results)"));
-    EXPECT_EQ(rowsOf(games()), QStringList({"Dan|Bob|3|0|", "Cid|Eve|1|0|"}));
-    EXPECT_EQ(itemsOf(view->cmbWCFilter), QStringList({"<all players>", "Bob", "Dan"}));
+    EXPECT_EQ(test::gridRows(games()), QStringList({"Dan|Bob|3|0|", "Cid|Eve|1|0|"}));
+    EXPECT_EQ(test::listItems(view->cmbWCFilter), QStringList({"<all players>", "Bob", "Dan"}));
     // World Cup V's was not.
     choose(5, QStringLiteral("All games (final results)"));
-    EXPECT_EQ(rowsOf(games()), QStringList({"Ann|Cid|1|0|"}));
-    EXPECT_EQ(itemsOf(view->cmbWCFilter), QStringList({"<all players>", "Ann", "Cid"}));
+    EXPECT_EQ(test::gridRows(games()), QStringList({"Ann|Cid|1|0|"}));
+    EXPECT_EQ(test::listItems(view->cmbWCFilter), QStringList({"<all players>", "Ann", "Cid"}));
 }
 
 TEST_F(WorldCupsViewTest, TreeButtonsByWorldCup) {
@@ -337,8 +315,7 @@ TEST(WorldCupsViewSample, EveryPhaseOfASample) {
     sample::generate(path, sample::Options{0.05, 7, 2012, 6});
     test::openSession(path);
     {
-        auto window = std::make_unique<mainwindow::frmMain>();
-        window->Form_Load();
+        auto window = test::loadMainWindow();
         window->chbBar_Click(views::kWorldCups);
         WorldCupsView* view = window->worldCups;
         int phasesWithGames = 0;
