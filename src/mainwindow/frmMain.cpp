@@ -191,13 +191,8 @@ void frmMain::dockBars() {
 
 void frmMain::Form_Load() {
     InstallSizeLimit();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const QSize outer(ui::twipsToPixels(outerWidthTwips()),
-                          ui::twipsToPixels(outerHeightTwips()));
-        move(area.x() + (area.width() - outer.width()) / 2,
-             area.y() + (area.height() - outer.height()) / 2);
-    }
+    ui::centreOnPrimaryScreen(
+        this, QSize(ui::twipsToPixels(outerWidthTwips()), ui::twipsToPixels(outerHeightTwips())));
     setWindowTitle(QStringLiteral("Orvex Stats Analyser (using db from ") +
                    engine::GetDatabaseFileDate() + QLatin1Char(')'));
     ExportSource = 0;
@@ -351,6 +346,5 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
-
 
 }  // namespace orvex::mainwindow

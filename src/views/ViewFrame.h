@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 
 #include "platform/ui/Controls.h"
 #include "views/FrameServices.h"
@@ -36,6 +37,20 @@ class ViewFrame : public QFrame {
     }
 
   protected:
+    // A list that puts its choice into the name box (pick) and a Go button
+    // that shows what the box names (show); a double-click does both.
+    void connectChooser(QPushButton* go, ui::ListBox* list, const std::function<void()>& pick,
+                        const std::function<void()>& show) {
+        connect(go, &QPushButton::clicked, this, [show] { ui::runHandler(show); });
+        connect(list, &ui::ListBox::Click, this, pick);
+        connect(list, &ui::ListBox::DblClick, this, [pick, show] {
+            ui::runHandler([&] {
+                pick();
+                show();
+            });
+        });
+    }
+
     FrameServices& frame_;
 
   private:

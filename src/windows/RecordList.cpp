@@ -144,6 +144,28 @@ QHash<QString, Stored> storedFigures(const QString& column) {
     return figures;
 }
 
+// What codes 1 to 12 list: the figure's ratio to the games times factor,
+// or (factor 0) the figure itself, "0" for a player without games.
+struct GameCode {
+    qint64 GameFigures::*figure;
+    double factor;
+};
+
+constexpr std::array<GameCode, 12> kGameCodes{{
+    {&GameFigures::goalsFor, 1},
+    {&GameFigures::goalsAgainst, 1},
+    {&GameFigures::goalsFor, 1},
+    {&GameFigures::goalsAgainst, 1},
+    {&GameFigures::goalsFor, 0},
+    {&GameFigures::goalsAgainst, 0},
+    {&GameFigures::wins, 0},
+    {&GameFigures::draws, 0},
+    {&GameFigures::losses, 0},
+    {&GameFigures::wins, 100},
+    {&GameFigures::draws, 100},
+    {&GameFigures::losses, 100},
+}};
+
 QString whole(qint64 n) { return QString::number(n); }
 
 // A percentage or an average, "0" when there is nothing to divide by.
@@ -221,42 +243,14 @@ std::vector<RecordListRow> recordListRows(int code, int limit) {
             const GameFigures f = figures.value(nameKey(name));
             const bool always = code == 0 || code == 5 || code == 6;
             if (!always && f.games < limit) continue;
-            QString value;
-            switch (code) {
-                case 0:
-                    break;
-                case 1:
-                case 3:
-                    value = ratio(f.goalsFor, f.games, 1);
-                    break;
-                case 2:
-                case 4:
-                    value = ratio(f.goalsAgainst, f.games, 1);
-                    break;
-                case 5:
-                    value = f.games < 1 ? QStringLiteral("0") : whole(f.goalsFor);
-                    break;
-                case 6:
-                    value = f.games < 1 ? QStringLiteral("0") : whole(f.goalsAgainst);
-                    break;
-                case 7:
-                    value = f.games < 1 ? QStringLiteral("0") : whole(f.wins);
-                    break;
-                case 8:
-                    value = f.games < 1 ? QStringLiteral("0") : whole(f.draws);
-                    break;
-                case 9:
-                    value = f.games < 1 ? QStringLiteral("0") : whole(f.losses);
-                    break;
-                case 10:
-                    value = ratio(f.wins, f.games, 100);
-                    break;
-                case 11:
-                    value = ratio(f.draws, f.games, 100);
-                    break;
-                case 12:
-                    value = ratio(f.losses, f.games, 100);
-                    break;
+            QString value;  // code 0 lists the games alone
+            if (code > 0) {
+                const GameCode& c = kGameCodes[static_cast<size_t>(code - 1)];
+                const qint64 n = f.*c.figure;
+                if (c.factor > 0)
+                    value = ratio(n, f.games, c.factor);
+                else
+                    value = f.games < 1 ? QStringLiteral("0") : whole(n);
             }
             rows.push_back({name, value, whole(f.games)});
         }

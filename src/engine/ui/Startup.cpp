@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QThread>
 #include <QTime>
 #include <QWidget>
@@ -23,6 +22,7 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 
 namespace orvex::engine {
@@ -113,11 +113,7 @@ class PlaceholderHost : public MainWindowHost {
     void load() override {
         window_ = std::make_unique<PlaceholderWindow>(this);
         ui::resizeTwips(window_.get(), 10950, 9690);
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->geometry();
-            window_->move(area.x() + (area.width() - window_->width()) / 2,
-                          area.y() + (area.height() - window_->height()) / 2);
-        }
+        ui::centreOnPrimaryScreen(window_.get());
         window_->setWindowTitle(QStringLiteral("Orvex Stats Analyser (using db from ") +
                                 GetDatabaseFileDate() + QStringLiteral(")"));
     }

@@ -1,11 +1,10 @@
 #include "engine/ui/frmSplash.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 #include "engine/Session.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 
 // The picture is compiled into this library (splash.qrc), so that the
@@ -57,10 +56,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
 void frmSplash::Form_Load() {
     const Session& s = session();
     Label1[2]->setText(QStringLiteral("v") + s.appVersion + QStringLiteral(" - ") + s.appDate);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    ui::centreOnPrimaryScreen(this);
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {

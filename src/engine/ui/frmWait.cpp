@@ -1,10 +1,8 @@
 #include "engine/ui/frmWait.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 
 #include "platform/text/Numbers.h"
 #include "platform/ui/Controls.h"
@@ -122,12 +120,7 @@ frmWait::frmWait(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
     Form_Load();
 }
 
-void frmWait::Form_Load() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
-}
+void frmWait::Form_Load() { ui::centreOnPrimaryScreen(this); }
 
 void frmWait::setBarColour(quint32 bgr) {
     QPalette pal = lblProgress->palette();

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalBlocker>
 
 #include "platform/dialogs/Dialogs.h"
@@ -52,6 +53,15 @@ void runHandler(const std::function<void()>& handler) {
     } catch (const std::exception& e) {
         Dialogs::current().error(QString::fromUtf8(e.what()));
     }
+}
+
+void centreOnPrimaryScreen(QWidget* window, QSize outer) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    if (outer.isEmpty()) outer = window->size();
+    const QRect area = screen->geometry();
+    window->move(area.x() + (area.width() - outer.width()) / 2,
+                 area.y() + (area.height() - outer.height()) / 2);
 }
 
 void letPendingMessagesRun() {

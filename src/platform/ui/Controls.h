@@ -53,6 +53,10 @@ void runHandler(const std::function<void()>& handler);
 // Runs the window messages that wait (not the user's input), then returns.
 void letPendingMessagesRun();
 
+// Moves window so that a window of size outer (its own size when empty)
+// stands in the middle of the primary screen; nothing without a screen.
+void centreOnPrimaryScreen(QWidget* window, QSize outer = {});
+
 // The hourglass for the life of the object, restored on every way out.
 class WaitCursor {
   public:

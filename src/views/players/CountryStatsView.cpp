@@ -76,16 +76,10 @@ CountryStatsView::CountryStatsView(FrameServices& frame, QWidget* parent)
     Label2_5 = newHeaderBar(this, QStringLiteral("Label2"), QStringLiteral("(no country)"), 180,
                             5240, 3580, 285, 5);
 
-    connect(chbCountryGo, &QPushButton::clicked, this,
-            [this] { ui::runHandler([this] { ShowCountryStats(); }); });
+    connectChooser(
+        chbCountryGo, lstCountries, [this] { lstCountries_Click(); },
+        [this] { ShowCountryStats(); });
     openCountryGames = showCountryGames;
-    connect(lstCountries, &ui::ListBox::Click, this, [this] { lstCountries_Click(); });
-    connect(lstCountries, &ui::ListBox::DblClick, this, [this] {
-        ui::runHandler([this] {
-            lstCountries_Click();
-            ShowCountryStats();
-        });
-    });
     connect(lstCountryPlayers, &ui::ListBox::DblClick, this,
             [this] { ui::runHandler([this] { lstCountryPlayers_DblClick(); }); });
     connect(chbCountryGames, &QPushButton::clicked, this,

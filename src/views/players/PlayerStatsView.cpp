@@ -136,17 +136,10 @@ PlayerStatsView::PlayerStatsView(FrameServices& frame, QWidget* parent)
     chbPlayerOpponents = newButton(fraPlayerStats, QStringLiteral("chbPlayerOpponents"),
                                    QStringLiteral("Opponents"), 4245, 6625, 1975, 315);
 
-    connect(chbPlayerGo, &QPushButton::clicked, this,
-            [this] { ui::runHandler([this] { ShowPlayerStats(); }); });
+    connectChooser(
+        chbPlayerGo, lstPlayers, [this] { lstPlayers_Click(); }, [this] { ShowPlayerStats(); });
     connect(txtPlayer, &QLineEdit::returnPressed, this,
             [this] { ui::runHandler([this] { ShowPlayerStats(); }); });
-    connect(lstPlayers, &ui::ListBox::Click, this, [this] { lstPlayers_Click(); });
-    connect(lstPlayers, &ui::ListBox::DblClick, this, [this] {
-        ui::runHandler([this] {
-            lstPlayers_Click();
-            ShowPlayerStats();
-        });
-    });
     connect(lstPlayers, &ui::ListBox::KeyPress, this, [this](int key) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             ui::runHandler([this] { ShowPlayerStats(); });
