@@ -49,23 +49,20 @@ struct PopupRecorder {
     }
 };
 
-class ExportMenuTest : public ::testing::Test {
+class ExportMenuTest : public test::MainWindowTest {
   protected:
+    ExportMenuTest() : MainWindowTest(15) {}
     void SetUp() override {
-        ui::setTwipsPerPixel(15);
-        test::useDatabase(dir, test::smallTournamentDatabase());
+        openDatabase(test::smallTournamentDatabase());
         savedTemp = qgetenv("TEMP");
         hadTemp = qEnvironmentVariableIsSet("TEMP");
         qputenv("TEMP", temp.path().toLocal8Bit());
         savedCurrent = QDir::currentPath();
-        window = std::make_unique<frmMain>();
-        window->Form_Load();
+        loadWindow();
         window->exportMenu->popup = [this](QMenu& menu) { popup(menu); };
     }
     void TearDown() override {
-        window.reset();
-        engine::resetSession();
-        ui::setTwipsPerPixel(0);
+        MainWindowTest::TearDown();
         QDir::setCurrent(savedCurrent);
         if (hadTemp)
             qputenv("TEMP", savedTemp);
@@ -100,11 +97,8 @@ class ExportMenuTest : public ::testing::Test {
     }
     QString tempFile(const QString& name) const { return temp.file(name); }
 
-    test::TempDir dir;
     test::TempDir temp;
-    RecordingDialogs dialogs;
     PopupRecorder popup;
-    std::unique_ptr<frmMain> window;
     QByteArray savedTemp;
     bool hadTemp = false;
     QString savedCurrent;

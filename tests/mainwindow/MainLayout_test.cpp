@@ -462,19 +462,12 @@ void expectWidths(frmMain& w, const std::vector<Widths>& widths, const char* lab
     }
 }
 
-class MainLayoutTest : public ::testing::Test {
+class MainLayoutTest : public test::MainWindowTest {
   protected:
+    MainLayoutTest() : MainWindowTest(15) {}
     void SetUp() override {
-        ui::setTwipsPerPixel(15);
-        test::useDatabase(dir, test::smallTournamentDatabase());
-        window = std::make_unique<frmMain>();
-        window->Form_Load();
+        open(test::smallTournamentDatabase());
         window->show();
-    }
-    void TearDown() override {
-        window.reset();
-        engine::resetSession();
-        ui::setTwipsPerPixel(0);
     }
     // A resize as the user's: the window's resize event lays it out.
     void resizeTo(double outerWidth, double outerHeight) {
@@ -485,10 +478,6 @@ class MainLayoutTest : public ::testing::Test {
         window->CurrentFrame = static_cast<qint16>(view);
         window->ShowCurrentFrame();
     }
-
-    test::TempDir dir;
-    RecordingDialogs dialogs;
-    std::unique_ptr<frmMain> window;
 };
 
 TEST_F(MainLayoutTest, EveryViewAtTheDesignAndTheSmallestSize) {
