@@ -1,5 +1,6 @@
 #pragma once
-// A small tournament database and a loaded frmMain on it, for the main
+// A small tournament database, a generated sample, and a loaded frmMain on
+// either (with a fixture for tests on a database of their own), for the main
 // window's and the views' tests.
 
 #include <gtest/gtest.h>

@@ -28,6 +28,13 @@ inline QStringList gridRows(const text::GridCells* grid, int lastCol = -1, int f
     return rows;
 }
 
+// One column of a grid from firstRow on.
+inline QStringList gridColumn(const text::GridCells* grid, int col, int firstRow = 1) {
+    QStringList cells;
+    for (int r = firstRow; r < grid->Rows(); ++r) cells << grid->TextMatrix(r, col);
+    return cells;
+}
+
 // The items of a list or combo box, in their order.
 inline QStringList listItems(const text::ListItems* list) {
     QStringList items;

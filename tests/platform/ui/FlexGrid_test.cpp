@@ -11,6 +11,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
+#include "support/GuiTestSupport.h"
 
 using orvex::ui::FlexGrid;
 
@@ -127,20 +128,14 @@ TEST(FlexGrid, SortIsStableAndKeepsTheHeader) {
     g.setCols(2);
     fill(g, {{"#", "Pts"}, {"a", "10"}, {"b", "30"}, {"c", "10"}, {"d", "x"}, {"e", "30"}});
     g.Sort(1, FlexGrid::NumericDescending);
-    QStringList order;
-    for (int r = 1; r < g.Rows(); ++r) order << g.TextMatrix(r, 0);
-    EXPECT_EQ(order, QStringList({"b", "e", "a", "c", "d"}));
+    EXPECT_EQ(orvex::test::gridColumn(&g, 0), QStringList({"b", "e", "a", "c", "d"}));
     EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("#"));
     g.Sort(1, FlexGrid::NumericAscending);
-    order.clear();
-    for (int r = 1; r < g.Rows(); ++r) order << g.TextMatrix(r, 0);
-    EXPECT_EQ(order, QStringList({"d", "a", "c", "b", "e"}));
+    EXPECT_EQ(orvex::test::gridColumn(&g, 0), QStringList({"d", "a", "c", "b", "e"}));
     // Text order is case-sensitive: capitals first.
     fill(g, {{"#", "Name"}, {"1", "bob"}, {"2", "Bob"}, {"3", "al"}});
     g.Sort(1, FlexGrid::TextAscending);
-    order.clear();
-    for (int r = 1; r < g.Rows(); ++r) order << g.TextMatrix(r, 1);
-    EXPECT_EQ(order, QStringList({"Bob", "al", "bob"}));
+    EXPECT_EQ(orvex::test::gridColumn(&g, 1), QStringList({"Bob", "al", "bob"}));
 }
 
 TEST(FlexGrid, MouseRowAndDoubleClick) {

@@ -95,12 +95,7 @@ class CountryStatsViewTest : public test::MainWindowTest {
         view->txtCountry->setText(country);
         view->ShowCountryStats();
     }
-    QStringList values() const {
-        QStringList out;
-        for (int r = 0; r < view->grdCountryStats->Rows(); ++r)
-            out << view->grdCountryStats->TextMatrix(r, 1);
-        return out;
-    }
+    QStringList values() const { return test::gridColumn(view->grdCountryStats, 1, 0); }
 
     CountryStatsView* view = nullptr;
 };

@@ -57,11 +57,7 @@ QString gameSql(const QString& tournament, int a, int b) {
 
 QStringList rowsOf(const ui::FlexGrid* g) { return test::gridRows(g, -1, g->FixedRows()); }
 
-QStringList values(const ui::FlexGrid* g) {
-    QStringList out;
-    for (int r = 0; r < g->Rows(); ++r) out << g->TextMatrix(r, 1);
-    return out;
-}
+QStringList values(const ui::FlexGrid* g) { return test::gridColumn(g, 1, 0); }
 
 class MiscStatsViewTest : public test::MainWindowTest {
   protected:
