@@ -521,32 +521,29 @@ PlayerStatsRecord Snapshot::ComputePlayerStats(const QString& name) const {
 void Snapshot::computeOpponents(const PlayerData& d, PlayerStatsRecord& rec) const {
     // Distinct opponents over all games (a Null name counts as one), and the
     // distinct countries of their rankings rows (a Null country as one).
+    const auto sortUnique = [](std::vector<int>& keys) {
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    };
     std::vector<int> opponents;
     bool nullOpponent = false;
-    for (int gi : d.asB) {
-        int o = games_[static_cast<size_t>(gi)].teamA;
-        if (o < 0)
-            nullOpponent = true;
-        else
-            opponents.push_back(o);
-    }
-    for (int gi : d.asA) {
-        int o = games_[static_cast<size_t>(gi)].teamB;
-        if (o < 0)
-            nullOpponent = true;
-        else
-            opponents.push_back(o);
-    }
-    std::sort(opponents.begin(), opponents.end());
-    opponents.erase(std::unique(opponents.begin(), opponents.end()), opponents.end());
+    for (const auto& [games, opponent] :
+         {std::pair{&d.asB, &Game::teamA}, std::pair{&d.asA, &Game::teamB}})
+        for (int gi : *games) {
+            const int o = games_[static_cast<size_t>(gi)].*opponent;
+            if (o < 0)
+                nullOpponent = true;
+            else
+                opponents.push_back(o);
+        }
+    sortUnique(opponents);
     rec.opponentno =
         text::clampInt16(static_cast<qint64>(opponents.size()) + (nullOpponent ? 1 : 0));
 
     std::vector<int> countries;  // a Null country is -1, one value like the others
     for (int o : opponents)
         for (int c : countries_[static_cast<size_t>(o)]) countries.push_back(c);
-    std::sort(countries.begin(), countries.end());
-    countries.erase(std::unique(countries.begin(), countries.end()), countries.end());
+    sortUnique(countries);
     rec.opponentcountryno = text::clampInt16(static_cast<qint64>(countries.size()));
 
     // Most frequent opponent among those met on both sides: the most games,
