@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 #include <optional>
 
@@ -23,6 +26,27 @@
 namespace orvex::mainwindow {
 
 namespace {
+
+// A check box whose box stands at its right edge while its caption starts at
+// its left edge. Qt's right-to-left check box draws its caption against the
+// box instead, where the games box beside it covers the caption's end.
+class RightBoxCheckBox : public QCheckBox {
+  public:
+    using QCheckBox::QCheckBox;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        p.drawControl(QStyle::CE_CheckBox, option);
+        const QRect area = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        p.drawText(QRect(0, area.top(), area.right() + 1, area.height()),
+                   Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter, caption);
+    }
+};
 
 // By the index of chkOpt.
 constexpr const char* kOptionHelp[4] = {
@@ -73,12 +97,15 @@ OptionsView::OptionsView(views::FrameServices& frame, QWidget* parent)
                                {3, "Show countries in player lists", 300, 1440, 4695, 315},
                                {1, "Minimum number of games for misc stats", 300, 1800, 4095, 315}};
     for (const OptionBox& b : boxes) {
-        QCheckBox* box = ui::newControl<QCheckBox>(this, QStringLiteral("chkOpt"), b.left, b.top,
-                                                   b.width, b.height, b.index);
+        QCheckBox* box =
+            b.index == 1 ? ui::newControl<RightBoxCheckBox>(this, QStringLiteral("chkOpt"), b.left,
+                                                            b.top, b.width, b.height, b.index)
+                         : ui::newControl<QCheckBox>(this, QStringLiteral("chkOpt"), b.left, b.top,
+                                                     b.width, b.height, b.index);
         box->setText(QString::fromLatin1(b.caption));
         chkOpt[static_cast<size_t>(b.index)] = box;
     }
-    // Its box stands to the right of the caption.
+    // Its box stands to the right of the caption, under the games box.
     chkOpt[1]->setLayoutDirection(Qt::RightToLeft);
     txtOptGames =
         ui::newControl<QLineEdit>(this, QStringLiteral("txtOptGames"), 4020, 1800, 495, 285);

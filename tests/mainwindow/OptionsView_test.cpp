@@ -130,6 +130,23 @@ TEST_F(OptionsViewTest, TickingTheGamesBoxOnlyEnablesApplyWhichSavesTheSettingsU
     EXPECT_EQ(titles(), QStringList({QStringLiteral("Success")}));
 }
 
+TEST_F(OptionsViewTest, GamesBoxCaptionStartsAtItsLeftClearOfTheGamesBox) {
+    // The caption is drawn from the box's left edge; drawn against the check
+    // mark on the right, its end lay under txtOptGames.
+    QCheckBox* box = view->chkOpt[1];
+    const QImage image = box->grab().toImage();
+    const int clear = view->txtOptGames->x() - box->x();
+    int first = image.width(), last = -1;
+    for (int x = 0; x < clear; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 96) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    EXPECT_LT(first, 4);
+    EXPECT_LT(last, clear - 4);
+}
+
 TEST_F(OptionsViewTest, ApplyWithALimitNoWholeNumberFrom0To32767AppliesNothingAndSaysSo) {
     const QByteArray before = "kept\r\n";
     {
