@@ -110,6 +110,9 @@ TEST_F(InfoBoxTest, APressOpensOrRetextsTheBoxAndAClickAnywhereOnItClosesIt) {
     mainwindow::frmMain& w = *window;
     EXPECT_EQ(w.lblInfo[1]->text(), QStringLiteral("Click to close"));
     EXPECT_TRUE(w.lblInfo[1]->font().underline());
+    EXPECT_LE(w.lblInfo[1]->fontMetrics().horizontalAdvance(w.lblInfo[1]->text()),
+              w.lblInfo[1]->width());
+    EXPECT_LE(w.lblInfo[1]->geometry().right(), w.picInfo->width());
     EXPECT_EQ(w.picInfo->palette().color(QPalette::Window), QColor(255, 255, 0));
     EXPECT_DOUBLE_EQ(ui::widthTwips(w.picInfo), 2655);
     EXPECT_DOUBLE_EQ(ui::heightTwips(w.picInfo), 1335);
