@@ -511,6 +511,12 @@ int Competition::play(int home, int away, const GameKey& key, bool decisive,
     const int edge = (a.skill - b.skill) * 3 / 10;
     int ga = rng.binomial(12, std::clamp(205 + edge, 40, 560));
     int gb = rng.binomial(12, std::clamp(190 - edge, 40, 560));
+    // Now and then a game gets out of hand: the records of biggest wins and
+    // most goals need a few such games.
+    if (rng.chance(1)) {
+        (edge >= 0 ? ga : gb) = 16 + rng.binomial(4, 500);
+        (edge >= 0 ? gb : ga) = rng.binomial(2, 250);
+    }
     QVariant extra;
     int winner = ga > gb ? home : (gb > ga ? away : -1);
     if (decisive && winner < 0) {
