@@ -64,7 +64,7 @@ constexpr const char* kDefaultInfo =
     "Move the mouse over an option to see a small description of its function";
 
 const QString kGamesLimitRejected = QStringLiteral(
-    "The minimum number of games must be a whole number from 0 to 32767. The options have not "
+    "The minimum number of games must be a whole number from 1 to 32767. The options have not "
     "been applied.");
 
 // Appended to the stamp so that the next start no longer finds it matching
@@ -72,12 +72,13 @@ const QString kGamesLimitRejected = QStringLiteral(
 const QString kStampChanged = QStringLiteral("**changed**");
 
 // The limit typed in txtOptGames: a number, rounded halves to even, that
-// the 16-bit setting can hold and that counts games (not below 0).
+// the 16-bit setting can hold. A limit of 0 (or a negative one) was never
+// taken as a limit, so it is refused like any text that is no number.
 std::optional<qint16> gamesLimitFrom(const QString& text) {
     const std::optional<double> number = text::parseNumber(text);
     if (!number) return std::nullopt;
     const std::optional<qint16> limit = text::toInt16(*number);
-    if (!limit || *limit < 0) return std::nullopt;
+    if (!limit || *limit < 1) return std::nullopt;
     return limit;
 }
 

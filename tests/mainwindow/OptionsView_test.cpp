@@ -32,7 +32,7 @@ namespace {
 
 const QString kSuccess = QStringLiteral("New option parameters have been applied");
 const QString kRejected = QStringLiteral(
-    "The minimum number of games must be a whole number from 0 to 32767. The options have not "
+    "The minimum number of games must be a whole number from 1 to 32767. The options have not "
     "been applied.");
 const QString kDefaultInfo =
     QStringLiteral("Move the mouse over an option to see a small description of its function");
@@ -80,8 +80,8 @@ TEST_F(OptionsViewTest, ApplyTakesTheOptionsAndMarksTheStampOnlyForAnotherRounde
     };
     const Case cases[] = {
         {"45", 30, 45, true},         {"12.5", 12, 12, false}, {"13.5", 14, 14, false},
-        {"12.5", 30, 12, true},       {"13.5", 30, 14, true},  {" 0 ", 30, 0, true},
-        {"32767.4", 30, 32767, true}, {"-0.4", 30, 0, true},   {"30", 30, 30, false},
+        {"12.5", 30, 12, true},       {"13.5", 30, 14, true},  {" 0.6 ", 30, 1, true},
+        {"32767.4", 30, 32767, true}, {"30", 30, 30, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -147,14 +147,15 @@ TEST_F(OptionsViewTest, GamesBoxCaptionStartsAtItsLeftClearOfTheGamesBox) {
     EXPECT_LT(last, clear - 4);
 }
 
-TEST_F(OptionsViewTest, ApplyWithALimitNoWholeNumberFrom0To32767AppliesNothingAndSaysSo) {
+TEST_F(OptionsViewTest, ApplyWithALimitNoWholeNumberFrom1To32767AppliesNothingAndSaysSo) {
     const QByteArray before = "kept\r\n";
     {
         QFile f(ini());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(before);
     }
-    for (const char* text : {"abc", "", "  ", "-1", "-0.6", "32767.5", "40000", "1,5", "12abc"}) {
+    for (const char* text : {"abc", "", "  ", "0", " 0 ", "0.5", "-0.4", "-1", "-0.6", "32767.5",
+                             "40000", "1,5", "12abc"}) {
         SCOPED_TRACE(text);
         dialogs.messages.clear();
         view->chkOpt[0]->setChecked(true);
