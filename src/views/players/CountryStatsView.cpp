@@ -108,6 +108,9 @@ void CountryStatsView::ShowCountryStats() {
     ui::setTag(txtCountry, X);
     lstCountryPlayers->Clear();
     ui::WaitPanel::Shown wait(frame_.fraWait());
+    // Showing the panel lets messages run: the window may have been closed
+    // meanwhile, and its database with it.
+    if (!engine::session().conn) return;
 
     const engine::Session& s = engine::session();
     const CountryFigures f =

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 #include "SampleDb.h"
 #include "engine/Recalculation.h"
@@ -244,6 +245,18 @@ TEST_F(CountryStatsViewTest, AFailureLeavesTheWaitPanelHidden) {
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Error!"));
     EXPECT_TRUE(window->fraWait().isHidden());
     EXPECT_FALSE(engine::session().rs.isOpen());
+}
+
+TEST_F(CountryStatsViewTest, AWindowClosedWhileTheWaitPanelShowsRunsNoQuery) {
+    engine::session().settings.optFrameAnimation = 0;
+    view->txtCountry->setText(QStringLiteral("GR"));
+    // The close arrives among the messages that showing the panel lets run.
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    view->chbCountryGo->click();
+    EXPECT_FALSE(engine::session().conn);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(window->fraWait().isHidden());
+    EXPECT_EQ(view->Label2_4->text(), QStringLiteral("< no country selected >"));
 }
 
 // ASCII case folding, as the database compares names.
