@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPalette>
 #include <algorithm>
@@ -326,6 +327,10 @@ void FlexGrid::Sort(int keyCol, SortOrder order) {
         std::vector<QTableWidgetItem*> items;
     };
     FillGuard guard(*this);
+    // Fractions stand in the cells as the formatter wrote them, with the
+    // user's decimal separator.
+    const QString point = QLocale().decimalPoint();
+    const bool localPoint = point != QLatin1String(".");
     std::vector<Line> lines;
     lines.reserve(static_cast<size_t>(rowCount()));
     for (int r = 0; r < rowCount(); ++r) {
@@ -334,7 +339,9 @@ void FlexGrid::Sort(int keyCol, SortOrder order) {
         line.text = line.items[static_cast<size_t>(keyCol)]
                         ? line.items[static_cast<size_t>(keyCol)]->text()
                         : QString();
-        line.number = text::parseNumber(line.text).value_or(0.0);
+        QString number = line.text;
+        if (localPoint) number.replace(point, QStringLiteral("."));
+        line.number = text::parseNumber(number).value_or(0.0);
         lines.push_back(std::move(line));
     }
     std::stable_sort(lines.begin(), lines.end(), [order](const Line& a, const Line& b) {

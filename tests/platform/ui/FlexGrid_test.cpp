@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -136,6 +137,20 @@ TEST(FlexGrid, SortIsStableAndKeepsTheHeader) {
     fill(g, {{"#", "Name"}, {"1", "bob"}, {"2", "Bob"}, {"3", "al"}});
     g.Sort(1, FlexGrid::TextAscending);
     EXPECT_EQ(orvex::test::gridColumn(&g, 1), QStringList({"Bob", "al", "bob"}));
+}
+
+TEST(FlexGrid, NumericSortReadsTheUsersDecimalSeparator) {
+    // Averages and percentages are written with the locale's separator; a
+    // German user's "10,25" is ten and a quarter, not nothing.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    FlexGrid g;
+    g.setCols(2);
+    fill(g, {{"#", "Avg"}, {"a", "2,50"}, {"b", "10,25"}, {"c", "0,75"}, {"d", "3"}});
+    g.Sort(1, FlexGrid::NumericDescending);
+    const QStringList order = orvex::test::gridColumn(&g, 0);
+    QLocale::setDefault(before);
+    EXPECT_EQ(order, QStringList({"b", "d", "a", "c"}));
 }
 
 TEST(FlexGrid, MouseRowAndDoubleClick) {
