@@ -1,5 +1,6 @@
 #include "views/players/MiscStatsView.h"
 
+#include "engine/Session.h"
 #include "views/players/MiscFigures.h"
 #include "windows/DetailWindow.h"
 #include "windows/frmTop.h"
@@ -95,6 +96,9 @@ void MiscStatsView::CalcMiscStats() {
     for (int r = 0; r < general->Rows(); ++r) general->setTextMatrix(r, 1, QString());
     ui::letPendingMessagesRun();
     ui::letPendingMessagesRun();
+    // The window may have been closed while messages ran, and its database
+    // with it.
+    if (!engine::session().conn) return;
     ui::WaitCursor hourglass;
 
     const GeneralFigures f = generalFigures();
@@ -103,6 +107,7 @@ void MiscStatsView::CalcMiscStats() {
     fillGames(grdMisc[2], mostGoalsGames());
     ui::letPendingMessagesRun();
     ui::letPendingMessagesRun();
+    if (!engine::session().conn) return;
 
     const std::array<QString, 5> lines = generalStatLines(f);
     for (int r = 0; r < 5; ++r) general->setTextMatrix(r, 1, lines[static_cast<size_t>(r)]);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "SampleDb.h"
 #include "engine/Recalculation.h"
@@ -112,6 +113,17 @@ TEST_F(MiscStatsViewTest, ComputedOnceUntilTheFirstValueIsEmptied) {
     showView();
     EXPECT_EQ(view->grdMisc[0]->TextMatrix(0, 1), QStringLiteral("7"));
     EXPECT_EQ(rowsOf(view->grdMisc[1]).first(), QStringLiteral("1|Ann|Bob|30|0|30|Open"));
+}
+
+TEST_F(MiscStatsViewTest, AWindowClosedWhileTheFiguresWaitRunsNoQuery) {
+    open(kGames);
+    engine::session().settings.optFrameAnimation = 0;
+    // The close arrives among the messages that the computation lets run.
+    QTimer::singleShot(0, window.get(), [this] { window->close(); });
+    window->chbBar[views::kMiscStats]->click();
+    EXPECT_FALSE(engine::session().conn);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(values(view->grdMisc[0]), QStringList(5, QString()));
 }
 
 TEST_F(MiscStatsViewTest, NoGamesLeavesTheValuesEmpty) {
