@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
-#include <cmath>
 
 #include "engine/Queries.h"
 #include "engine/Session.h"
@@ -169,6 +168,8 @@ PlayerStatsView::PlayerStatsView(FrameServices& frame, QWidget* parent)
                 ui::WaitCursor hourglass;
                 ui::letPendingMessagesRun();
                 ui::letPendingMessagesRun();
+                // The window may have been closed while messages ran, and its database with it.
+                if (!engine::session().conn) return;
                 window.Init(ui::tag(txtPlayer));
             }
             windows::showModal(window);
@@ -204,8 +205,12 @@ engine::PlayerStatsRecord PlayerStatsView::LoadPlayerRecord(const QString& name)
     std::optional<engine::PlayerStatsRecord> stored = engine::readPlayerStatsRecord(conn, name);
     if (!stored) return {};
     engine::PlayerStatsRecord p = *stored;
-    // Kept to two decimals, halves away from zero, as it has always shown.
-    p.activityrating = std::round(p.activityrating * 100.0) / 100.0;
+    // Kept to two decimals as the "00.00" pattern shows it and read back:
+    // halves away from zero in the decimal digits the user sees (a stored
+    // 0.285 is 0.29, though its binary value lies a little below).
+    QString shown = text::formatPattern(p.activityrating, QStringLiteral("00.00"));
+    shown.replace(QLocale().decimalPoint(), QStringLiteral("."));
+    p.activityrating = text::parseNumber(shown).value_or(0.0);
     p.goldmedals = p.silvermedals = p.bronzemedals = 0;
     return p;
 }

@@ -120,6 +120,20 @@ TEST_F(PlayerStatsViewTest, ValueFormats) {
     }
 }
 
+TEST_F(PlayerStatsViewTest, GamesPerMonthRoundsAsTheTwoDecimalPatternShowsIt) {
+    // Stored halves at the third decimal whose binary values lie just below
+    // them still round up, as the pattern rounds what the user reads.
+    const std::pair<double, const char*> ratings[] = {
+        {0.285, "0.29"}, {1.005, "1.01"}, {0.333, "0.33"}, {2.675, "2.68"}, {12.5, "12.5"}};
+    for (const auto& [rating, text] : ratings) {
+        engine::session().db().execute(
+            QStringLiteral("update added_players set activityrating = %1 where name = 'Ann'")
+                .arg(rating, 0, 'g', 17));
+        show(QStringLiteral("Ann"));
+        EXPECT_EQ(cell(25), QString::fromLatin1(text)) << rating;
+    }
+}
+
 TEST_F(PlayerStatsViewTest, ListAndNameBox) {
     // Arrow keys and clicks put the bare name into the box.
     view->lstPlayers->setListIndex(0);
