@@ -168,6 +168,8 @@ void WorldCupsView::chbWCMedals_Click() {
         ui::WaitCursor hourglass;
         ui::letPendingMessagesRun();
         ui::letPendingMessagesRun();
+        // The window may have been closed while messages ran, and its database with it.
+        if (!engine::session().conn) return;
         medals.Init();
     }
     windows::showModal(medals);
