@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "engine/Session.h"
 #include "platform/ui/Controls.h"
 #include "views/FrameServices.h"
 
@@ -37,6 +38,11 @@ class ViewFrame : public QFrame {
     }
 
   protected:
+    // Letting messages run (the wait panel, the hourglass's repaint) can close
+    // the main window, and its database with it: a command that queries
+    // after letting them run asks this first.
+    static bool databaseStillOpen() { return engine::session().conn != nullptr; }
+
     // A list that puts its choice into the name box (pick) and a Go button
     // that shows what the box names (show); a double-click does both.
     void connectChooser(QPushButton* go, ui::ListBox* list, const std::function<void()>& pick,

@@ -108,9 +108,7 @@ void CountryStatsView::ShowCountryStats() {
     ui::setTag(txtCountry, X);
     lstCountryPlayers->Clear();
     ui::WaitPanel::Shown wait(frame_.fraWait());
-    // Showing the panel lets messages run: the window may have been closed
-    // meanwhile, and its database with it.
-    if (!engine::session().conn) return;
+    if (!databaseStillOpen()) return;
 
     const engine::Session& s = engine::session();
     const CountryFigures f =

@@ -96,9 +96,7 @@ void MiscStatsView::CalcMiscStats() {
     for (int r = 0; r < general->Rows(); ++r) general->setTextMatrix(r, 1, QString());
     ui::letPendingMessagesRun();
     ui::letPendingMessagesRun();
-    // The window may have been closed while messages ran, and its database
-    // with it.
-    if (!engine::session().conn) return;
+    if (!databaseStillOpen()) return;
     ui::WaitCursor hourglass;
 
     const GeneralFigures f = generalFigures();
@@ -107,7 +105,7 @@ void MiscStatsView::CalcMiscStats() {
     fillGames(grdMisc[2], mostGoalsGames());
     ui::letPendingMessagesRun();
     ui::letPendingMessagesRun();
-    if (!engine::session().conn) return;
+    if (!databaseStillOpen()) return;
 
     const std::array<QString, 5> lines = generalStatLines(f);
     for (int r = 0; r < 5; ++r) general->setTextMatrix(r, 1, lines[static_cast<size_t>(r)]);

@@ -168,8 +168,7 @@ PlayerStatsView::PlayerStatsView(FrameServices& frame, QWidget* parent)
                 ui::WaitCursor hourglass;
                 ui::letPendingMessagesRun();
                 ui::letPendingMessagesRun();
-                // The window may have been closed while messages ran, and its database with it.
-                if (!engine::session().conn) return;
+                if (!databaseStillOpen()) return;
                 window.Init(ui::tag(txtPlayer));
             }
             windows::showModal(window);
@@ -268,9 +267,7 @@ void PlayerStatsView::ShowPlayerStats() {
     engine::PlayerStatsRecord p;
     {
         ui::WaitPanel::Shown wait(frame_.fraWait());
-        // Showing the panel lets messages run: the window may have been
-        // closed meanwhile, and its database with it.
-        if (!engine::session().conn) return;
+        if (!databaseStillOpen()) return;
         p = LoadPlayerRecord(ui::tag(txtPlayer));
         ui::letPendingMessagesRun();
     }

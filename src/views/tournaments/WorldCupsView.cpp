@@ -168,8 +168,7 @@ void WorldCupsView::chbWCMedals_Click() {
         ui::WaitCursor hourglass;
         ui::letPendingMessagesRun();
         ui::letPendingMessagesRun();
-        // The window may have been closed while messages ran, and its database with it.
-        if (!engine::session().conn) return;
+        if (!databaseStillOpen()) return;
         medals.Init();
     }
     windows::showModal(medals);
