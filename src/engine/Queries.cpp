@@ -23,57 +23,31 @@ qint32 NullToZero(const QVariant& value) {
     return *whole;
 }
 
-qint32 QueryLong(const QString& sql, const QVariantList& params) {
-    Session& s = session();
-    s.rs = s.db().query(sql, params);
-    qint32 result = 0;
-    try {
-        if (!s.rs.eof()) result = NullToZero(s.rs.field(0));
-    } catch (...) {
-        s.rs.close();
-        throw;
-    }
-    s.rs.close();
-    return result;
+qint32 QueryLong(db::Database& conn, const QString& sql, const QVariantList& params) {
+    db::Recordset rs = conn.query(sql, params);
+    return rs.eof() ? 0 : NullToZero(rs.field(0));
 }
 
 qint16 CountRecords(db::Recordset& rs) {
+    if (!rs.isOpen()) return 0;
     qint16 count = 0;
-    try {
-        while (rs.isOpen() && !rs.eof()) {
-            if (count < 32767) ++count;
-            rs.moveNext();
-        }
-    } catch (const db::Error&) {
-        // The rows counted so far are the answer.
+    while (!rs.eof()) {
+        if (count < 32767) ++count;
+        rs.moveNext();
     }
-    try {
-        if (rs.isOpen() && count > 0) rs.moveFirst();
-    } catch (const db::Error&) {
-    }
+    if (count > 0) rs.moveFirst();
     return count;
 }
 
-qint16 CountQueryRows(const QString& sql, const QVariantList& params) {
+qint16 CountQueryRows(db::Database& conn, const QString& sql, const QVariantList& params) {
+    db::Recordset rs = conn.query(sql, params);
     qint16 count = 0;
-    try {
-        db::Recordset own = session().db().query(sql, params);
-        while (!own.eof()) {
-            if (count < 32767) ++count;
-            own.moveNext();
-        }
-    } catch (const db::Error&) {
-    }
+    for (; !rs.eof(); rs.moveNext())
+        if (count < 32767) ++count;
     return count;
 }
 
-bool TableExists(db::Database& conn, const QString& name) {
-    try {
-        return conn.tableExists(name);
-    } catch (const db::Error&) {
-        return false;
-    }
-}
+bool TableExists(db::Database& conn, const QString& name) { return conn.tableExists(name); }
 
 int monthKey(const QString& column) {
     if (!db::isMonthColumn(column)) return 0;
@@ -95,24 +69,16 @@ QString GetLatestRankingColumn(db::Database& conn) {
     return best;
 }
 
-QString GetLatestRankingColumn() { return GetLatestRankingColumn(session().db()); }
 
-void LoadPlayerNames() {
-    Session& s = session();
-    s.rs = s.db().query(QString::fromLatin1(kPlayerListSql));
+QStringList readPlayerNames(db::Database& conn) {
     QStringList names;
-    try {
-        while (!s.rs.eof()) {
-            names << s.rs.field(QStringLiteral("player")).toString();
-            s.rs.moveNext();
-        }
-    } catch (...) {
-        s.rs.close();
-        throw;
-    }
-    s.rs.close();
+    for (db::Recordset rs = conn.query(QString::fromLatin1(kPlayerListSql)); !rs.eof();
+         rs.moveNext())
+        names << rs.field(QStringLiteral("player")).toString();
     names << QString();
-    s.arrPlayers = names;
+    return names;
 }
+
+void LoadPlayerNames(Session& s) { s.arrPlayers = readPlayerNames(s.db()); }
 
 }  // namespace orvex::engine

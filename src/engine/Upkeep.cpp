@@ -51,7 +51,7 @@ void WriteRankingsSnapshot() {
     Session& s = session();
     QStringList lines;
     try {
-        const QString newest = GetLatestRankingColumn();
+        const QString newest = GetLatestRankingColumn(s.db());
         // Without a monthly column there are no points to give: the field
         // stays empty rather than showing a made-up 0.
         const bool hasMonth = db::isMonthColumn(newest);

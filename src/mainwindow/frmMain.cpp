@@ -201,7 +201,7 @@ void frmMain::Form_Load() {
     ReadyFlag = 0;
     try {
         // Read before the upkeep, which never adds a column.
-        LatestRankMonth = engine::GetLatestRankingColumn();
+        LatestRankMonth = engine::GetLatestRankingColumn(engine::session().db());
         InitMainControls();
         ReadyFlag = 1;
         CurrentFrame = views::kWorldRankings;
@@ -216,6 +216,8 @@ void frmMain::Form_Load() {
         engine::FailAccessingDatabase(description);
     }
 }
+
+db::Database& frmMain::database() { return engine::session().db(); }
 
 void frmMain::ShowCurrentFrame() {
     LayoutMainWindow();

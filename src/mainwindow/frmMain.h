@@ -62,6 +62,7 @@ class frmMain : public QWidget, public views::FrameServices {
     void ShowCurrentFrame() override;
     void LayoutMainWindow() override;
     ui::WaitPanel& fraWait() override { return *fraWait_; }
+    db::Database& database() override;
     views::PlayerStatsView& playerStatsView() override { return *playerStats; }
     views::TournamentsView& tournamentsView() override { return *tournaments; }
     views::WorldCupsView& worldCupsView() override { return *worldCups; }

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace orvex::db {
+class Database;
+}
 namespace orvex::ui {
 class WaitPanel;
 }
@@ -47,6 +50,9 @@ class FrameServices {
     virtual void ShowCurrentFrame() = 0;
     virtual void LayoutMainWindow() = 0;
     virtual ui::WaitPanel& fraWait() = 0;
+    // The open tournament database, which the views pass to their reads;
+    // raises db::Error once it has been closed.
+    virtual db::Database& database() = 0;
 
     virtual PlayerStatsView& playerStatsView() = 0;
     virtual TournamentsView& tournamentsView() = 0;

@@ -78,7 +78,7 @@ void ExportWebSite(views::FrameServices& frame, QWidget* owner) {
     const QString footer = webFooter(engine::session().appVersion, today());
 
     // Without any monthly column there are no points to show or to order by.
-    const QString column = engine::GetLatestRankingColumn();
+    const QString column = engine::GetLatestRankingColumn(engine::session().db());
     const bool ranked = db::isMonthColumn(column);
     const QString points = ranked ? column : QStringLiteral("null");
     const QString byPoints = ranked ? column + QStringLiteral(" desc") : QString();

@@ -19,6 +19,8 @@ class QueriesTest : public ::testing::Test {
         session().conn = test::makeDatabase(dir.file(QStringLiteral("t.sqlite")), sql);
     }
 
+    db::Database& db() { return session().db(); }
+
     test::TempDir dir;
 };
 
@@ -41,17 +43,17 @@ TEST_F(QueriesTest, QueryLongRoundsHalvesToEvenAndTurnsNullIntoZero) {
         {"select x, 99 from v order by x desc", 7},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(QueryLong(QString::fromLatin1(c.sql)), c.expected) << c.sql;
-        EXPECT_FALSE(session().rs.isOpen()) << "rs left open by " << c.sql;
+        EXPECT_EQ(QueryLong(db(), QString::fromLatin1(c.sql)), c.expected) << c.sql;
     }
-    EXPECT_EQ(QueryLong(QStringLiteral("select count(*) from v where x > ?"), {3}), 2);
+    EXPECT_EQ(QueryLong(db(), QStringLiteral("select count(*) from v where x > ?"), {3}), 2);
 }
 
-TEST_F(QueriesTest, QueryLongLeavesErrorsToTheCallerAndClosesRs) {
+TEST_F(QueriesTest, QueryLongLeavesErrorsToTheCallerAndKeepsNoStatementOpen) {
     useDatabase(QStringLiteral("create table v (t text); insert into v values ('abc');"));
-    EXPECT_THROW(QueryLong(QStringLiteral("select * from missing")), db::Error);
-    EXPECT_THROW(QueryLong(QStringLiteral("select t from v")), db::Error);
-    EXPECT_FALSE(session().rs.isOpen());
+    EXPECT_THROW(QueryLong(db(), QStringLiteral("select * from missing")), db::Error);
+    EXPECT_THROW(QueryLong(db(), QStringLiteral("select t from v")), db::Error);
+    // Nothing of the failed reads stays open: the table can be dropped.
+    EXPECT_NO_THROW(db().execute(QStringLiteral("drop table v")));
 }
 
 TEST(NullToZero, ConvertsAsTheProgramAlwaysDid) {
@@ -69,12 +71,12 @@ TEST(NullToZero, ConvertsAsTheProgramAlwaysDid) {
 TEST_F(QueriesTest, CountRecordsCountsAndGoesBackToTheFirstRow) {
     useDatabase(QStringLiteral(
         "create table v (n integer); insert into v values (10), (20), (30), (40), (50);"));
-    db::Recordset rs = session().db().query(QStringLiteral("select n from v order by n"));
+    db::Recordset rs = db().query(QStringLiteral("select n from v order by n"));
     EXPECT_EQ(CountRecords(rs), 5);
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.field(0).toInt(), 10);
 
-    db::Recordset none = session().db().query(QStringLiteral("select n from v where 0"));
+    db::Recordset none = db().query(QStringLiteral("select n from v where 0"));
     EXPECT_EQ(CountRecords(none), 0);
     EXPECT_TRUE(none.eof());
 
@@ -82,13 +84,28 @@ TEST_F(QueriesTest, CountRecordsCountsAndGoesBackToTheFirstRow) {
     EXPECT_EQ(CountRecords(closed), 0);
 }
 
-TEST_F(QueriesTest, CountQueryRowsUsesItsOwnRecordsetAndCountsZeroOnFailure) {
+// A failure while rows are read is reported, never taken for the end of
+// the result: a count of 2 would pass for a table of two rows.
+TEST_F(QueriesTest, FailedReadsAreReportedNotCountedAsEmpty) {
     useDatabase(QStringLiteral("create table v (n integer); insert into v values (1), (2), (3);"));
-    EXPECT_EQ(CountQueryRows(QStringLiteral("select n from v")), 3);
-    EXPECT_EQ(CountQueryRows(QStringLiteral("select n from v where n > ?"), {1}), 2);
-    EXPECT_EQ(CountQueryRows(QStringLiteral("select n from nowhere")), 0);
-    EXPECT_EQ(CountQueryRows(QStringLiteral("this is no statement")), 0);
-    EXPECT_FALSE(session().rs.isOpen());
+    const QString failsOnTheThirdRow = QStringLiteral(
+        "select n, case when n = 3 then abs(-9223372036854775807 - 1) end from v");
+    db::Recordset rs = db().query(failsOnTheThirdRow);
+    EXPECT_THROW(CountRecords(rs), db::Error);
+    EXPECT_THROW(CountQueryRows(db(), failsOnTheThirdRow), db::Error);
+    EXPECT_THROW(CountQueryRows(db(), QStringLiteral("select n from nowhere")), db::Error);
+    EXPECT_THROW(CountQueryRows(db(), QStringLiteral("this is no statement")), db::Error);
+    EXPECT_THROW(QueryLong(db(), QStringLiteral("select max(n) from nowhere")), db::Error);
+}
+
+TEST_F(QueriesTest, CountQueryRowsCountsUpTo32767) {
+    useDatabase(QStringLiteral("create table v (n integer); insert into v values (1), (2), (3);"));
+    EXPECT_EQ(CountQueryRows(db(), QStringLiteral("select n from v")), 3);
+    EXPECT_EQ(CountQueryRows(db(), QStringLiteral("select n from v where n > ?"), {1}), 2);
+    EXPECT_EQ(CountQueryRows(db(), QStringLiteral("with recursive c(i) as (select 1 union all "
+                                                  "select i + 1 from c where i < 40000) "
+                                                  "select i from c")),
+              32767);
 }
 
 TEST_F(QueriesTest, TableExistsKnowsOnlyOrdinaryTables) {
@@ -126,8 +143,7 @@ TEST_F(QueriesTest, GetLatestRankingColumnTakesTheGreatestMonthKey) {
         session().conn = test::makeDatabase(
             dir.file(QStringLiteral("r%1.sqlite").arg(i++)),
             QStringLiteral("create table rankings (%1);").arg(QString::fromLatin1(c.columns)));
-        EXPECT_EQ(GetLatestRankingColumn(), QString::fromLatin1(c.expected)) << c.columns;
-        EXPECT_FALSE(session().rs.isOpen());
+        EXPECT_EQ(GetLatestRankingColumn(db()), QString::fromLatin1(c.expected)) << c.columns;
     }
 }
 
@@ -135,20 +151,18 @@ TEST_F(QueriesTest, LoadPlayerNamesInNameOrderWithAFinalEmptyElement) {
     useDatabase(QStringLiteral(
         "create table rankings (player text collate nocase, country text collate nocase);"
         "insert into rankings values ('carl', 'X'), ('Bob', 'Y'), ('alice', null);"));
-    LoadPlayerNames();
+    LoadPlayerNames(session());
     EXPECT_EQ(session().arrPlayers, QStringList({QStringLiteral("alice"), QStringLiteral("Bob"),
                                                  QStringLiteral("carl"), QString()}));
-    EXPECT_FALSE(session().rs.isOpen());
 
-    session().db().execute(QStringLiteral("delete from rankings"));
-    LoadPlayerNames();
+    db().execute(QStringLiteral("delete from rankings"));
+    LoadPlayerNames(session());
     EXPECT_EQ(session().arrPlayers, QStringList({QString()}));
 }
 
 TEST_F(QueriesTest, LoadPlayerNamesLeavesErrorsToTheCaller) {
     useDatabase(QStringLiteral("create table other (x text);"));
-    EXPECT_THROW(LoadPlayerNames(), db::Error);
-    EXPECT_FALSE(session().rs.isOpen());
+    EXPECT_THROW(LoadPlayerNames(session()), db::Error);
 }
 
 }  // namespace

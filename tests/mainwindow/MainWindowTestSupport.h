@@ -84,7 +84,7 @@ inline void openSession(const QString& path) {
     s.settings.optFrameAnimation = 0;
     s.settings.optRankingFilter = 0;
     s.settings.optShowCountries = 1;
-    engine::LoadPlayerNames();
+    engine::LoadPlayerNames(engine::session());
 }
 
 // A database file made from sql in dir, opened as the session's connection.

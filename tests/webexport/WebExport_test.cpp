@@ -293,7 +293,7 @@ TEST(WebExportSample, SampleSiteIsWholeAndQuick) {
     engine::recalculateStatistics(engine::session().db(), engine::session().arrPlayers, 30);
     auto window = std::make_unique<mainwindow::frmMain>();
     window->Form_Load();
-    const int players = engine::QueryLong(QStringLiteral("select count(*) from rankings"));
+    const int players = engine::QueryLong(engine::session().db(), QStringLiteral("select count(*) from rankings"));
 
     QElapsedTimer timer;
     timer.start();
@@ -305,7 +305,7 @@ TEST(WebExportSample, SampleSiteIsWholeAndQuick) {
     EXPECT_LT(ms, 20000);
 
     const QDir playersDir(dir.file(QStringLiteral("web/players")));
-    const int distinct = engine::QueryLong(
+    const int distinct = engine::QueryLong(engine::session().db(), 
         QStringLiteral("select count(distinct replace(player, ' ', '')) from rankings"));
     EXPECT_EQ(playersDir.entryList(QDir::Files).size(), distinct);
     // Names outside ASCII are single bytes of Windows-1252 in the page.
@@ -323,7 +323,7 @@ TEST(WebExportSample, SampleSiteIsWholeAndQuick) {
     const qsizetype from = jorgPage.indexOf(QStringLiteral("<h1>Tournaments played</h1>"));
     const qsizetype to = jorgPage.indexOf(QStringLiteral("<h1>Team A games</h1>"));
     EXPECT_EQ(jorgPage.mid(from, to - from).count(QStringLiteral("<tr><td>")),
-              engine::QueryLong(QStringLiteral("select count(*) from tables t join \"tournament "
+              engine::QueryLong(engine::session().db(), QStringLiteral("select count(*) from tables t join \"tournament "
                                                "players\" tp on tp.tournament = t.tournament "
                                                "where t.player = ?"),
                                 {jorgName}));

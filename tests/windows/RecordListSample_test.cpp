@@ -33,7 +33,7 @@ class RecordListSample : public ::testing::Test {
 test::TempDir* RecordListSample::dir = nullptr;
 
 qint64 perPlayer(const char* sql, const QString& player) {
-    return engine::QueryLong(QString::fromLatin1(sql), {player});
+    return engine::QueryLong(engine::session().db(), QString::fromLatin1(sql), {player});
 }
 
 TEST_F(RecordListSample, GroupedFiguresAgreeWithThePerPlayerQueries) {
@@ -90,7 +90,7 @@ TEST_F(RecordListSample, EveryCodeFillsInOrderAndNumbered) {
                                                   "activityrating"};
             if (code >= 22)
                 EXPECT_EQ(g->Rows() - 1,
-                          engine::QueryLong(QStringLiteral("select count(*) from added_players "
+                          engine::QueryLong(engine::session().db(), QStringLiteral("select count(*) from added_players "
                                                            "where %1 > 0")
                                                 .arg(QString::fromLatin1(kStored[code - 22]))));
             else
@@ -121,7 +121,7 @@ TEST(RecordListDefaultSample, FillsQuickly) {
     sample::generate(path, sample::Options{1.0, 5, 2012, 6});
     engine::resetSession();
     engine::session().conn = db::Database::open(path);
-    engine::LoadPlayerNames();
+    engine::LoadPlayerNames(engine::session());
     QElapsedTimer timer;
     timer.start();
     for (int code = 0; code < 22; ++code) windows::recordListRows(code, 0);

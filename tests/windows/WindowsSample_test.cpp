@@ -29,7 +29,7 @@ class WindowsSampleTest : public ::testing::Test {
         ui::setTwipsPerPixel(15);
         engine::resetSession();
         engine::session().conn = db::Database::open(path);
-        engine::LoadPlayerNames();
+        engine::LoadPlayerNames(engine::session());
     }
     // The players with the most games, and some with few.
     static QStringList players() {
@@ -41,7 +41,7 @@ class WindowsSampleTest : public ::testing::Test {
         return names;
     }
     static qint32 count(const QString& sql, const QVariantList& params) {
-        return engine::QueryLong(sql, params);
+        return engine::QueryLong(engine::session().db(), sql, params);
     }
 
     static inline test::TempDir* dir = nullptr;

@@ -87,7 +87,7 @@ inline void useWindowsDatabase(const TempDir& dir, const QString& sql = windowsD
     makeDatabase(path, sql);
     engine::session().appFolderOverride = dir.path();
     engine::session().conn = db::Database::open(path);
-    engine::LoadPlayerNames();
+    engine::LoadPlayerNames(engine::session());
 }
 
 // A generated sample at path with its statistics computed, as the
@@ -96,7 +96,7 @@ inline void useRecalculatedSample(const QString& path, const sample::Options& op
     sample::generate(path, options);
     engine::resetSession();
     engine::session().conn = db::Database::open(path);
-    engine::LoadPlayerNames();
+    engine::LoadPlayerNames(engine::session());
     engine::recalculateStatistics(engine::session().db(), engine::session().arrPlayers, 30);
 }
 

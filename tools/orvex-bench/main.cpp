@@ -89,8 +89,8 @@ int main(int argc, char** argv) {
             const double startup = medianMs(runs, [&] {
                 engine::resetSession();
                 engine::session().conn = db::Database::open(path);
-                engine::LoadPlayerNames();
-                engine::GetLatestRankingColumn();
+                engine::LoadPlayerNames(engine::session());
+                engine::GetLatestRankingColumn(*engine::session().conn);
             });
             db::Database& conn = *s.conn;
             const double read = medianMs(runs, [&] {

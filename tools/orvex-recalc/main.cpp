@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         engine::Session& s = engine::session();
         // A SQLite file is recalculated in place, an Access file in its working copy.
         s.conn = db::openDatabaseFile(path);
-        engine::LoadPlayerNames();
+        engine::LoadPlayerNames(s);
         const qint64 opened = clock.elapsed();
         engine::recalculateStatistics(*s.conn, s.arrPlayers, gameLimit);
         const qint64 total = clock.elapsed();

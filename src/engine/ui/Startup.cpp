@@ -200,7 +200,7 @@ void startUp() {
 
     OpenDatabase();
     WriteRankingsSnapshot();
-    LoadPlayerNames();
+    LoadPlayerNames(s);
 
     // The views read both derived tables: with either missing there are no
     // stored statistics to keep, whatever the stamp says.

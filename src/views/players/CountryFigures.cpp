@@ -86,7 +86,7 @@ CountryFigures countryFigures(const QString& country, const QString& month, bool
         f.lowest = QString::number(qint64{above[1]} + 1);
     }
 
-    f.games = engine::QueryLong(
+    f.games = engine::QueryLong(engine::session().db(),
         QStringLiteral("select (select count(*) from scores join rankings on rankings.player = "
                        "scores.[TEAM A] where rankings.country = ?1) + (select count(*) from "
                        "scores join rankings on rankings.player = scores.[TEAM B] where "

@@ -216,7 +216,7 @@ void FantasyView::FillFantasyPlayers() {
             {T});
         rows = s.rs.fetchAll();
     } else {
-        const QString latest = engine::GetLatestRankingColumn();
+        const QString latest = engine::GetLatestRankingColumn(engine::session().db());
         const bool top = T.contains(QLatin1String("Top"));
         const bool bottom = T.contains(QLatin1String("Bottom"));
         const int limit = T.contains(QLatin1String("20"))   ? 20

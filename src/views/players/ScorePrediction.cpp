@@ -34,7 +34,7 @@ std::vector<db::Row> readLimited(const QString& sql, const QVariantList& params)
 
 qint16 points(const QString& player, const QString& month) {
     if (!db::isMonthColumn(month)) return 0;
-    return text::clampInt16(engine::QueryLong(
+    return text::clampInt16(engine::QueryLong(engine::session().db(), 
         QStringLiteral("select %1 from rankings where player=?").arg(month), {player}));
 }
 

@@ -43,7 +43,7 @@ class RecalculateStatisticsTest : public ::testing::Test {
         resetSession();
         session().conn = test::makeDatabase(dir.file(QStringLiteral("t.sqlite")),
                                             QString::fromLatin1(kDatabase));
-        LoadPlayerNames();
+        LoadPlayerNames(session());
     }
     void TearDown() override { resetSession(); }
 

@@ -275,7 +275,7 @@ TEST(CountryStatsSample, EveryCountryAgreesWithItsGames) {
     test::useSample(dir, sample::Options{0.05, 7, 2012, 6});
     engine::Session& s = engine::session();
     engine::recalculateStatistics(s.db(), s.arrPlayers, 30);
-    const QString M = engine::GetLatestRankingColumn();
+    const QString M = engine::GetLatestRankingColumn(engine::session().db());
 
     struct Player {
         QString country;
@@ -418,7 +418,7 @@ TEST(CountryStatsSample, FastOnTheDefaultSample) {
     const QString path = dir.file(QStringLiteral("sample.sqlite"));
     sample::generate(path, sample::Options{1.0, 3, 2012, 6});
     test::openSession(path);
-    const QString M = engine::GetLatestRankingColumn();
+    const QString M = engine::GetLatestRankingColumn(engine::session().db());
     const QStringList players = views::countryPlayers(QStringLiteral("Côte d'Ivoire"));
     ASSERT_FALSE(players.isEmpty());
     engine::session().db().execute(QStringLiteral(

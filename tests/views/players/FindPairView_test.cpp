@@ -285,7 +285,7 @@ TEST(FindPairSample, EveryGameCounted) {
     RecordingDialogs dialogs;
     test::useSample(dir, sample::Options{0.05, 7, 2012, 6});
     engine::Session& s = engine::session();
-    const QString M = engine::GetLatestRankingColumn();
+    const QString M = engine::GetLatestRankingColumn(engine::session().db());
     for (const char* name : {"Ian McDonald", "Sean O'Brien", "Jörg Müller"}) {
         const QString P1 = QString::fromUtf8(name);
         // His most frequent opponent.

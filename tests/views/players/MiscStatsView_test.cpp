@@ -275,7 +275,7 @@ TEST(MiscStatsSample, FastOnTheDefaultSample) {
     // Games of tournaments missing from [tournament players] (the special
     // tournaments' rounds, friendlies) count in neither kind.
     const qint32 unlisted =
-        engine::QueryLong(QStringLiteral("select count(*) from scores where tournament not in "
+        engine::QueryLong(engine::session().db(), QStringLiteral("select count(*) from scores where tournament not in "
                                          "(select tournament from [tournament players])"));
     EXPECT_GT(unlisted, 0);
     EXPECT_EQ(f.tournamentGames[0] + f.tournamentGames[1], made.games - unlisted);

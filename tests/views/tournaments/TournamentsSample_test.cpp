@@ -23,7 +23,7 @@ std::unique_ptr<mainwindow::frmMain> loadSample(const test::TempDir& dir, double
 }
 
 qint32 count(const QString& sql, const QVariantList& params = {}) {
-    return engine::QueryLong(sql, params);
+    return engine::QueryLong(engine::session().db(), sql, params);
 }
 
 TEST(TournamentsSample, EveryTournamentAndEveryRound) {
