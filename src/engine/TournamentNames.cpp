@@ -1,5 +1,7 @@
 #include "engine/TournamentNames.h"
 
+#include "platform/text/CaseFold.h"
+
 namespace orvex::engine {
 
 namespace {
@@ -496,12 +498,12 @@ QString worldCupName(int number) {
 int worldCupNumber(const QString& name) {
     const QString trimmed = name.trimmed();
     for (const WorldCupInfo& wc : kWorldCups)
-        if (trimmed.compare(QLatin1String(wc.name), Qt::CaseInsensitive) == 0) return wc.number;
+        if (text::sameName(trimmed, QLatin1String(wc.name))) return wc.number;
     return 0;
 }
 
 QString worldCupGroupKey(const QString& label) {
-    if (label.toUpper() == QLatin1String("FUN CUP - GROUP 33-40"))
+    if (text::sameName(label, QStringLiteral("FUN CUP - GROUP 33-40")))
         return QStringLiteral("Group 33-40");
     return label.right(7);
 }
@@ -510,7 +512,7 @@ PhaseGames worldCupPhaseGames(int number, const QString& label) {
     const QString name = worldCupName(number);
     if (label == QLatin1String(kAllGamesPhase)) return {name, {}};
     const QLatin1String cup(kOrvexCupName);
-    if (number == 5 && label.startsWith(cup, Qt::CaseInsensitive))
+    if (number == 5 && text::sameName(label.left(cup.size()), cup))
         return {QString::fromLatin1(kWorldCupVCupTournament), label.mid(cup.size() + 1)};
     return {name, label};
 }
@@ -520,14 +522,13 @@ const std::array<SpecialTournament, 5>& specialTournaments() { return kSpecialTo
 const std::array<GroningenRound, 5>& groningenRounds() { return kGroningenRounds; }
 
 bool isGroningen(const QString& name) {
-    return name.toUpper() == QLatin1String(kGroningenUpperName);
+    return text::sameName(name, QLatin1String(kGroningenUpperName));
 }
 
 const SpecialTournament* findSpecialTournament(const QString& name, const QDateTime& date) {
     if (!date.isValid() || date.time() != QTime(0, 0)) return nullptr;
-    const QString upper = name.toUpper();
     for (const SpecialTournament& t : kSpecialTournaments)
-        if (upper == QLatin1String(t.upperName) && date.date() == t.date()) return &t;
+        if (text::sameName(name, QLatin1String(t.upperName)) && date.date() == t.date()) return &t;
     return nullptr;
 }
 

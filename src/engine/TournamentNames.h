@@ -75,8 +75,8 @@ struct SpecialRound {
 };
 
 // The five tournaments whose games stand under one name per phase (Homburg II
-// under one name with the phase in `phase`). Recognised by the upper-cased
-// name and the date of their [tournament players] row.
+// under one name with the phase in `phase`). Recognised by the name, in any
+// case, and the date of their [tournament players] row.
 struct SpecialTournament {
     const char* upperName;   // "MILAN"
     int year, month, day;    // the day it was held
@@ -115,10 +115,11 @@ struct GroningenRound {
 };
 const std::array<GroningenRound, 5>& groningenRounds();
 
-// The view tests isGroningen() first, then findSpecialTournament().
+// The view tests isGroningen() first, then findSpecialTournament(). Names
+// compare as the database compares them (text::sameName).
 bool isGroningen(const QString& name);
-// The special tournament of a [tournament players] row: its name upper-cased
-// equals upperName and its stored [date] is that day at midnight. nullptr
+// The special tournament of a [tournament players] row: its name is
+// upperName in any case and its stored [date] is that day at midnight. nullptr
 // for any other tournament (also a Null or other date).
 const SpecialTournament* findSpecialTournament(const QString& name, const QDateTime& date);
 

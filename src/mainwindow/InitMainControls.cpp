@@ -1,14 +1,17 @@
 // The one-time filling of the views when the main window loads: fixed
 // items, grid headers and row labels, the lists that come from the
 // database, placeholders and disabled buttons. It runs with ReadyFlag 0, so
-// the selection handlers it raises query nothing.
+// the selection handlers it raises query nothing. The steps run in the
+// order the views rely on: the fantasy candidates are listed only once the
+// country filter is complete with "<all>" chosen, "Newent" follows the host
+// countries, and "Gls" replaces the header text written just before it.
 
 #include <QSignalBlocker>
 
-#include "engine/Queries.h"
 #include "engine/RecordStats.h"
 #include "engine/Session.h"
 #include "engine/TournamentNames.h"
+#include "mainwindow/MainListReads.h"
 #include "mainwindow/OptionsView.h"
 #include "mainwindow/frmMain.h"
 #include "views/players/CountryStatsView.h"
@@ -19,6 +22,7 @@
 #include "views/players/RankingsView.h"
 #include "views/tournaments/TournamentsView.h"
 #include "views/tournaments/WorldCupsView.h"
+#include "views/tournaments/reads/TournamentReads.h"
 
 namespace orvex::mainwindow {
 
@@ -63,25 +67,21 @@ void statsGrid(ui::FlexGrid* grid, const std::array<const char*, N>& labels,
     }
 }
 
-bool isWorldCup(const QString& tournament) {
-    return tournament.left(9).toUpper() == QLatin1String("WORLD CUP");
-}
-
 }  // namespace
 
 void frmMain::InitMainControls() {
     engine::Session& s = engine::session();
-    db::Database& conn = s.db();
+    db::Database& db = database();
 
-    // 1. The version line.
+    // The version line of the Options view.
     options->lblOpt[2]->setText(QStringLiteral("v") + s.appVersion + QStringLiteral(" - ") +
                                 s.appDate);
 
-    // 2. The World Cups, none selected.
+    // The World Cups, none selected.
     for (const engine::WorldCupInfo& wc : engine::worldCups())
         worldCups->cmbWC[0]->AddItem(QString::fromUtf8(wc.listItem));
 
-    // 3. The rounds of the special tournaments' panels, none selected.
+    // The rounds of the special tournaments' panels, none selected.
     for (const char* panel : {"fraMilan", "fraHomburgII", "fraMilanV", "fraMilanX", "fraNorw"}) {
         for (size_t i = 0; i < engine::specialTournaments().size(); ++i) {
             const engine::SpecialTournament& t = engine::specialTournaments()[i];
@@ -91,7 +91,7 @@ void frmMain::InitMainControls() {
         }
     }
 
-    // 4. Grids.
+    // The grids' header rows and row labels.
     headerRow(tournaments->grdTournamentWinners, {"Tournament", "Winner"});
     headerRow(fantasy->grdFantasyGames, kGamesHeader);
     headerRow(fantasy->grdFantasyTable, {"#", "Player", "W", "D", "L", "GF", "GA", "Pts"});
@@ -123,7 +123,7 @@ void frmMain::InitMainControls() {
     }
     headerRow(rankings->grdRankings, {"Pos", "Previous", "Pts +-", "Player", "Country", "Points"});
 
-    // 5. The fixed items of the filters.
+    // The fixed first items of the filters, and the fantasy league types.
     rankings->cmbRankingFilter->Clear();
     rankings->cmbRankingFilter->AddItem(QStringLiteral("<all>"));
     fantasy->cmbFantasyCountry->Clear();
@@ -134,36 +134,28 @@ void frmMain::InitMainControls() {
     fantasy->cmbFantasyType->setListIndex(0);
     countryStats->lstCountries->Clear();
 
-    // 6. The countries.
-    s.rs = conn.query(QStringLiteral("select distinct country from rankings order by country"));
-    while (!s.rs.eof()) {
-        const QVariant country = s.rs.field(0);
-        if (!country.isNull()) {
-            const QString text = country.toString();
-            rankings->cmbRankingFilter->AddItem(text);
-            fantasy->cmbFantasyCountry->AddItem(text);
-            countryStats->lstCountries->AddItem(text);
-        }
-        s.rs.moveNext();
+    // The countries, in the rankings filter, the fantasy filter and the
+    // Country Stats list alike.
+    for (const QString& country : readRankingCountries(db)) {
+        rankings->cmbRankingFilter->AddItem(country);
+        fantasy->cmbFantasyCountry->AddItem(country);
+        countryStats->lstCountries->AddItem(country);
     }
-    s.rs.close();
 
-    // 7, 8.
+    // The fantasy filter's top and bottom groups after the countries; then
+    // both filters on "<all>".
     for (const char* item : {"- Top 10 -", "- Top 20 -", "- Bottom 10 -", "- Bottom 20 -"})
         fantasy->cmbFantasyCountry->AddItem(QString::fromLatin1(item));
     rankings->cmbRankingFilter->setListIndex(0);
     fantasy->cmbFantasyCountry->setListIndex(0);
 
-    // 9. The months: the columns of the table, read from a query that
-    // returns no row.
-    s.rs = conn.query(QStringLiteral("select * from rankings where player='0'"));
-    QStringList columns;
-    for (int i = 0; i < s.rs.fieldCount(); ++i) columns << s.rs.fieldName(i);
-    s.rs.close();
+    // The months, from the columns of the rankings table.
+    const QStringList columns = readRankingColumns(db);
     rankings->fillMonths(columns);
     rankings->selectNewestMonth();
 
-    // 10, 11. The label grids of the player and the country.
+    // The label grids of the player and the country, with their buttons
+    // disabled until one is shown.
     statsGrid(playerStats->grdPlayerStats, views::PlayerStatsView::rowLabels(),
               QStringLiteral("<no player>"));
     for (QPushButton* b : {playerStats->chbPlayerGames, playerStats->chbPlayerPositions,
@@ -174,18 +166,15 @@ void frmMain::InitMainControls() {
               QStringLiteral("<no country>"));
     countryStats->chbCountryGames->setEnabled(false);
 
-    // 12. The player lists, from the query arrPlayers comes from; arrPlayers
+    // The player lists, from the query arrPlayers comes from; arrPlayers
     // is taken from this very pass so that item i is always element i.
-    s.rs = conn.query(QString::fromLatin1(engine::kPlayerListSql));
-    std::vector<db::Row> players = s.rs.fetchAll();
-    s.rs.close();
+    const std::vector<ListedPlayer> players = readListedPlayers(db);
     QStringList names;
     const bool withCountry = s.settings.optShowCountries == 1;
-    for (const db::Row& row : players) {
-        const QString name = row[0].toString();
-        names << name;
-        QString text = name;
-        if (withCountry) text += QStringLiteral(" (") + row[1].toString() + QLatin1Char(')');
+    for (const ListedPlayer& player : players) {
+        names << player.name;
+        QString text = player.name;
+        if (withCountry) text += QStringLiteral(" (") + player.country + QLatin1Char(')');
         playerStats->lstPlayers->AddItem(text);
         findPair->lstPair[0]->AddItem(text);
         findPair->lstPair[1]->AddItem(text);
@@ -193,51 +182,29 @@ void frmMain::InitMainControls() {
     names << QString();
     s.arrPlayers = names;
 
-    // 13.
+    // The fantasy candidates: every player, the country filter being on
+    // "<all>".
     fantasy->FillFantasyPlayers();
 
-    // 14. The tournaments but the World Cups, which have a view of their own.
-    s.rs = conn.query(
-        QStringLiteral("select tournament from [tournament players] order by chrono, tournament"));
-    while (!s.rs.eof()) {
-        const QVariant name = s.rs.field(0);
-        if (!name.isNull() && !isWorldCup(name.toString()))
-            tournaments->lstTournaments->AddItem(name.toString());
-        s.rs.moveNext();
-    }
-    s.rs.close();
+    // The tournaments but the World Cups, which have a view of their own.
+    for (const QString& name : views::readTournamentList(db))
+        tournaments->lstTournaments->AddItem(name);
 
-    // 15. The host filter; from here on a failing step is skipped.
+    // The host filter; an older database without a host column cannot
+    // filter by host.
     ui::ComboBox* filter = tournaments->cmbTournamentFilter;
     filter->Clear();
-    filter->AddItem(QStringLiteral("<all>"));
-    try {
-        s.rs = conn.query(
-            QStringLiteral("select distinct country from [tournament players] order by country"));
-        QStringList hosts;
-        while (!s.rs.eof()) {
-            const QVariant country = s.rs.field(0);
-            if (!country.isNull() && country.toString() != QLatin1String(engine::kWorldCupHost))
-                hosts << country.toString();
-            s.rs.moveNext();
-        }
-        s.rs.close();
-        for (const QString& host : hosts) filter->AddItem(host);
-        filter->AddItem(QStringLiteral("Newent"));
-        filter->setListIndex(0);
-    } catch (const std::exception&) {
-        // An older database's [tournament players] has no host column.
-        try {
-            s.rs.close();
-        } catch (...) {
-        }
-        filter->Clear();
+    if (const std::optional<QStringList> hosts = views::readHostCountries(db)) {
+        filter->AddItem(QStringLiteral("<all>"));
+        for (const QString& host : *hosts) filter->AddItem(host);
+        filter->AddItem(QLatin1String(views::kNewentItem));
+    } else {
         filter->AddItem(QStringLiteral("<not supported>"));
-        filter->setListIndex(0);
         filter->setEnabled(false);
     }
+    filter->setListIndex(0);
 
-    // 16. The placeholders.
+    // The placeholders of the Player Stats and Country Stats views.
     playerStats->Label2_1->setText(QStringLiteral("< no player selected >"));
     countryStats->Label2_4->setText(QStringLiteral("< no country selected >"));
     countryStats->Label2_5->setText(QStringLiteral("< no country selected >"));

@@ -3,64 +3,14 @@
 // winners panel, and the rounds of the special tournaments' panels.
 #include <QSignalBlocker>
 
-#include "engine/Queries.h"
-#include "engine/Session.h"
 #include "engine/TournamentNames.h"
-#include "views/tournaments/TournamentReads.h"
+#include "views/tournaments/GridRows.h"
 #include "views/tournaments/TournamentsView.h"
+#include "views/tournaments/reads/TournamentReads.h"
 #include "windows/DetailWindow.h"
 #include "windows/frmShowPic.h"
 
 namespace orvex::views {
-
-namespace {
-
-// The selection on the header row, across every column.
-void selectHeaderRow(ui::FlexGrid* grid) {
-    grid->setRow(0);
-    grid->setCol(0);
-    grid->setRowSel(0);
-    grid->setColSel(grid->Cols() - 1);
-}
-
-// Runs the read on the shared recordset and puts its rows under the header
-// row, field k in column k, a Null as an empty cell.
-void fillRows(ui::FlexGrid* grid, const BoundQuery& read) {
-    engine::Session& s = engine::session();
-    ui::FlexGrid::FillGuard fill(*grid);
-    grid->setRows(1);
-    s.rs = s.db().query(read.sql, read.params);
-    const std::vector<db::Row> rows = s.rs.fetchAll();
-    s.rs.close();
-    grid->setRows(static_cast<int>(rows.size()) + 1);
-    const int cols = grid->Cols();
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const db::Row& row = rows[r];
-        for (int c = 0; c < cols && c < static_cast<int>(row.size()); ++c) {
-            const QVariant& value = row[static_cast<size_t>(c)];
-            grid->setTextMatrix(static_cast<int>(r) + 1, c,
-                                value.isNull() ? QString() : value.toString());
-        }
-    }
-    selectHeaderRow(grid);
-}
-
-// The distinct non-Null values of the first column of a query, in the
-// order returned.
-QStringList distinctValues(const QString& sql, const QVariantList& params) {
-    engine::Session& s = engine::session();
-    QStringList values;
-    s.rs = s.db().query(sql, params);
-    while (!s.rs.eof()) {
-        const QVariant v = s.rs.field(0);
-        if (!v.isNull()) values << v.toString();
-        s.rs.moveNext();
-    }
-    s.rs.close();
-    return values;
-}
-
-}  // namespace
 
 void ShowDiagramViewer(const QString& bitmap, const QString& caption) {
     // Shown without an owner, as the Groningen diagrams always were.
@@ -90,18 +40,11 @@ void TournamentsView::connectHandlers() {
 
 void TournamentsView::cmbTournamentFilter_Click() {
     if (frame_.ReadyFlag == 0) return;
-    const BoundQuery q =
-        tournamentListQuery(cmbTournamentFilter->ListIndex(), cmbTournamentFilter->Text());
-    engine::Session& s = engine::session();
-    s.rs = s.db().query(q.sql, q.params);
+    const QStringList names = readTournamentList(
+        frame_.database(), cmbTournamentFilter->ListIndex(), cmbTournamentFilter->Text());
     // The page keeps the tournament chosen before; the list selects none.
     lstTournaments->Clear();
-    while (!s.rs.eof()) {
-        const QVariant name = s.rs.field(0);
-        if (isListedTournament(name)) lstTournaments->AddItem(name.toString());
-        s.rs.moveNext();
-    }
-    s.rs.close();
+    for (const QString& name : names) lstTournaments->AddItem(name);
 }
 
 void TournamentsView::showPanel(QWidget* panel) {
@@ -117,33 +60,13 @@ void TournamentsView::ShowTournamentPage() {
     // keeps what it shows.
     if (lstTournaments->ListIndex() < 0) return;
     const QString T = lstTournaments->Text();
-    engine::Session& s = engine::session();
+    db::Database& db = frame_.database();
 
-    // The tournament's row: an older database's row may lack the host or
-    // the cup mark, which then add nothing; a missing row or a Null mark is
-    // no cup.
-    QVariant date, country, cupMark;
-    s.rs = s.db().query(
-        QStringLiteral("select * from [tournament players] where tournament = ? order by rowid"),
-        {T});
-    if (!s.rs.eof()) {
-        for (int i = 0; i < s.rs.fieldCount(); ++i) {
-            const QString field = s.rs.fieldName(i);
-            if (field.compare(QLatin1String("date"), Qt::CaseInsensitive) == 0)
-                date = s.rs.field(i);
-            else if (field.compare(QLatin1String("country"), Qt::CaseInsensitive) == 0)
-                country = s.rs.field(i);
-            else if (field.compare(QLatin1String("Cup?"), Qt::CaseInsensitive) == 0)
-                cupMark = s.rs.field(i);
-        }
-    }
-    s.rs.close();
-    lblTournamentDate->setText(tournamentCaption(T, country, date));
-    const QDateTime day = date.isNull() ? QDateTime() : db::fromStoredDate(date.toString());
+    const TournamentRow row = readTournamentRow(db, T);
+    lblTournamentDate->setText(tournamentCaption(T, row.country, row.date));
 
     // A cup is shown as one even when it is a special tournament.
-    const bool cup = engine::NullToZero(cupMark) != 0;
-    if (cup) {
+    if (row.cup) {
         Label2_0->setText(QStringLiteral("No table available"));
         lblTournamentCup->setText(QStringLiteral("This tournament was a cup competition"));
         grdTournamentTables->hide();
@@ -154,7 +77,8 @@ void TournamentsView::ShowTournamentPage() {
         fraTournaments[0]->hide();
         fraTournaments[1]->show();
         showPanel(fraGroningen);
-    } else if (const engine::SpecialTournament* special = engine::findSpecialTournament(T, day)) {
+    } else if (const engine::SpecialTournament* special =
+                   engine::findSpecialTournament(T, row.day)) {
         const size_t index = static_cast<size_t>(special - engine::specialTournaments().data());
         RoundPanel& panel = roundPanels[index];
         fraTournaments[0]->hide();
@@ -176,38 +100,14 @@ void TournamentsView::ShowTournamentPage() {
         showPanel(nullptr);
         Label2_0->setText(QStringLiteral("Table"));
         grdTournamentTables->show();
-        fillRows(grdTournamentTables,
-                 {QStringLiteral("select p, player, g, w, d, l, gs, gc, pts from tables where "
-                                 "tournament = ? order by p, rowid"),
-                  {T}});
+        fillRows(grdTournamentTables, [&] { return readLeagueTable(db, T); });
     }
 
-    // The filter lists: the phases in the order they were played, then the
-    // players, home sides first; an away side joins unless the list has it
-    // in the very same spelling.
-    const BoundQuery match = filterListsMatch(T, day);
-    const QStringList phases =
-        distinctValues(QStringLiteral("select phase from scores where ") + match.sql +
-                           QStringLiteral(" and phase is not null group by phase order by min(id)"),
-                       match.params);
-    const QStringList home =
-        distinctValues(QStringLiteral("select distinct [TEAM A] from scores where ") + match.sql +
-                           QStringLiteral(" order by 1"),
-                       match.params);
-    const QStringList away =
-        distinctValues(QStringLiteral("select distinct [TEAM B] from scores where ") + match.sql +
-                           QStringLiteral(" order by 1"),
-                       match.params);
-
+    const FilterLists lists = readFilterLists(db, T, row.day);
     cmbGamesFilter->Clear();
-    cmbGamesFilter->AddItem(QStringLiteral("<all players>"));
     cmbPhaseFilter->Clear();
-    cmbPhaseFilter->AddItem(QStringLiteral("<all games>"));
-    for (const QString& phase : phases) cmbPhaseFilter->AddItem(phase);
-    for (const QString& player : home) cmbGamesFilter->AddItem(player);
-    for (const QString& player : away)
-        if (cmbGamesFilter->findText(player, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
-            cmbGamesFilter->AddItem(player);
+    for (const QString& phase : lists.phases) cmbPhaseFilter->AddItem(phase);
+    for (const QString& player : lists.players) cmbGamesFilter->AddItem(player);
 
     // Both filters on their first item list every game; one fill does it.
     {
@@ -221,7 +121,8 @@ void TournamentsView::ShowTournamentPage() {
 
 void TournamentsView::ShowTournamentGames(const QString& player, const QString& phase) {
     const QString T = lstTournaments->ListIndex() < 0 ? QString() : lstTournaments->Text();
-    fillRows(grdTournamentGames, tournamentGamesQuery(T, player, phase));
+    fillRows(grdTournamentGames,
+             [&] { return readTournamentGames(frame_.database(), T, player, phase); });
     placeGamesAfterFill();
 }
 
@@ -238,11 +139,7 @@ void TournamentsView::chbShowTournamentWinners_Click() {
                   (ui::heightTwips(this) - ui::heightTwips(fraTournamentWinners)) / 2);
     fraTournamentWinners->raise();
     fraTournamentWinners->show();
-    // Equal chrono keeps the stored order.
-    fillRows(grdTournamentWinners,
-             {QStringLiteral("select tournament, player from tables where p=1 order by chrono, "
-                             "rowid"),
-              {}});
+    fillRows(grdTournamentWinners, [this] { return readTournamentWinners(frame_.database()); });
 }
 
 void TournamentsView::LoadTournamentRound(size_t panel) {
@@ -254,16 +151,16 @@ void TournamentsView::LoadTournamentRound(size_t panel) {
     if (k < 0 || k >= static_cast<int>(t.rounds.size())) return;
     const engine::SpecialRound& round = t.rounds[static_cast<size_t>(k)];
 
-    const BoundQuery table = roundTableRead(round);
-    if (!table.sql.isEmpty()) {
+    db::Database& db = frame_.database();
+    if (round.table) {
         p.table->show();
-        fillRows(p.table, table);
+        fillRows(p.table, [&] { return readRoundTable(db, round); });
     } else {
         // Uncovers "This round was not in a league format"; the grid keeps
         // its rows for a later round.
         p.table->hide();
     }
-    fillRows(p.games, roundGamesRead(t, round));
+    fillRows(p.games, [&] { return readRoundGames(db, t, round); });
 }
 
 void TournamentsView::chbRounds_Click(int index) {

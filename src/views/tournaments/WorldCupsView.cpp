@@ -1,8 +1,7 @@
 #include "views/tournaments/WorldCupsView.h"
 
-#include "engine/Queries.h"
-#include "engine/Session.h"
 #include "engine/TournamentNames.h"
+#include "views/tournaments/GridRows.h"
 #include "windows/DetailWindow.h"
 #include "windows/frmMedals.h"
 #include "windows/frmShowPic.h"
@@ -20,25 +19,6 @@ void showTreeDiagram(QWidget* owner, const QString& resource, const QString& cap
     windows::showModal(viewer);
 }
 
-// Row 0, column 0 current, the selection reaching the last column.
-void selectHeaderRow(ui::FlexGrid* grid) {
-    grid->setRow(0);
-    grid->setCol(0);
-    grid->setColSel(grid->Cols() - 1);
-}
-
-// The rows under the header row, field k in column k, a Null as an empty
-// cell.
-void putRows(ui::FlexGrid* grid, const std::vector<db::Row>& rows) {
-    ui::FlexGrid::FillGuard fill(*grid);
-    grid->setRows(static_cast<int>(rows.size()) + 1);
-    const int cols = grid->Cols();
-    for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
-        const db::Row& row = rows[static_cast<size_t>(r - 1)];
-        for (int c = 0; c < cols && c < static_cast<int>(row.size()); ++c)
-            grid->setTextMatrix(r, c, row[static_cast<size_t>(c)].toString());
-    }
-}
 }  // namespace
 
 WorldCupsView::WorldCupsView(FrameServices& frame, QWidget* parent)
@@ -101,58 +81,39 @@ void WorldCupsView::LoadWorldCupPhase() {
     const QString L = cmbWC[1]->Text();
     const int n = cmbWC[0]->ListIndex() + 1;
     if (L.isEmpty() || n < 1 || n > 11) return;
-    engine::Session& s = engine::session();
+    db::Database& db = frame_.database();
 
     for (int i = 0; i < 2; ++i) chbWC[static_cast<size_t>(i)]->setEnabled(worldCupHasTree(n, i));
 
     const WorldCupPhaseReads reads = worldCupPhaseReads(n, L);
-    // A database without the World Cup's group table has no table for its
-    // phases; their games are still there.
-    std::vector<db::Row> rows;
-    if (reads.groupTable.isEmpty() || engine::TableExists(s.db(), reads.groupTable)) {
-        s.rs = s.db().query(reads.table.sql, reads.table.params);
-        rows = s.rs.fetchAll();
-        s.rs.close();
-    }
+    const std::vector<db::Row> rows = readPhaseTable(db, reads);
     ui::FlexGrid* table = grdWC[0];
     if (!rows.empty()) {
-        putRows(table, rows);
+        fillRows(table, [&] { return rows; });
         table->show();
         lblWC[0]->setText(reads.shownPhase + QStringLiteral(" table"));
     } else {
         // The hidden grid keeps the rows of the last phase that had a table.
         table->hide();
         lblWC[0]->setText(reads.shownPhase + QStringLiteral(" - No table available"));
+        selectHeaderRow(table);
     }
-    selectHeaderRow(table);
 
     gamesSelection_ = reads.games;
 
+    const QStringList players = readFilterPlayers(db, reads.filterTournament);
     cmbWCFilter->Clear();
     cmbWCFilter->AddItem(kAllPlayers);
-    const WorldCupQuery players = worldCupFilterPlayersQuery(reads.filterTournament);
-    s.rs = s.db().query(players.sql, players.params);
-    while (!s.rs.eof()) {
-        cmbWCFilter->AddItem(s.rs.field(0).toString());
-        s.rs.moveNext();
-    }
-    s.rs.close();
+    for (const QString& player : players) cmbWCFilter->AddItem(player);
     // Raises the filter's Click, which lists the phase's games.
     cmbWCFilter->setListIndex(0);
 }
 
 void WorldCupsView::LoadWorldCupGames() {
     if (frame_.ReadyFlag == 0 || gamesSelection_.isEmpty()) return;
-    engine::Session& s = engine::session();
     const QString player = cmbWCFilter->ListIndex() > 0 ? cmbWCFilter->Text() : QString();
-    const WorldCupQuery q = worldCupGamesQuery(gamesSelection_, player);
-
-    grdWC[1]->setRows(1);
-    s.rs = s.db().query(q.sql, q.params);
-    const std::vector<db::Row> rows = s.rs.fetchAll();
-    s.rs.close();
-    putRows(grdWC[1], rows);
-    selectHeaderRow(grdWC[1]);
+    fillRows(grdWC[1],
+             [&] { return readWorldCupGames(frame_.database(), gamesSelection_, player); });
 }
 
 void WorldCupsView::chbWC_Click(int index) {

@@ -9,7 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "views/ViewFrame.h"
-#include "views/tournaments/WorldCupReads.h"
+#include "views/tournaments/reads/WorldCupReads.h"
 
 namespace orvex::views {
 

@@ -473,7 +473,6 @@ TEST_F(TournamentsViewTest, AMissingGroupTableIsReportedAndTheProgramGoesOn) {
     chooseRound(view->fraHomburgII(), QStringLiteral("Group A"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Error!"));
-    EXPECT_FALSE(engine::session().rs.isOpen());
     chooseRound(view->fraHomburgII(), QStringLiteral("Final"));
     EXPECT_EQ(test::gridRows(view->fraHomburgII().games), QStringList({"Bob|Ann|2|1|"}));
 }

@@ -1,7 +1,7 @@
-#include "views/tournaments/WorldCupReads.h"
+#include "views/tournaments/reads/WorldCupReads.h"
 
+#include "engine/Queries.h"
 #include "engine/TournamentNames.h"
-#include "platform/db/Database.h"
 
 namespace orvex::views {
 
@@ -36,22 +36,35 @@ WorldCupPhaseReads worldCupPhaseReads(int number, const QString& label) {
     return reads;
 }
 
-WorldCupQuery worldCupGamesQuery(const WorldCupGamesSelection& games, const QString& player) {
-    WorldCupQuery q{
-        QStringLiteral("select \"TEAM A\", \"TEAM B\", A, B, EXTRA from scores where ") +
-            games.where,
+std::vector<db::Row> readPhaseTable(db::Database& db, const WorldCupPhaseReads& reads) {
+    if (!reads.groupTable.isEmpty() && !engine::TableExists(db, reads.groupTable)) return {};
+    return readRows(db, reads.table);
+}
+
+BoundQuery worldCupGamesQuery(const WorldCupGamesSelection& games, const QString& player) {
+    BoundQuery q{
+        QStringLiteral("select [TEAM A], [TEAM B], A, B, EXTRA from scores where ") + games.where,
         games.params};
-    if (!player.isEmpty()) {
-        q.sql += QStringLiteral(" and (\"TEAM A\" = ? or \"TEAM B\" = ?)");
-        q.params << player << player;
-    }
-    q.sql += QStringLiteral(" order by id");
+    playedByInOrder(q, player);
     return q;
 }
 
-WorldCupQuery worldCupFilterPlayersQuery(const QString& tournament) {
+std::vector<db::Row> readWorldCupGames(db::Database& db, const WorldCupGamesSelection& games,
+                                       const QString& player) {
+    return readRows(db, worldCupGamesQuery(games, player));
+}
+
+BoundQuery worldCupFilterPlayersQuery(const QString& tournament) {
     return {QStringLiteral("select player from tables where tournament = ? order by player, rowid"),
             {tournament}};
+}
+
+QStringList readFilterPlayers(db::Database& db, const QString& tournament) {
+    const BoundQuery q = worldCupFilterPlayersQuery(tournament);
+    QStringList players;
+    for (db::Recordset rs = db.query(q.sql, q.params); !rs.eof(); rs.moveNext())
+        players << rs.field(0).toString();
+    return players;
 }
 
 bool worldCupHasTree(int number, int button) { return number == 2 || (number == 1 && button == 0); }

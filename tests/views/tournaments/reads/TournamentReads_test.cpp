@@ -1,10 +1,13 @@
 // The Tournaments view's reads without a window: which games a tournament's
-// grid and filter lists take, the list's queries, and the caption's date.
-#include "views/tournaments/TournamentReads.h"
+// grid and filter lists take, the list's queries, the host filter, the
+// caption's date, and failed reads reported rather than shown empty.
+#include "views/tournaments/reads/TournamentReads.h"
 
 #include <gtest/gtest.h>
 
-#include "mainwindow/MainWindowTestSupport.h"
+#include <functional>
+
+#include "support/TestSupport.h"
 
 using namespace orvex;
 using namespace orvex::views;
@@ -101,6 +104,63 @@ insert into "tournament players" values ('B', 'England', 2), ('A', 'England', 2)
     EXPECT_EQ(list(1, " england "), QStringList({"Old Newent", "A", "B", "newent_x"}));
     EXPECT_EQ(list(2, "NEWENT "), QStringList({"Newent Open", "newent_x"}));
     EXPECT_EQ(list(3, "Côte d'Ivoire"), QStringList({"C"}));
+}
+
+TEST_F(TournamentReadsTest, HostCountries) {
+    // An older database has no host column: the filter is not supported.
+    conn->execute(QStringLiteral(
+        "create table \"tournament players\" (tournament text collate nocase, chrono integer)"));
+    EXPECT_EQ(readHostCountries(*conn), std::nullopt);
+
+    conn->execute(QStringLiteral(R"SQL(
+drop table "tournament players";
+create table "tournament players" (tournament text collate nocase, "COUNTRY" text collate nocase,
+  chrono integer);
+insert into "tournament players" values ('A', 'Wales', 1), ('B', null, 2), ('C', 'WC', 3),
+  ('D', 'england', 4), ('E', 'Wales', 5);
+)SQL"));
+    // Ascending, once each, without Null and without the World Cups' host.
+    EXPECT_EQ(readHostCountries(*conn), QStringList({"england", "Wales"}));
+}
+
+// A read whose query fails raises db::Error: the view reports it instead of
+// showing an empty table, list or filter.
+TEST_F(TournamentReadsTest, FailedReadsAreReported) {
+    // scores alone: no [tournament players], no tables, no group tables;
+    // and a scores table that lacks the games' columns.
+    const engine::SpecialTournament& milan = engine::specialTournaments()[0];
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"tournament list", [&] { readTournamentList(*conn); }},
+        {"host filter", [&] { readHostCountries(*conn); }},
+        {"tournament row", [&] { readTournamentRow(*conn, QStringLiteral("Milan")); }},
+        {"league table", [&] { readLeagueTable(*conn, QStringLiteral("Milan")); }},
+        {"winners", [&] { readTournamentWinners(*conn); }},
+        {"games", [&] { readTournamentGames(*conn, QStringLiteral("Milan"), {}, {}); }},
+        {"filter lists", [&] { readFilterLists(*conn, QStringLiteral("Milan"), {}); }},
+        {"round table", [&] { readRoundTable(*conn, milan.rounds[1]); }},
+        {"round games", [&] { readRoundGames(*conn, milan, milan.rounds[0]); }},
+    };
+    for (const auto& [what, read] : reads) EXPECT_THROW(read(), db::Error) << what;
+    // A round that was not a league reads no table at all.
+    EXPECT_TRUE(readRoundTable(*conn, milan.rounds[3]).empty());
+}
+
+TEST_F(TournamentReadsTest, TournamentRowOfAnOlderDatabase) {
+    conn->execute(QStringLiteral(R"SQL(
+create table "tournament players" (tournament text collate nocase, "Date" text, chrono integer);
+insert into "tournament players" values ('Milan', '2003-05-10', 1), ('Milan', '2004-01-01', 2);
+)SQL"));
+    // No host and no cup mark; the first row stored counts.
+    const TournamentRow row = readTournamentRow(*conn, QStringLiteral("MILAN"));
+    EXPECT_EQ(row.date.toString(), QStringLiteral("2003-05-10"));
+    EXPECT_TRUE(row.country.isNull());
+    EXPECT_FALSE(row.cup);
+    EXPECT_EQ(row.day, QDateTime(QDate(2003, 5, 10), QTime(0, 0)));
+    // No row at all: nothing known, no cup.
+    const TournamentRow none = readTournamentRow(*conn, QStringLiteral("Rome Open"));
+    EXPECT_TRUE(none.date.isNull());
+    EXPECT_FALSE(none.day.isValid());
+    EXPECT_FALSE(none.cup);
 }
 
 TEST(TournamentReads, ListedTournamentsAndCaption) {

@@ -1,20 +1,20 @@
 #pragma once
-// What the World Cups view reads for a phase, as plain functions of the
-// World Cup's number and the phase label: the phase table's query, the
-// games selection kept for the player filter, the filter's player list,
-// and the names of the tree diagrams. The view runs them; they touch no
-// window.
+// What the World Cups view reads for a phase, from the World Cup's number
+// and the phase label: the phase table, the games selection kept for the
+// player filter, the filter's players and the games, and the names of the
+// tree diagrams. Each read takes the database and returns plain rows or
+// texts; a query that fails raises db::Error, never an empty table. Nothing
+// here touches a window.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <vector>
+
+#include "platform/db/Database.h"
+#include "views/tournaments/reads/BoundQuery.h"
 
 namespace orvex::views {
-
-// A query with its bound values, in order.
-struct WorldCupQuery {
-    QString sql;
-    QVariantList params;
-};
 
 // The games of a phase without any player condition: a where clause over
 // `scores` and its values. Empty until a phase is loaded.
@@ -30,7 +30,7 @@ struct WorldCupPhaseReads {
     // goals for, goals against, points) in stored order: the World Cup's
     // final standings for the whole-World-Cup entry, otherwise the rows of
     // the group table under the label's group key.
-    WorldCupQuery table;
+    BoundQuery table;
     // The group table the table query reads; empty for the final standings.
     QString groupTable;
     WorldCupGamesSelection games;
@@ -41,13 +41,21 @@ struct WorldCupPhaseReads {
     QString shownPhase;
 };
 WorldCupPhaseReads worldCupPhaseReads(int number, const QString& label);
+// The phase table's rows; none when the database has no group table for
+// the World Cup (its phases then have no table, their games are still
+// there).
+std::vector<db::Row> readPhaseTable(db::Database& db, const WorldCupPhaseReads& reads);
 
 // Team A, Team B, A, B and Extra of the selected games in the order they
 // were entered; with a player, only the games he played on either side.
-WorldCupQuery worldCupGamesQuery(const WorldCupGamesSelection& games, const QString& player);
+BoundQuery worldCupGamesQuery(const WorldCupGamesSelection& games, const QString& player);
+std::vector<db::Row> readWorldCupGames(db::Database& db, const WorldCupGamesSelection& games,
+                                       const QString& player);
 
 // The player filter's names: the tournament's final standings by name.
-WorldCupQuery worldCupFilterPlayersQuery(const QString& tournament);
+BoundQuery worldCupFilterPlayersQuery(const QString& tournament);
+// Those names, a Null name as an empty text.
+QStringList readFilterPlayers(db::Database& db, const QString& tournament);
 
 // Which tree buttons a World Cup has: index 0 "Playoff Tree", 1 "PlayOut
 // Tree".
