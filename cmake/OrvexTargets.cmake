@@ -21,6 +21,8 @@ function(orvex_library name dir)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
+include(GoogleTest)
+
 # orvex_tests(DIR KIND LIBS...): one test executable per DIR/*_test.cpp.
 # KIND is core (QCoreApplication) or gui (QApplication, offscreen platform).
 function(orvex_tests dir kind)
@@ -34,9 +36,18 @@ function(orvex_tests dir kind)
     target_link_libraries(${target} PRIVATE orvex_test_${kind} ${ARGN})
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;ORVEX_FIXTURES=${ORVEX_FIXTURES};ORVEX_BIN=${CMAKE_BINARY_DIR}/bin"
-      TIMEOUT 300)
+    # ORVEX_FIXTURES and CI pass through from the caller's environment: the
+    # tests find the public fixtures themselves (tests/support/TestSupport).
+    set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;ORVEX_BIN=${CMAKE_BINARY_DIR}/bin")
+    file(READ ${src} text)
+    if(text MATCHES "ORVEX_REQUIRE_FIXTURE")
+      # One ctest entry per test case, so that a test skipped for a missing
+      # fixture is reported as skipped while the others of its file pass.
+      gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    else()
+      add_test(NAME ${target} COMMAND ${target})
+      set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    endif()
   endforeach()
 endfunction()

@@ -882,7 +882,8 @@ TEST(RecalculationSample, AgreesWithTheDefinitions) {
 // results of the public fixture, one tournament per competition and year,
 // some of them without a row in [tournament players].
 TEST(RecalculationInternational, AgreesWithTheDefinitions) {
-    QFile csv(test::fixturesDir() + QStringLiteral("/intl/results.csv"));
+    ORVEX_REQUIRE_FIXTURE("intl/results.csv");
+    QFile csv(test::fixturePath(QStringLiteral("intl/results.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     QList<QByteArray> lines = csv.readAll().split('\n');
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();

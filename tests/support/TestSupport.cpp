@@ -3,15 +3,29 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace orvex::test {
 
 QString fixturesDir() {
-    QString env = qEnvironmentVariable("ORVEX_FIXTURES");
-    if (!env.isEmpty()) return env;
-    return QStringLiteral(ORVEX_SOURCE_DIR "/../shared/fixtures");
+    QString dir = qEnvironmentVariable("ORVEX_FIXTURES");
+    if (dir.isEmpty()) dir = QStringLiteral(ORVEX_SOURCE_DIR "/../shared/fixtures");
+    return QDir::cleanPath(QDir(dir).absolutePath());
 }
+
+QString fixturePath(const QString& relative) { return QDir(fixturesDir()).filePath(relative); }
+
+QString missingFixture(const QString& relative) {
+    const QString path = fixturePath(relative);
+    if (QFileInfo(path).isFile()) return {};
+    return QStringLiteral(
+               "the public fixture %1 is missing: set ORVEX_FIXTURES to the folder holding "
+               "mdb/ and intl/ to run this test")
+        .arg(path);
+}
+
+bool fixturesRequired() { return qEnvironmentVariableIsSet("CI"); }
 
 QString binDir() {
     QString env = qEnvironmentVariable("ORVEX_BIN");

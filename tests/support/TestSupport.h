@@ -1,20 +1,34 @@
 #pragma once
-// Helpers shared by the tests: fresh temporary folders, the fixtures folder,
-// the tools' folder, a small database built from SQL, and the titles of
-// the messages shown.
+// Helpers shared by the tests: fresh temporary folders, the public fixtures,
+// the tools' folder, a small database built from SQL, the titles of the
+// messages shown, and file kinds named in failures.
+
+#include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "platform/db/AccessImport.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Dialogs.h"
 
 namespace orvex::test {
 
-// The public fixtures (../shared/fixtures), read in place, never copied.
+// The public fixtures, read in place and never copied into the project: the
+// folder named by ORVEX_FIXTURES when it is set, otherwise shared/fixtures
+// beside the project's top folder. Every test that reads a fixture finds it
+// through here.
 QString fixturesDir();
+// The fixture at relative ("mdb/nwind.mdb") inside fixturesDir().
+QString fixturePath(const QString& relative);
+// One line saying why a test that reads the fixture at relative cannot run
+// and how to run it; empty when the fixture is there.
+QString missingFixture(const QString& relative);
+// Whether a missing fixture fails its test instead of skipping it: on a CI
+// machine (CI set), where a quiet skip would hide that nothing was tested.
+bool fixturesRequired();
 // Where the build puts the program and its tools.
 QString binDir();
 
@@ -42,3 +56,48 @@ inline QStringList messageTitles(const RecordingDialogs& dialogs) {
 }
 
 }  // namespace orvex::test
+
+namespace orvex::db {
+
+// A failed comparison of file kinds names them.
+inline const char* fileKindName(FileKind kind) {
+    switch (kind) {
+        case FileKind::Missing:
+            return "Missing";
+        case FileKind::NotAFile:
+            return "NotAFile";
+        case FileKind::Empty:
+            return "Empty";
+        case FileKind::Unreadable:
+            return "Unreadable";
+        case FileKind::SQLite:
+            return "SQLite";
+        case FileKind::Access:
+            return "Access";
+        case FileKind::Unknown:
+            return "Unknown";
+    }
+    return nullptr;
+}
+
+inline void PrintTo(FileKind kind, std::ostream* os) {
+    if (const char* name = fileKindName(kind))
+        *os << "FileKind::" << name;
+    else
+        *os << "FileKind(" << static_cast<int>(kind) << ')';
+}
+
+}  // namespace orvex::db
+
+// Stated by a test before it reads the public fixture at relative
+// ("intl/results.csv"): without the fixture the test is skipped with one line
+// naming the missing file and how to run the test, or fails when CI is set.
+#define ORVEX_REQUIRE_FIXTURE(relative)                                                        \
+    do {                                                                                       \
+        const QString orvexMissing_ = ::orvex::test::missingFixture(QStringLiteral(relative)); \
+        if (!orvexMissing_.isEmpty()) {                                                        \
+            if (::orvex::test::fixturesRequired())                                             \
+                FAIL() << orvexMissing_.toStdString() << " (CI is set: not skipped)";          \
+            GTEST_SKIP() << orvexMissing_.toStdString();                                       \
+        }                                                                                      \
+    } while (false)

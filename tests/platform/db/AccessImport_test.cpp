@@ -22,8 +22,9 @@ using orvex::test::TempDir;
 
 namespace {
 
+// A public Access file; the tests reading one begin with ORVEX_REQUIRE_FIXTURE.
 QString fixture(const char* name) {
-    return test::fixturesDir() + QStringLiteral("/mdb/") + QString::fromLatin1(name);
+    return test::fixturePath(QStringLiteral("mdb/") + QString::fromLatin1(name));
 }
 
 QString importTool() { return test::binDir() + QStringLiteral("/orvex-import"); }
@@ -83,12 +84,14 @@ TEST(FileKind, IsToldByContentNotByName) {
     writeFile(dir.file(QStringLiteral("empty.mdb")), QByteArray());
     QDir(dir.path()).mkdir(QStringLiteral("folder.mdb"));
     EXPECT_EQ(db::fileKind(dir.file(QStringLiteral("players.mdb"))), db::FileKind::SQLite);
-    EXPECT_EQ(db::fileKind(fixture("nwind.mdb")), db::FileKind::Access);             // Jet 3
-    EXPECT_EQ(db::fileKind(fixture("DateTestDatabase.mdb")), db::FileKind::Access);  // Jet 4
     EXPECT_EQ(db::fileKind(dir.file(QStringLiteral("notes.sqlite"))), db::FileKind::Unknown);
     EXPECT_EQ(db::fileKind(dir.file(QStringLiteral("empty.mdb"))), db::FileKind::Empty);
     EXPECT_EQ(db::fileKind(dir.file(QStringLiteral("folder.mdb"))), db::FileKind::NotAFile);
     EXPECT_EQ(db::fileKind(dir.file(QStringLiteral("gone.mdb"))), db::FileKind::Missing);
+    ORVEX_REQUIRE_FIXTURE("mdb/nwind.mdb");
+    ORVEX_REQUIRE_FIXTURE("mdb/DateTestDatabase.mdb");
+    EXPECT_EQ(db::fileKind(fixture("nwind.mdb")), db::FileKind::Access);             // Jet 3
+    EXPECT_EQ(db::fileKind(fixture("DateTestDatabase.mdb")), db::FileKind::Access);  // Jet 4
 }
 
 TEST(OpenDatabaseFile, OpensSqliteInPlaceAndRefusesOtherFilesWithoutWriting) {
@@ -118,6 +121,7 @@ TEST(OpenDatabaseFile, OpensSqliteInPlaceAndRefusesOtherFilesWithoutWriting) {
 }
 
 TEST(OpenDatabaseFile, ImportsEveryTableOfNorthwindWhole) {
+    ORVEX_REQUIRE_FIXTURE("mdb/nwind.mdb");
     TempDir dir;
     const QString source = fixture("nwind.mdb");
     const QFileInfo sourceBefore(source);
@@ -208,6 +212,7 @@ TEST(OpenDatabaseFile, ImportsEveryTableOfNorthwindWhole) {
 }
 
 TEST(OpenDatabaseFile, KeepsTheDatesOfDateTestDatabase) {
+    ORVEX_REQUIRE_FIXTURE("mdb/DateTestDatabase.mdb");
     TempDir dir;
     auto db = db::openDatabaseFile(fixture("DateTestDatabase.mdb"), into(dir));
     auto rows =
@@ -259,6 +264,7 @@ TEST(JetDates, BecomeStoredText) {
 }
 
 TEST(OpenDatabaseFile, ReusesTheCopyUntilTheSourceChanges) {
+    ORVEX_REQUIRE_FIXTURE("mdb/nwind.mdb");
     TempDir dir;
     const QString source = dir.file(QStringLiteral("orvextdb.mdb"));
     ASSERT_TRUE(QFile::copy(fixture("nwind.mdb"), source));
@@ -305,6 +311,7 @@ TEST(OpenDatabaseFile, ReusesTheCopyUntilTheSourceChanges) {
 }
 
 TEST(OpenDatabaseFile, ADamagedSourceIsRefusedAndThePreviousCopyStays) {
+    ORVEX_REQUIRE_FIXTURE("mdb/nwind.mdb");
     TempDir dir;
     const QByteArray good = test::readAll(fixture("nwind.mdb"));
     ASSERT_GT(good.size(), 100000);
@@ -356,6 +363,7 @@ TEST(OpenDatabaseFile, ADamagedSourceIsRefusedAndThePreviousCopyStays) {
 }
 
 TEST(OpenDatabaseFile, ATroubledImportToolBecomesAnErrorNamingTheFile) {
+    ORVEX_REQUIRE_FIXTURE("mdb/nwind.mdb");
     TempDir dir;
     TempDir copies;
     const QString source = QFileInfo(fixture("nwind.mdb")).absoluteFilePath();
@@ -420,6 +428,7 @@ TEST(WorkingCopyPath, GoesBesideTheSourceOrToTheUsersFolder) {
 }
 
 TEST(ImportTool, ReportsEachTableAndFailsClearlyOnABadSource) {
+    ORVEX_REQUIRE_FIXTURE("mdb/nwind.mdb");
     TempDir dir;
     QProcess p;
     p.start(importTool(), {fixture("nwind.mdb"), dir.file(QStringLiteral("out.sqlite"))});
