@@ -2,8 +2,8 @@
 
 #include "engine/Session.h"
 #include "platform/ui/WaitPanel.h"
-#include "views/players/CountryFigures.h"
 #include "views/players/PlayerStatsView.h"
+#include "views/players/reads/CountryReads.h"
 #include "windows/DetailWindow.h"
 #include "windows/frmGames.h"
 
@@ -110,12 +110,12 @@ void CountryStatsView::ShowCountryStats() {
     ui::WaitPanel::Shown wait(frame_.fraWait());
     if (!databaseStillOpen()) return;
 
-    const engine::Session& s = engine::session();
-    const CountryFigures f =
-        countryFigures(X, frame_.LatestRankMonth, s.settings.optRankingFilter == 1);
+    db::Database& db = frame_.database();
+    const CountryFigures f = countryFigures(db, X, frame_.LatestRankMonth,
+                                            engine::session().settings.optRankingFilter == 1);
     grdCountryStats->setTextMatrix(0, 1, QString::number(f.players));
     Label2_5->setText(QStringLiteral("Players from ") + X);
-    for (const QString& player : countryPlayers(X)) lstCountryPlayers->AddItem(player);
+    for (const QString& player : countryPlayers(db, X)) lstCountryPlayers->AddItem(player);
     if (f.players == 0) {
         showNoCountry();
         return;

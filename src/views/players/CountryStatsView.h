@@ -33,7 +33,8 @@ class CountryStatsView : public ViewFrame {
     static const std::array<const char*, 18>& rowLabels();
 
     // Shows the country named in txtCountry: its players and its figures in
-    // the newest month, or the no-country state. Errors reach the caller.
+    // the newest month, or the no-country state. A failed read reaches the
+    // caller.
     void ShowCountryStats();
     // The no-country state: placeholders, Games disabled.
     void showNoCountry();

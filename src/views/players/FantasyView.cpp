@@ -3,12 +3,12 @@
 #include <QHash>
 #include <QLineEdit>
 
-#include "engine/Queries.h"
 #include "engine/Session.h"
 #include "platform/ui/WaitPanel.h"
-#include "views/players/RandomSource.h"
 #include "views/players/ResultGrid.h"
-#include "views/players/ScorePrediction.h"
+#include "views/players/reads/FantasyReads.h"
+#include "views/players/reads/RandomSource.h"
+#include "views/players/reads/ScorePrediction.h"
 
 namespace orvex::views {
 
@@ -170,7 +170,11 @@ void FantasyView::chbFantasyCalc_Click() {
     const auto play = [&](int home, int away) {
         const Standing& h = table[static_cast<size_t>(home)];
         const Standing& a = table[static_cast<size_t>(away)];
-        const PredictedScore score = PredictScore(h.player, a.player, type, month, random);
+        // Fetched for each game: messages run between the players'
+        // pairings, and a reference held across them could outlive the
+        // connection.
+        const PredictedScore score =
+            PredictScore(frame_.database(), h.player, a.player, type, month, random);
         const int row = grdFantasyGames->Rows();
         grdFantasyGames->setRows(row + 1);
         grdFantasyGames->setTextMatrix(row, 0, h.player);
@@ -201,50 +205,22 @@ void FantasyView::chbFantasyCalc_Click() {
 }
 
 void FantasyView::FillFantasyPlayers() {
-    engine::Session& s = engine::session();
+    const engine::Session& s = engine::session();
     lstFantasyPlayers->Clear();
-    const int index = cmbFantasyCountry->ListIndex();
-    const QString T = cmbFantasyCountry->Text();
-    std::vector<db::Row> rows;
-    if (index <= 0) {
-        s.rs = s.db().query(QString::fromLatin1(engine::kPlayerListSql));
-        rows = s.rs.fetchAll();
-    } else if (!T.startsWith(QLatin1Char('-'))) {
-        s.rs = s.db().query(
-            QStringLiteral(
-                "select player, country from rankings where country = ? order by player"),
-            {T});
-        rows = s.rs.fetchAll();
-    } else {
-        const QString latest = engine::GetLatestRankingColumn(engine::session().db());
-        const bool top = T.contains(QLatin1String("Top"));
-        const bool bottom = T.contains(QLatin1String("Bottom"));
-        const int limit = T.contains(QLatin1String("20"))   ? 20
-                          : T.contains(QLatin1String("10")) ? 10
-                                                            : 0;
-        QString order = QStringLiteral(" order by player");
-        // Without a monthly column every player ties on the (absent) points.
-        const bool byPoints = (top || bottom) && db::isMonthColumn(latest);
-        if (byPoints)
-            order = QStringLiteral(" order by %1 %2, rowid")
-                        .arg(latest, bottom ? QStringLiteral("asc") : QStringLiteral("desc"));
-        const QString key = byPoints ? latest : QStringLiteral("player");
-        s.rs = s.db().query(QStringLiteral("select player, country, %1 from rankings").arg(key) +
-                            order);
-        rows = limit > 0 ? db::topWithTies(s.rs, limit, {2}) : s.rs.fetchAll();
-    }
-    s.rs.close();
+    std::optional<QString> filter;
+    if (cmbFantasyCountry->ListIndex() > 0) filter = cmbFantasyCountry->Text();
+    const std::vector<FantasyCandidate> candidates =
+        readFantasyCandidates(frame_.database(), filter);
 
     const QStringList& players = s.arrPlayers;
     QHash<QString, int> firstIndex;
     const int last = std::max(0, static_cast<int>(players.size()) - 1);
     for (int i = last - 1; i >= 0; --i) firstIndex.insert(players.at(i), i);
     const bool countries = s.settings.optShowCountries == 1;
-    for (const db::Row& r : rows) {
-        const QString player = r[0].toString();
-        QString text = player;
-        if (countries) text += QStringLiteral(" (") + r[1].toString() + QLatin1Char(')');
-        lstFantasyPlayers->AddItem(text, firstIndex.value(player, last));
+    for (const FantasyCandidate& c : candidates) {
+        QString text = c.player;
+        if (countries) text += QStringLiteral(" (") + c.country + QLatin1Char(')');
+        lstFantasyPlayers->AddItem(text, firstIndex.value(c.player, last));
     }
 }
 

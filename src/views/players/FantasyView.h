@@ -9,7 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "views/ViewFrame.h"
-#include "views/players/FantasyLeague.h"
+#include "views/players/reads/FantasyLeague.h"
 
 namespace orvex::views {
 
@@ -31,8 +31,8 @@ class FantasyView : public ViewFrame {
     ui::FlexGrid* grdFantasyGames = nullptr;
     ui::FlexGrid* grdFantasyTable = nullptr;
 
-    // Refills the candidates for the chosen item of cmbFantasyCountry. Runs
-    // its one query on the shared recordset. Errors reach the caller.
+    // Refills the candidates for the chosen item of cmbFantasyCountry. A
+    // failed read reaches the caller.
     void FillFantasyPlayers();
     // The buttons ">>", "<<", "CLR" and "ALL" (index 0 to 3): edits the
     // participants; "Start!" is enabled exactly when there is one.

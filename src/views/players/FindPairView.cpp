@@ -4,9 +4,9 @@
 
 #include "engine/Session.h"
 #include "platform/dialogs/Dialogs.h"
-#include "views/players/PairAnalysis.h"
-#include "views/players/RandomSource.h"
 #include "views/players/ResultGrid.h"
+#include "views/players/reads/PairReads.h"
+#include "views/players/reads/RandomSource.h"
 
 namespace orvex::views {
 
@@ -68,7 +68,7 @@ void FindPairView::ShowPairAnalysis() {
     lblPairResults[0]->setText(QStringLiteral("Results"));
     grdPairGames->setRows(1);
 
-    const PairAnalysis a = analysePair(P1, P2, frame_.LatestRankMonth);
+    const PairAnalysis a = analysePair(frame_.database(), P1, P2, frame_.LatestRankMonth);
     lblPair->setText(a.caption);
     if (a.samePlayer) {
         RandomSource& random = RandomSource::current();

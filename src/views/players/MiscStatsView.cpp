@@ -1,7 +1,6 @@
 #include "views/players/MiscStatsView.h"
 
-#include "engine/Session.h"
-#include "views/players/MiscFigures.h"
+#include "views/players/reads/MiscReads.h"
 #include "windows/DetailWindow.h"
 #include "windows/frmTop.h"
 
@@ -99,17 +98,23 @@ void MiscStatsView::CalcMiscStats() {
     if (!databaseStillOpen()) return;
     ui::WaitCursor hourglass;
 
-    const GeneralFigures f = generalFigures();
-    if (f.games == 0) return;
-    fillGames(grdMisc[1], biggestWins());
-    fillGames(grdMisc[2], mostGoalsGames());
+    GeneralFigures f;
+    {
+        // No reference to the database outlives the messages below, which
+        // may close it with the window.
+        db::Database& db = frame_.database();
+        f = generalFigures(db);
+        if (f.games == 0) return;
+        fillGames(grdMisc[1], biggestWins(db));
+        fillGames(grdMisc[2], mostGoalsGames(db));
+    }
     ui::letPendingMessagesRun();
     ui::letPendingMessagesRun();
     if (!databaseStillOpen()) return;
 
     const std::array<QString, 5> lines = generalStatLines(f);
     for (int r = 0; r < 5; ++r) general->setTextMatrix(r, 1, lines[static_cast<size_t>(r)]);
-    if (const auto holders = recordHolders()) {
+    if (const auto holders = recordHolders(frame_.database())) {
         for (int r = 0; r < static_cast<int>(holders->size()); ++r)
             grdMisc[3]->setTextMatrix(r, 1, (*holders)[static_cast<size_t>(r)]);
     }

@@ -1,20 +1,13 @@
 #include "views/players/RankingsView.h"
 
-#include <QHash>
 #include <QLocale>
 #include <QSignalBlocker>
 
-#include "engine/Queries.h"
 #include "engine/Session.h"
-#include "platform/dialogs/Dialogs.h"
 #include "views/players/PlayerStatsView.h"
+#include "views/players/reads/RankingsReads.h"
 
 namespace orvex::views {
-
-namespace {
-const QString kActiveFilter = QStringLiteral(
-    " and (select count(player) from tables where player=rankings.player)  > 1 and activity<=24 ");
-}
 
 RankingsView::RankingsView(FrameServices& frame, QWidget* parent)
     : ViewFrame(frame, kWorldRankings, parent) {
@@ -44,102 +37,36 @@ RankingsView::RankingsView(FrameServices& frame, QWidget* parent)
             [this] { ui::runHandler([this] { grdRankings_DblClick(); }); });
 }
 
-QString RankingsView::previousMonthColumn(const QString& column) {
-    if (!db::isMonthColumn(column)) return {};
-    int month = column.mid(1, 2).toInt();
-    int year = column.mid(3, 2).toInt();
-    if (--month == 0) {
-        month = 12;
-        year = (year + 99) % 100;
-    }
-    const QString previous = QStringLiteral("R%1%2")
-                                 .arg(month, 2, 10, QLatin1Char('0'))
-                                 .arg(year, 2, 10, QLatin1Char('0'));
-    return previous == QLatin1String("R1001") ? QString() : previous;
-}
-
 void RankingsView::LoadRankings(const QString& month) {
     if (frame_.ReadyFlag == 0) return;
-    engine::Session& s = engine::session();
-    const QString M = month.isEmpty() ? frame_.LatestRankMonth : month;
+    RankingFilter filter;
+    filter.activeOnly = engine::session().settings.optRankingFilter == 1;
+    if (cmbRankingFilter->ListIndex() > 0) filter.country = cmbRankingFilter->Text();
 
     ui::FlexGrid::FillGuard fill(*grdRankings);
     grdRankings->hide();
     grdRankings->setRows(1);
-    // Without a monthly column ("0000") there is nothing to rank.
-    if (!db::isMonthColumn(M)) {
-        grdRankings->show();
-        return;
-    }
-    const QStringList columns = s.db().columns(QStringLiteral("rankings"));
-    QString P = previousMonthColumn(M);
-    if (!P.isEmpty() && !columns.contains(P, Qt::CaseInsensitive)) P.clear();
+    // The grid comes back on every way out: a failed read leaves its header
+    // row on show, under the message that tells of the failure.
+    struct ShownAgain {
+        ui::FlexGrid* grid;
+        ~ShownAgain() { grid->show(); }
+    } shownAgain{grdRankings};
 
-    QString F;
-    QVariantList params;
-    if (s.settings.optRankingFilter == 1) F = kActiveFilter;
-    if (cmbRankingFilter->ListIndex() > 0) {
-        F += QStringLiteral(" and country = ? ");
-        params << cmbRankingFilter->Text();
-    }
-
-    // Equal points keep the table's stored order.
-    s.rs = s.db().query(QStringLiteral("select player, %1, country from rankings where %1 <>-1 %2 "
-                                       "order by %1 desc, rowid")
-                            .arg(M, F),
-                        params);
-    std::vector<db::Row> rows = s.rs.fetchAll();
-    s.rs.close();
-    grdRankings->setRows(static_cast<int>(rows.size()) + 1);
-    for (int k = 1; k <= static_cast<int>(rows.size()); ++k) {
-        const db::Row& r = rows[static_cast<size_t>(k - 1)];
+    const MonthRanking ranking = readMonthRanking(
+        frame_.database(), month.isEmpty() ? frame_.LatestRankMonth : month, filter);
+    grdRankings->setRows(static_cast<int>(ranking.players.size()) + 1);
+    for (int k = 1; k < grdRankings->Rows(); ++k) {
+        const RankedPlayer& p = ranking.players[static_cast<size_t>(k - 1)];
         grdRankings->setTextMatrix(k, 0, QString::number(k));
-        grdRankings->setTextMatrix(k, 3, r[0].toString());
-        grdRankings->setTextMatrix(k, 4, r[2].toString());
-        grdRankings->setTextMatrix(k, 5, r[1].toString());
-    }
-
-    if (!P.isEmpty()) {
-        // The previous position counts only this month's players, ranked by
-        // their points of the month before.
-        struct Previous {
-            int position;  // 0: not ranked then
-            qint32 points;
-        };
-        QHash<QString, Previous> previous;
-        s.rs = s.db().query(QStringLiteral("select player, %1, %2 from rankings where %2<>-1 %3 "
-                                           "order by %1 desc, rowid")
-                                .arg(P, M, F),
-                            params);
-        int i = 1;
-        while (!s.rs.eof()) {
-            const QString player = s.rs.field(0).toString();
-            const QVariant points = s.rs.field(1);
-            // A Null counts as not ranked. Not ranked players sort last, so
-            // they take no place from anyone.
-            const bool ranked = !points.isNull() && points.toString() != QLatin1String("-1");
-            if (!previous.contains(player))
-                previous.insert(player, {ranked ? i : 0, ranked ? engine::NullToZero(points) : 0});
-            s.rs.moveNext();
-            ++i;
-        }
-        s.rs.close();
-        for (int k = 1; k <= static_cast<int>(rows.size()); ++k) {
-            const auto found = previous.constFind(grdRankings->TextMatrix(k, 3));
-            if (found == previous.constEnd()) continue;
-            if (found->position == 0) {
-                grdRankings->setTextMatrix(k, 1, QStringLiteral("New"));
-            } else {
-                const int change = found->position - k;
-                grdRankings->setTextMatrix(
-                    k, 1, change == 0 ? QStringLiteral("-") : QString::number(change));
-                const qint32 points = engine::NullToZero(rows[static_cast<size_t>(k - 1)][1]);
-                grdRankings->setTextMatrix(k, 2, QString::number(points - found->points));
-            }
+        grdRankings->setTextMatrix(k, 1, p.previous);
+        grdRankings->setTextMatrix(k, 2, p.pointsChange);
+        grdRankings->setTextMatrix(k, 3, p.player);
+        grdRankings->setTextMatrix(k, 4, p.country);
+        grdRankings->setTextMatrix(k, 5, p.points);
+        if (ranking.comparedWithMonthBefore)
             grdRankings->setCellAlign(k, 1, ui::FlexGrid::AlignRightCenter);
-        }
     }
-    grdRankings->show();
 }
 
 void RankingsView::LoadSelectedMonthRankings() {

@@ -24,7 +24,7 @@ class RankingsView : public ViewFrame {
     ui::ComboBox* cmbRankMonth = nullptr;
 
     // Fills the grid for a monthly column; the empty text is the newest.
-    // Does nothing while ReadyFlag is 0. Errors reach the caller.
+    // Does nothing while ReadyFlag is 0. A failed read reaches the caller.
     void LoadRankings(const QString& month);
     // The Click of both combo boxes: the month chosen in cmbRankMonth.
     void LoadSelectedMonthRankings();
@@ -38,10 +38,6 @@ class RankingsView : public ViewFrame {
     void onShow();
 
     void layoutView(double W, double H) override;
-
-    // "R0112" gives "R1211"; "" when there is no month before (the first
-    // column R1101 or a name that is no monthly column).
-    static QString previousMonthColumn(const QString& column);
 
   private:
     void grdRankings_DblClick();

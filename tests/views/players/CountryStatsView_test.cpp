@@ -15,10 +15,12 @@
 #include "engine/Recalculation.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/WaitPanel.h"
-#include "views/players/CountryFigures.h"
 #include "views/players/PlayerStatsView.h"
+#include "views/players/reads/CountryReads.h"
+#include "views/players/reads/ReadsTestSupport.h"
 #include "windows/DetailWindow.h"
 #include "windows/frmGames.h"
 
@@ -244,7 +246,7 @@ TEST_F(CountryStatsViewTest, AFailureLeavesTheWaitPanelHidden) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Error!"));
     EXPECT_TRUE(window->fraWait().isHidden());
-    EXPECT_FALSE(engine::session().rs.isOpen());
+    EXPECT_TRUE(test::noStatementOpen(engine::session().db()));
 }
 
 TEST_F(CountryStatsViewTest, AWindowClosedWhileTheWaitPanelShowsRunsNoQuery) {
@@ -257,14 +259,6 @@ TEST_F(CountryStatsViewTest, AWindowClosedWhileTheWaitPanelShowsRunsNoQuery) {
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(window->fraWait().isHidden());
     EXPECT_EQ(view->Label2_4->text(), QStringLiteral("< no country selected >"));
-}
-
-// ASCII case folding, as the database compares names.
-QString folded(const QString& name) {
-    QString out = name;
-    for (QChar& c : out)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
-    return out;
 }
 
 // Every country of a generated sample, against the figures counted here from
@@ -284,38 +278,35 @@ TEST(CountryStatsSample, EveryCountryAgreesWithItsGames) {
         qint64 points;
         int standings = 0;
     };
+    // Players by their folded names: the tables and the games name them in
+    // any letter case, and the database matches them so.
     QHash<QString, Player> players;
     std::vector<std::pair<QString, Player>> rows;
-    s.rs =
-        s.db().query(QStringLiteral("select player, country, activity, %1 from rankings").arg(M));
-    while (!s.rs.eof()) {
-        Player p{s.rs.field(1).toString(), s.rs.field(1).isNull(), s.rs.field(2).toLongLong(),
-                 s.rs.field(3).toLongLong()};
-        rows.emplace_back(s.rs.field(0).toString(), p);
-        s.rs.moveNext();
+    for (db::Recordset rs = s.db().query(
+             QStringLiteral("select player, country, activity, %1 from rankings").arg(M));
+         !rs.eof(); rs.moveNext()) {
+        Player p{rs.field(1).toString(), rs.field(1).isNull(), rs.field(2).toLongLong(),
+                 rs.field(3).toLongLong()};
+        rows.emplace_back(rs.field(0).toString(), p);
     }
-    s.rs.close();
-    for (const auto& [name, p] : rows) players.insert(folded(name), p);
-    s.rs = s.db().query(QStringLiteral("select player from tables"));
-    while (!s.rs.eof()) {
-        auto found = players.find(folded(s.rs.field(0).toString()));
+    for (const auto& [name, p] : rows) players.insert(text::foldCase(name), p);
+    for (db::Recordset rs = s.db().query(QStringLiteral("select player from tables")); !rs.eof();
+         rs.moveNext()) {
+        auto found = players.find(text::foldCase(rs.field(0).toString()));
         if (found != players.end()) ++found->standings;
-        s.rs.moveNext();
     }
-    s.rs.close();
-    for (auto& [name, p] : rows) p.standings = players.value(folded(name)).standings;
+    for (auto& [name, p] : rows) p.standings = players.value(text::foldCase(name)).standings;
     struct Game {
         QString a, b;
         qint64 ga, gb;
     };
     std::vector<Game> games;
-    s.rs = s.db().query(QStringLiteral("select [TEAM A], [TEAM B], a, b from scores"));
-    while (!s.rs.eof()) {
-        games.push_back({folded(s.rs.field(0).toString()), folded(s.rs.field(1).toString()),
-                         s.rs.field(2).toLongLong(), s.rs.field(3).toLongLong()});
-        s.rs.moveNext();
-    }
-    s.rs.close();
+    for (db::Recordset rs =
+             s.db().query(QStringLiteral("select [TEAM A], [TEAM B], a, b from scores"));
+         !rs.eof(); rs.moveNext())
+        games.push_back({text::foldCase(rs.field(0).toString()),
+                         text::foldCase(rs.field(1).toString()), rs.field(2).toLongLong(),
+                         rs.field(3).toLongLong()});
     const auto active = [](const Player& p) { return p.standings > 1 && p.activity <= 24; };
 
     QSet<QString> countries;
@@ -376,16 +367,14 @@ TEST(CountryStatsSample, EveryCountryAgreesWithItsGames) {
         for (qint16 filter : {0, 1}) {
             views::CountryFigures expected = e;
             qint32 top = 0, low = INT_MAX, high = 0;
-            s.rs = s.db().query(
-                QStringLiteral("select rankpos from added_players where country = ?"), {X});
-            while (!s.rs.eof()) {
-                const auto pos = static_cast<qint32>(s.rs.field(0).toDouble());
+            for (db::Recordset rs = s.db().query(
+                     QStringLiteral("select rankpos from added_players where country = ?"), {X});
+                 !rs.eof(); rs.moveNext()) {
+                const auto pos = static_cast<qint32>(rs.field(0).toDouble());
                 top += pos <= 10;
                 low = std::min(low, pos);
                 high = std::max(high, pos);
-                s.rs.moveNext();
             }
-            s.rs.close();
             expected.topTen = top;
             if (filter == 0) {
                 expected.highest = QString::number(low);
@@ -401,8 +390,9 @@ TEST(CountryStatsSample, EveryCountryAgreesWithItsGames) {
                                                : QString::number(text::roundHalfEven(
                                                      static_cast<double>(sumRecent) / recent));
             }
-            EXPECT_EQ(views::countryFigures(X, M, filter == 1).players, e.players);
-            const auto got = views::countryStatLines(views::countryFigures(X, M, filter == 1));
+            EXPECT_EQ(views::countryFigures(s.db(), X, M, filter == 1).players, e.players);
+            const auto got =
+                views::countryStatLines(views::countryFigures(s.db(), X, M, filter == 1));
             const auto want = views::countryStatLines(expected);
             for (size_t r = 0; r < 18; ++r)
                 EXPECT_EQ(got[r], want[r])
@@ -419,14 +409,16 @@ TEST(CountryStatsSample, FastOnTheDefaultSample) {
     sample::generate(path, sample::Options{1.0, 3, 2012, 6});
     test::openSession(path);
     const QString M = engine::GetLatestRankingColumn(engine::session().db());
-    const QStringList players = views::countryPlayers(QStringLiteral("Côte d'Ivoire"));
+    db::Database& db = engine::session().db();
+    const QStringList players = views::countryPlayers(db, QStringLiteral("Côte d'Ivoire"));
     ASSERT_FALSE(players.isEmpty());
-    engine::session().db().execute(QStringLiteral(
+    db.execute(QStringLiteral(
         "create table added_players (name text collate nocase, country text collate nocase, "
         "rankpos real)"));
     QElapsedTimer timer;
     timer.start();
-    const views::CountryFigures f = views::countryFigures(QStringLiteral("Côte d'Ivoire"), M, true);
+    const views::CountryFigures f =
+        views::countryFigures(db, QStringLiteral("Côte d'Ivoire"), M, true);
     EXPECT_LT(timer.elapsed(), 1500);
     EXPECT_EQ(f.players, players.size());
     EXPECT_GT(f.played, 0);

@@ -1,7 +1,7 @@
 // The fantasy league: picking the participants with ">>", "<<", "CLR" and
 // "ALL", and playing the league with its games in order, the tally, the
 // sorted table and the wait panel.
-#include "views/players/FantasyLeague.h"
+#include "views/players/reads/FantasyLeague.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@
 #include "platform/ui/WaitPanel.h"
 #include "views/players/FantasyView.h"
 #include "views/players/PairAndLeagueTestSupport.h"
-#include "views/players/RandomSource.h"
+#include "views/players/reads/RandomSource.h"
+#include "views/players/reads/ReadsTestSupport.h"
 
 using namespace orvex;
 using views::FantasyView;
@@ -160,7 +161,7 @@ TEST_F(FantasyLeagueTest, TwoRoundsInOrderAndTheTable) {
     EXPECT_TRUE(view->cmbFantasyCountry->isEnabled());
     EXPECT_TRUE(view->lstFantasySelected->isEnabled());
     EXPECT_EQ(listItems(view->lstFantasySelected), QStringList({"Ann", "Bob", "Cid"}));
-    EXPECT_FALSE(engine::session().rs.isOpen());
+    EXPECT_TRUE(test::noStatementOpen(engine::session().db()));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -11,9 +11,11 @@
 #include "SampleDb.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
-#include "views/players/PairAnalysis.h"
+#include "platform/text/CaseFold.h"
 #include "views/players/PairAndLeagueTestSupport.h"
-#include "views/players/RandomSource.h"
+#include "views/players/reads/PairReads.h"
+#include "views/players/reads/RandomSource.h"
+#include "views/players/reads/ReadsTestSupport.h"
 
 using namespace orvex;
 using views::FindPairView;
@@ -79,7 +81,7 @@ TEST_F(FindPairViewTest, HeadToHeadOfTwoPlayers) {
     EXPECT_EQ(view->lblPairResults[0]->text(), QStringLiteral("Results"));
     EXPECT_EQ(std::make_pair(view->grdPairGames->Row(), view->grdPairGames->RowSel()),
               std::make_pair(0, 0));
-    EXPECT_FALSE(engine::session().rs.isOpen());
+    EXPECT_TRUE(test::noStatementOpen(engine::session().db()));
 
     // Seen from the other side, and the panel replaced whole.
     analyse(QStringLiteral("Bob"), QStringLiteral("Ann"));
@@ -289,18 +291,20 @@ TEST(FindPairSample, EveryGameCounted) {
     for (const char* name : {"Ian McDonald", "Sean O'Brien", "Jörg Müller"}) {
         const QString P1 = QString::fromUtf8(name);
         // His most frequent opponent.
-        s.rs = s.db().query(
-            QStringLiteral("select case when [TEAM A]=?1 then [TEAM B] else [TEAM A] end as o, "
-                           "count(*) from scores where [TEAM A]=?1 or [TEAM B]=?1 group by o "
-                           "order by count(*) desc, o"),
-            {P1});
-        ASSERT_FALSE(s.rs.eof()) << name;
-        QString P2 = s.rs.field(0).toString();
-        s.rs.close();
+        QString P2;
+        {
+            const db::Recordset rs = s.db().query(
+                QStringLiteral("select case when [TEAM A]=?1 then [TEAM B] else [TEAM A] end as o, "
+                               "count(*) from scores where [TEAM A]=?1 or [TEAM B]=?1 group by o "
+                               "order by count(*) desc, o"),
+                {P1});
+            ASSERT_FALSE(rs.eof()) << name;
+            P2 = rs.field(0).toString();
+        }
         for (const QString& p : s.arrPlayers)
-            if (p.compare(P2, Qt::CaseInsensitive) == 0) P2 = p;
+            if (text::sameName(p, P2)) P2 = p;
         const auto start = std::chrono::steady_clock::now();
-        const views::PairAnalysis a = views::analysePair(P1, P2, M);
+        const views::PairAnalysis a = views::analysePair(s.db(), P1, P2, M);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         ASSERT_EQ(a.results.size(), 11) << name;
         const auto number = [&a](int line) {

@@ -14,7 +14,8 @@
 #include "engine/Recalculation.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
-#include "views/players/MiscFigures.h"
+#include "views/players/reads/MiscReads.h"
+#include "views/players/reads/ReadsTestSupport.h"
 #include "windows/DetailWindow.h"
 #include "windows/frmTop.h"
 
@@ -92,7 +93,7 @@ TEST_F(MiscStatsViewTest, GeneralFiguresAndGameLists) {
     // No added_misc table yet: the records stay empty, without a message.
     EXPECT_EQ(values(view->grdMisc[3]), QStringList(25, QString()));
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_FALSE(engine::session().rs.isOpen());
+    EXPECT_TRUE(test::noStatementOpen(engine::session().db()));
 }
 
 TEST_F(MiscStatsViewTest, ComputedOnceUntilTheFirstValueIsEmptied) {
@@ -267,16 +268,17 @@ TEST(MiscStatsSample, FastOnTheDefaultSample) {
     test::openSession(path);
     QElapsedTimer timer;
     timer.start();
-    const views::GeneralFigures f = views::generalFigures();
-    views::biggestWins();
-    views::mostGoalsGames();
+    db::Database& db = engine::session().db();
+    const views::GeneralFigures f = views::generalFigures(db);
+    views::biggestWins(db);
+    views::mostGoalsGames(db);
     EXPECT_LT(timer.elapsed(), 1500);
     EXPECT_EQ(f.games, made.games);
     // Games of tournaments missing from [tournament players] (the special
     // tournaments' rounds, friendlies) count in neither kind.
     const qint32 unlisted =
-        engine::QueryLong(engine::session().db(), QStringLiteral("select count(*) from scores where tournament not in "
-                                         "(select tournament from [tournament players])"));
+        engine::QueryLong(db, QStringLiteral("select count(*) from scores where tournament not in "
+                                             "(select tournament from [tournament players])"));
     EXPECT_GT(unlisted, 0);
     EXPECT_EQ(f.tournamentGames[0] + f.tournamentGames[1], made.games - unlisted);
     EXPECT_GT(f.tournamentGames[1], 0);

@@ -11,6 +11,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/Twips.h"
 #include "views/players/PlayerStatsView.h"
+#include "views/players/reads/RankingsReads.h"
 
 using namespace orvex;
 using views::RankingsView;
@@ -90,7 +91,7 @@ TEST_F(RankingsViewTest, PreviousMonthColumns) {
                                                          {"R0100", "R1299"}, {"R1101", ""},
                                                          {"0000", ""},       {"R1234x", ""}};
     for (const auto& [column, previous] : cases)
-        EXPECT_EQ(RankingsView::previousMonthColumn(QString::fromLatin1(column)),
+        EXPECT_EQ(views::previousMonthColumn(QString::fromLatin1(column)),
                   QString::fromLatin1(previous))
             << column;
 }
@@ -104,6 +105,17 @@ TEST_F(RankingsViewTest, FirstMonthHasNoChanges) {
     engine::session().db().execute(QStringLiteral("alter table rankings add column R0512 integer"));
     view->LoadRankings(QStringLiteral("R0512"));
     EXPECT_EQ(view->grdRankings->Rows(), 1);
+}
+
+TEST_F(RankingsViewTest, AFailedReadIsReportedAndTheGridStaysOnShow) {
+    // The active filter needs the standings, which this database lost.
+    engine::session().db().execute(QStringLiteral("drop table tables"));
+    engine::session().settings.optRankingFilter = 1;
+    chooseCountry(QStringLiteral("GR"));
+    EXPECT_EQ(test::messageTitles(dialogs), QStringList({"Error!"}));
+    // No rows of the earlier month under the new choice, and no grid gone.
+    EXPECT_EQ(view->grdRankings->Rows(), 1);
+    EXPECT_FALSE(view->grdRankings->isHidden());
 }
 
 TEST_F(RankingsViewTest, NothingWhileNotReady) {

@@ -1,14 +1,15 @@
 // The predicted score of one fantasy game: the head-to-head nudges, the
 // form blend, the ranking bonus, the noise and the rounding, with the
 // random values and the clock fixed.
-#include "views/players/ScorePrediction.h"
+#include "views/players/reads/ScorePrediction.h"
 
 #include <gtest/gtest.h>
 
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
 #include "views/players/PairAndLeagueTestSupport.h"
-#include "views/players/RandomSource.h"
+#include "views/players/reads/RandomSource.h"
+#include "views/players/reads/ReadsTestSupport.h"
 
 using namespace orvex;
 using views::PredictScore;
@@ -86,9 +87,11 @@ insert into "tournament players" (tournament, "date", chrono) values
                                        {p, QString::fromLatin1(player)});
     }
     std::pair<int, int> predict(int type = 0, const char* a = "Ann", const char* b = "Bob") {
-        const views::PredictedScore s = PredictScore(QString::fromLatin1(a), QString::fromLatin1(b),
-                                                     type, QStringLiteral("R0112"), random);
-        EXPECT_FALSE(engine::session().rs.isOpen());
+        db::Database& db = engine::session().db();
+        const views::PredictedScore s =
+            PredictScore(db, QString::fromLatin1(a), QString::fromLatin1(b), type,
+                         QStringLiteral("R0112"), random);
+        EXPECT_TRUE(test::noStatementOpen(db));
         return {s.goalsA, s.goalsB};
     }
 

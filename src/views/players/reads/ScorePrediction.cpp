@@ -1,12 +1,10 @@
-#include "views/players/ScorePrediction.h"
+#include "views/players/reads/ScorePrediction.h"
 
 #include <cmath>
 
 #include "engine/Queries.h"
-#include "engine/Session.h"
 #include "platform/text/Numbers.h"
-#include "views/players/ClosedAfter.h"
-#include "views/players/RandomSource.h"
+#include "views/players/reads/RandomSource.h"
 
 namespace orvex::views {
 
@@ -25,17 +23,14 @@ const QString kRecentGames = QStringLiteral(
     "A is not null and B is not null and "
     "datediff('m',[tournament players].[date],now())<24 order by ");
 
-std::vector<db::Row> readLimited(const QString& sql, const QVariantList& params) {
-    engine::Session& s = engine::session();
-    s.rs = s.db().query(sql, params, kRowLimit);
-    ClosedAfter closed(s.rs);
-    return s.rs.fetchAll();
+std::vector<db::Row> readLimited(db::Database& db, const QString& sql, const QVariantList& params) {
+    return db.query(sql, params, kRowLimit).fetchAll();
 }
 
-qint16 points(const QString& player, const QString& month) {
+qint16 points(db::Database& db, const QString& player, const QString& month) {
     if (!db::isMonthColumn(month)) return 0;
-    return text::clampInt16(engine::QueryLong(engine::session().db(), 
-        QStringLiteral("select %1 from rankings where player=?").arg(month), {player}));
+    return text::clampInt16(engine::QueryLong(
+        db, QStringLiteral("select %1 from rankings where player=?").arg(month), {player}));
 }
 
 // Adds the games to the head-to-head figures; swapped: the rows are B's
@@ -55,9 +50,10 @@ void addGames(HeadToHead& h, const std::vector<db::Row>& rows, bool swapped) {
 
 // A's latest games at home (or B's away), whatever their date: games of
 // tournaments without a row in [tournament players] come last.
-Form latestForm(const QString& player, bool home) {
+Form latestForm(db::Database& db, const QString& player, bool home) {
     const QString side = home ? QStringLiteral("[TEAM A]") : QStringLiteral("[TEAM B]");
     const std::vector<db::Row> rows = readLimited(
+        db,
         QStringLiteral("select A, B from scores left join [tournament players] on "
                        "scores.tournament=[tournament players].tournament where %1=? and A is "
                        "not null and B is not null order by chrono desc, scores.tournament, "
@@ -76,11 +72,11 @@ Form latestForm(const QString& player, bool home) {
 
 // The stored totals of a player, over his games played; nothing without
 // stored statistics.
-Form storedForm(const QString& player) {
-    engine::Session& s = engine::session();
-    if (!engine::TableExists(s.db(), QStringLiteral("added_players"))) return {};
+Form storedForm(db::Database& db, const QString& player) {
+    if (!engine::TableExists(db, QStringLiteral("added_players"))) return {};
     const std::vector<db::Row> rows =
-        readLimited(QStringLiteral("select gfor, gagainst, won + drawn + lost from added_players "
+        readLimited(db,
+                    QStringLiteral("select gfor, gagainst, won + drawn + lost from added_players "
                                    "where name=?"),
                     {player});
     if (rows.empty()) return {};
@@ -123,33 +119,34 @@ qint16 goalsFor(double expected) {
     return goals < 0 ? qint16{0} : text::clampInt16(static_cast<qint64>(goals));
 }
 
-PredictedScore PredictScore(const QString& A, const QString& B, int leagueType,
+PredictedScore PredictScore(db::Database& db, const QString& A, const QString& B, int leagueType,
                             const QString& latestRankMonth, RandomSource& random) {
     random.Randomize();
-    const qint16 pointsA = points(A, latestRankMonth);
-    const qint16 pointsB = points(B, latestRankMonth);
+    const qint16 pointsA = points(db, A, latestRankMonth);
+    const qint16 pointsB = points(db, B, latestRankMonth);
 
     HeadToHead h;
     double eA = 0, eB = 0;
     addGames(h,
-             readLimited(kRecentGames + QStringLiteral("chrono desc, [tournament players].[date] "
+             readLimited(db,
+                         kRecentGames + QStringLiteral("chrono desc, [tournament players].[date] "
                                                        "desc, scores.tournament, scores.id"),
                          {A, B}),
              false);
     expectedFromHeadToHead(h, eA, eB);
     const bool pooled = leagueType == kOneRound;
     if (pooled) {
-        addGames(
-            h,
-            readLimited(kRecentGames + QStringLiteral("chrono desc, scores.tournament, scores.id"),
-                        {B, A}),
-            true);
+        addGames(h,
+                 readLimited(
+                     db, kRecentGames + QStringLiteral("chrono desc, scores.tournament, scores.id"),
+                     {B, A}),
+                 true);
         if (h.n >= 1) expectedFromHeadToHead(h, eA, eB);
     }
     const bool metRecently = h.n >= 1;
 
-    const Form formA = pooled ? storedForm(A) : latestForm(A, true);
-    const Form formB = pooled ? storedForm(B) : latestForm(B, false);
+    const Form formA = pooled ? storedForm(db, A) : latestForm(db, A, true);
+    const Form formB = pooled ? storedForm(db, B) : latestForm(db, B, false);
     blendForm(formA, formB, eA, eB);
 
     if (!metRecently && pointsA != 0 && pointsB != 0) {

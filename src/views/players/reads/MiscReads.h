@@ -1,6 +1,7 @@
 #pragma once
-// The figures of the Misc Stats view over the whole game history, read on
-// the session's connection without a window.
+// The figures of the Misc Stats view over the whole game history and the
+// holders of the individual records, read without a window. A failed query
+// raises db::Error.
 
 #include <QString>
 #include <array>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/RecordStats.h"
+#include "platform/db/Database.h"
 
 namespace orvex::views {
 
@@ -24,7 +26,7 @@ struct GeneralFigures {
 
 // The number of games and goals; the figures by kind of tournament only when
 // there are games.
-GeneralFigures generalFigures();
+GeneralFigures generalFigures(db::Database& db);
 
 // The five value cells of grdMisc(0) for figures with games.
 std::array<QString, 5> generalStatLines(const GeneralFigures& f);
@@ -36,13 +38,13 @@ using ListedGame = std::array<QString, 6>;
 // The 20 biggest wins (a margin of 14 goals or more; the figure is A - B,
 // so an away win shows negative), ties with the 20th included, largest
 // margin first, equal margins in the order of entry.
-std::vector<ListedGame> biggestWins();
+std::vector<ListedGame> biggestWins(db::Database& db);
 // The 20 highest-scoring games (15 goals or more; the figure is A + B),
 // ties with the 20th included.
-std::vector<ListedGame> mostGoalsGames();
+std::vector<ListedGame> mostGoalsGames(db::Database& db);
 
 // The record holders of added_misc's row, RecordStatType order (an empty
 // text for a record without a holder); nothing when the table has no row.
-std::optional<std::array<QString, engine::kRecordStatCount>> recordHolders();
+std::optional<std::array<QString, engine::kRecordStatCount>> recordHolders(db::Database& db);
 
 }  // namespace orvex::views

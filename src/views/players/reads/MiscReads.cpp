@@ -1,9 +1,7 @@
-#include "views/players/MiscFigures.h"
+#include "views/players/reads/MiscReads.h"
 
 #include "engine/Queries.h"
-#include "engine/Session.h"
 #include "platform/text/Numbers.h"
-#include "views/players/ClosedAfter.h"
 
 namespace orvex::views {
 
@@ -12,17 +10,13 @@ namespace {
 // The games of one list: the condition a game must meet and the figure it
 // is ordered by, largest first; the figure's column is the last, the key of
 // the ties.
-std::vector<ListedGame> listedGames(const QString& figure, const QString& key,
+std::vector<ListedGame> listedGames(db::Database& db, const QString& figure, const QString& key,
                                     const QString& condition) {
-    engine::Session& s = engine::session();
-    s.rs = s.db().query(QStringLiteral("select [TEAM A], [TEAM B], a, b, %1, tournament, %2 "
-                                       "from scores where %3 order by %2 desc, id")
-                            .arg(figure, key, condition));
-    std::vector<db::Row> rows;
-    {
-        ClosedAfter closed(s.rs);
-        rows = db::topWithTies(s.rs, 20, {6});
-    }
+    db::Recordset rs =
+        db.query(QStringLiteral("select [TEAM A], [TEAM B], a, b, %1, tournament, %2 "
+                                "from scores where %3 order by %2 desc, id")
+                     .arg(figure, key, condition));
+    const std::vector<db::Row> rows = db::topWithTies(rs, 20, {6});
     std::vector<ListedGame> games;
     games.reserve(rows.size());
     for (const db::Row& r : rows) {
@@ -42,28 +36,25 @@ QString averageScore(qint32 home, qint32 away, qint32 games) {
 
 }  // namespace
 
-GeneralFigures generalFigures() {
+GeneralFigures generalFigures(db::Database& db) {
     GeneralFigures f;
-    engine::Session& s = engine::session();
-    const auto number = [&s](int i) { return engine::NullToZero(s.rs.field(i)); };
     {
-        s.rs = s.db().query(QStringLiteral("select count(*), sum(a+b) from scores"));
-        ClosedAfter closed(s.rs);
-        f.games = number(0);
-        f.goals = number(1);
+        const db::Recordset rs = db.query(QStringLiteral("select count(*), sum(a+b) from scores"));
+        f.games = engine::NullToZero(rs.field(0));
+        f.goals = engine::NullToZero(rs.field(1));
     }
     if (f.games == 0) return f;
 
     // Yes/No is -1 or 0; a game whose tournament is listed twice counts
     // twice, as the join gives it.
-    s.rs = s.db().query(
+    const db::Recordset rs = db.query(
         QStringLiteral("select sum(t.equalteams = 0), sum(t.equalteams <> 0), "
                        "sum(case when t.equalteams = 0 then s.a end), "
                        "sum(case when t.equalteams <> 0 then s.a end), "
                        "sum(case when t.equalteams = 0 then s.b end), "
                        "sum(case when t.equalteams <> 0 then s.b end) "
                        "from scores s join [tournament players] t on s.tournament = t.tournament"));
-    ClosedAfter closed(s.rs);
+    const auto number = [&rs](int i) { return engine::NullToZero(rs.field(i)); };
     for (int k = 0; k < 2; ++k) {
         const auto i = static_cast<size_t>(k);
         f.tournamentGames[i] = number(k);
@@ -80,25 +71,23 @@ std::array<QString, 5> generalStatLines(const GeneralFigures& f) {
             averageScore(f.homeGoals[1], f.awayGoals[1], f.tournamentGames[1])};
 }
 
-std::vector<ListedGame> biggestWins() {
-    return listedGames(QStringLiteral("a-b"), QStringLiteral("abs(a-b)"),
+std::vector<ListedGame> biggestWins(db::Database& db) {
+    return listedGames(db, QStringLiteral("a-b"), QStringLiteral("abs(a-b)"),
                        QStringLiteral("abs(a-b)>13"));
 }
 
-std::vector<ListedGame> mostGoalsGames() {
-    return listedGames(QStringLiteral("a+b"), QStringLiteral("a+b"), QStringLiteral("a+b>14"));
+std::vector<ListedGame> mostGoalsGames(db::Database& db) {
+    return listedGames(db, QStringLiteral("a+b"), QStringLiteral("a+b"), QStringLiteral("a+b>14"));
 }
 
-std::optional<std::array<QString, engine::kRecordStatCount>> recordHolders() {
-    engine::Session& s = engine::session();
+std::optional<std::array<QString, engine::kRecordStatCount>> recordHolders(db::Database& db) {
     // Before the first recalculation there is no table: no holders yet.
-    if (!engine::TableExists(s.db(), QStringLiteral("added_misc"))) return std::nullopt;
-    s.rs = s.db().query(QStringLiteral("select * from added_misc"));
-    ClosedAfter closed(s.rs);
-    if (s.rs.eof()) return std::nullopt;
+    if (!engine::TableExists(db, QStringLiteral("added_misc"))) return std::nullopt;
+    const db::Recordset rs = db.query(QStringLiteral("select * from added_misc"));
+    if (rs.eof()) return std::nullopt;
     std::array<QString, engine::kRecordStatCount> holders;
     for (const engine::RecordStat& stat : engine::kRecordStats) {
-        const QVariant v = s.rs.field(QString::fromLatin1(stat.column));
+        const QVariant v = rs.field(QString::fromLatin1(stat.column));
         holders[static_cast<size_t>(stat.code)] = v.isNull() ? QString() : v.toString();
     }
     return holders;

@@ -1,4 +1,4 @@
-#include "views/players/FantasyLeague.h"
+#include "views/players/reads/FantasyLeague.h"
 
 #include <utility>
 

@@ -1,12 +1,14 @@
 #pragma once
 // The head-to-head analysis of the Find Pair view, without a window: the
 // pair's caption with both ranking positions, their games in game order
-// and the eleven result lines, read from the session's database.
+// and the eleven result lines.
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <vector>
+
+#include "platform/db/Database.h"
 
 namespace orvex::views {
 
@@ -23,9 +25,9 @@ struct PairAnalysis {
 };
 
 // P1 and P2 as they stand in arrPlayers; latestRankMonth the newest monthly
-// column ("0000" when there is none). Runs its queries one at a time on the
-// shared recordset.
-PairAnalysis analysePair(const QString& P1, const QString& P2, const QString& latestRankMonth);
+// column ("0000" when there is none). A failed query raises db::Error.
+PairAnalysis analysePair(db::Database& db, const QString& P1, const QString& P2,
+                         const QString& latestRankMonth);
 
 // The form of the first player from his results against the other ("W",
 // "D", "L", oldest first): the latest game weighs 9, the ninth latest 1.

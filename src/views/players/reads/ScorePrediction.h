@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "platform/db/Database.h"
+
 namespace orvex::views {
 
 class RandomSource;
@@ -42,10 +44,11 @@ void blendForm(const Form& formA, const Form& formB, double& eA, double& eB);
 // The goals shown for an expected value: halves to even, never below 0.
 qint16 goalsFor(double expected);
 
-// One prediction on the session's database; latestRankMonth is the newest
-// monthly column ("0000" when none). Reseeds the random source first and
-// draws four values, five when the ranking points decide.
-PredictedScore PredictScore(const QString& A, const QString& B, int leagueType,
+// One prediction from the database; latestRankMonth is the newest monthly
+// column ("0000" when none). Reseeds the random source first and draws four
+// values, five when the ranking points decide. A failed query raises
+// db::Error.
+PredictedScore PredictScore(db::Database& db, const QString& A, const QString& B, int leagueType,
                             const QString& latestRankMonth, RandomSource& random);
 
 }  // namespace orvex::views

@@ -1,4 +1,4 @@
-#include "views/players/RandomSource.h"
+#include "views/players/reads/RandomSource.h"
 
 #include <QTime>
 #include <bit>
@@ -27,8 +27,8 @@ RandomSource& RandomSource::current() {
 void RandomSource::setCurrent(RandomSource* source) { installed = source; }
 
 void TimerRandom::Randomize() {
-    // The timer as the original read it: seconds since midnight, single
-    // precision.
+    // The seed is the timer, seconds since midnight in single precision,
+    // mixed into the state rather than replacing it (see the class).
     const float seconds = static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
     state_ ^= std::uint64_t{std::bit_cast<std::uint32_t>(seconds)} * 0xD6E8FEB86659FD93ULL;
     nextState(state_);

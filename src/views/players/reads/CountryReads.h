@@ -1,11 +1,13 @@
 #pragma once
-// The figures of one country that the Country Stats view shows, computed
-// from rankings, tables, scores and added_players on the session's
-// connection, without a window.
+// The figures of one country that the Country Stats view shows, and its
+// players, read from rankings, tables, scores and added_players without a
+// window.
 
 #include <QString>
 #include <QStringList>
 #include <array>
+
+#include "platform/db/Database.h"
 
 namespace orvex::views {
 
@@ -32,11 +34,13 @@ struct CountryFigures {
 
 // The figures of country in the monthly column month (LatestRankMonth);
 // activeOnly (optRankingFilter 1) ranks and averages active players only.
-// A country without players gives only players 0. Errors reach the caller.
-CountryFigures countryFigures(const QString& country, const QString& month, bool activeOnly);
+// A country without players gives only players 0. A failed query raises
+// db::Error.
+CountryFigures countryFigures(db::Database& db, const QString& country, const QString& month,
+                              bool activeOnly);
 
 // The country's players by name, bare names.
-QStringList countryPlayers(const QString& country);
+QStringList countryPlayers(db::Database& db, const QString& country);
 
 // The 18 value cells of grdCountryStats for a country with players.
 std::array<QString, 18> countryStatLines(const CountryFigures& f);

@@ -1,45 +1,29 @@
-#include "views/players/PairAnalysis.h"
+#include "views/players/reads/PairReads.h"
 
 #include <algorithm>
 
 #include "engine/Queries.h"
-#include "engine/Session.h"
+#include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
-#include "views/players/ClosedAfter.h"
 
 namespace orvex::views {
 
 namespace {
 
-// The database compares names without regard to ASCII letter case, and the
-// results hold spellings such as "Ian Mcdonald" for "Ian McDonald": a game
-// the queries found belongs to the side whose name matches the same way.
-bool sameName(const QString& a, const QString& b) {
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
-        if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x + 32);
-        if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-
 QString cellText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // Positions in the newest month among the players with more than one
 // standing, whatever their activity; equal points in stored order.
-std::pair<int, int> rankingPositions(const QString& P1, const QString& P2, const QString& month) {
+std::pair<int, int> rankingPositions(db::Database& db, const QString& P1, const QString& P2,
+                                     const QString& month) {
     if (!db::isMonthColumn(month)) return {0, 0};
-    engine::Session& s = engine::session();
-    s.rs = s.db().query(
+    db::Recordset rs = db.query(
         QStringLiteral("select player from rankings where (select count(player) from tables where "
                        "player=rankings.player) > 1 order by %1 desc, rowid")
             .arg(month));
-    ClosedAfter closed(s.rs);
     int pos1 = 0, pos2 = 0;
-    for (int n = 1; !s.rs.eof() && (pos1 == 0 || pos2 == 0); ++n, s.rs.moveNext()) {
-        const QString player = s.rs.field(0).toString();
+    for (int n = 1; !rs.eof() && (pos1 == 0 || pos2 == 0); ++n, rs.moveNext()) {
+        const QString player = rs.field(0).toString();
         if (pos1 == 0 && player == P1) pos1 = n;
         if (pos2 == 0 && player == P2) pos2 = n;
     }
@@ -107,9 +91,10 @@ Remark samePlayerRemark(int k, const QString& N) {
     }
 }
 
-PairAnalysis analysePair(const QString& P1, const QString& P2, const QString& latestRankMonth) {
+PairAnalysis analysePair(db::Database& db, const QString& P1, const QString& P2,
+                         const QString& latestRankMonth) {
     PairAnalysis out;
-    const auto [pos1, pos2] = rankingPositions(P1, P2, latestRankMonth);
+    const auto [pos1, pos2] = rankingPositions(db, P1, P2, latestRankMonth);
     out.caption = P1;
     if (pos1 != 0) out.caption += QStringLiteral(" (#") + QString::number(pos1) + QLatin1Char(')');
     out.caption += QStringLiteral(" vs ") + P2;
@@ -121,17 +106,13 @@ PairAnalysis analysePair(const QString& P1, const QString& P2, const QString& la
         return out;
     }
 
-    engine::Session& s = engine::session();
     const QVariantList pair{P1, P2};
-    std::vector<db::Row> rows;
-    {
-        s.rs = s.db().query(QStringLiteral("select [TEAM A], [TEAM B], A, B, scores.TOURNAMENT as "
-                                           "tourn from scores where ") +
-                                kPairCondition + QStringLiteral(" order by scores.id"),
-                            pair);
-        ClosedAfter closed(s.rs);
-        rows = s.rs.fetchAll();
-    }
+    const std::vector<db::Row> rows =
+        db.query(QStringLiteral("select [TEAM A], [TEAM B], A, B, scores.TOURNAMENT as "
+                                "tourn from scores where ") +
+                     kPairCondition + QStringLiteral(" order by scores.id"),
+                 pair)
+            .fetchAll();
     const qint64 m = static_cast<qint64>(rows.size());
     if (m == 0) return out;
 
@@ -148,12 +129,16 @@ PairAnalysis analysePair(const QString& P1, const QString& P2, const QString& la
                              QStringLiteral(" : ") + cellText(r[2]) + QStringLiteral(" - ") +
                              cellText(r[3]) + QStringLiteral(" (") + cellText(r[4]) +
                              QLatin1Char(')');
+        // The database compares names without regard to letter case, and
+        // the results hold spellings such as "Ian Mcdonald" for "Ian
+        // McDonald": a game the queries found belongs to the side whose name
+        // matches the same way.
         const QString teamA = r[0].toString();
-        if (sameName(teamA, P1)) {
+        if (text::sameName(teamA, P1)) {
             win1.offer(A - B, game);
             win2.offer(B - A, game);
             letters += A > B ? QLatin1Char('W') : A < B ? QLatin1Char('L') : QLatin1Char('D');
-        } else if (sameName(teamA, P2)) {
+        } else if (text::sameName(teamA, P2)) {
             win2.offer(A - B, game);
             win1.offer(B - A, game);
             letters += B > A ? QLatin1Char('W') : B < A ? QLatin1Char('L') : QLatin1Char('D');
@@ -164,7 +149,7 @@ PairAnalysis analysePair(const QString& P1, const QString& P2, const QString& la
     // first player, so "[TEAM A]=?1" is his home game.
     qint64 v[10] = {};
     {
-        s.rs = s.db().query(
+        const db::Recordset rs = db.query(
             QStringLiteral(
                 "select sum(case when [TEAM A]=?1 and a>b then 1 else 0 end), "
                 "sum(case when [TEAM A]=?1 and a=b then 1 else 0 end), "
@@ -177,9 +162,8 @@ PairAnalysis analysePair(const QString& P1, const QString& P2, const QString& la
                 "from scores where ") +
                 kPairCondition,
             pair);
-        ClosedAfter closed(s.rs);
-        if (!s.rs.eof())
-            for (int i = 0; i < 10; ++i) v[i] = engine::NullToZero(s.rs.field(i));
+        if (!rs.eof())
+            for (int i = 0; i < 10; ++i) v[i] = engine::NullToZero(rs.field(i));
     }
     const qint64 W = v[0] + v[3], D = v[1] + v[4], L = v[2] + v[5];
     const qint64 GF = v[6] + v[8], GA = v[7] + v[9];

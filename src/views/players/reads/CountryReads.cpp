@@ -1,9 +1,7 @@
-#include "views/players/CountryFigures.h"
+#include "views/players/reads/CountryReads.h"
 
 #include "engine/Queries.h"
-#include "engine/Session.h"
 #include "platform/text/Numbers.h"
-#include "views/players/ClosedAfter.h"
 
 namespace orvex::views {
 
@@ -14,14 +12,12 @@ namespace {
 const QString kActive = QStringLiteral(
     "(select count(player) from tables where player=rankings.player) > 1 and activity<=24");
 
-// The fields of the shared recordset's single row, Null as 0.
-std::vector<qint32> queryNumbers(const QString& sql, const QVariantList& params) {
-    engine::Session& s = engine::session();
-    s.rs = s.db().query(sql, params);
-    ClosedAfter closed(s.rs);
+// The fields of the query's single row, Null as 0.
+std::vector<qint32> queryNumbers(db::Database& db, const QString& sql, const QVariantList& params) {
+    const db::Recordset rs = db.query(sql, params);
     std::vector<qint32> values;
-    for (int i = 0; i < s.rs.fieldCount(); ++i)
-        values.push_back(s.rs.eof() ? 0 : engine::NullToZero(s.rs.field(i)));
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        values.push_back(rs.eof() ? 0 : engine::NullToZero(rs.field(i)));
     return values;
 }
 
@@ -41,7 +37,8 @@ QString perGame(qint32 goals, qint32 games) {
 
 }  // namespace
 
-CountryFigures countryFigures(const QString& country, const QString& month, bool activeOnly) {
+CountryFigures countryFigures(db::Database& db, const QString& country, const QString& month,
+                              bool activeOnly) {
     CountryFigures f;
     const QVariantList X = {country};
     // The monthly column goes into the SQL only as a checked name; without
@@ -50,6 +47,7 @@ CountryFigures countryFigures(const QString& country, const QString& month, bool
     const QString M = hasMonth ? month : QStringLiteral("null");
 
     const std::vector<qint32> own = queryNumbers(
+        db,
         QStringLiteral("select count(*), sum(case when %1 then 1 else 0 end), "
                        "max(case when %1 then %2 end), min(case when %1 then %2 end), "
                        "avg(%3) from rankings where country = ?")
@@ -64,7 +62,8 @@ CountryFigures countryFigures(const QString& country, const QString& month, bool
     f.average = hasMonth ? QString::number(own[4]) : QStringLiteral("-");
 
     const std::vector<qint32> stored =
-        queryNumbers(QStringLiteral("select sum(val(rankpos) <= 10), min(rankpos), max(rankpos) "
+        queryNumbers(db,
+                     QStringLiteral("select sum(val(rankpos) <= 10), min(rankpos), max(rankpos) "
                                     "from added_players where country = ?"),
                      X);
     f.topTen = stored[0];
@@ -79,14 +78,16 @@ CountryFigures countryFigures(const QString& country, const QString& month, bool
         // The active rank of the country's best and worst active player:
         // 1 + the active players of any country with more points.
         const std::vector<qint32> above =
-            queryNumbers(QStringLiteral("select sum(%1 > ?), sum(%1 > ?) from rankings where %2")
+            queryNumbers(db,
+                         QStringLiteral("select sum(%1 > ?), sum(%1 > ?) from rankings where %2")
                              .arg(M, kActive),
                          {best, worst});
         f.highest = QString::number(qint64{above[0]} + 1);
         f.lowest = QString::number(qint64{above[1]} + 1);
     }
 
-    f.games = engine::QueryLong(engine::session().db(),
+    f.games = engine::QueryLong(
+        db,
         QStringLiteral("select (select count(*) from scores join rankings on rankings.player = "
                        "scores.[TEAM A] where rankings.country = ?1) + (select count(*) from "
                        "scores join rankings on rankings.player = scores.[TEAM B] where "
@@ -96,6 +97,7 @@ CountryFigures countryFigures(const QString& country, const QString& month, bool
     // Each game against another country once, from the side of the country's
     // player: ga his goals, gb his opponent's.
     const std::vector<qint32> v = queryNumbers(
+        db,
         QStringLiteral(
             "select count(*), sum(ga > gb), sum(ga = gb), sum(ga < gb), sum(ga), sum(gb), "
             "sum(gb = 0), sum(ga = 0), sum(ga > 9), sum(gb > 9) from ("
@@ -122,17 +124,12 @@ CountryFigures countryFigures(const QString& country, const QString& month, bool
     return f;
 }
 
-QStringList countryPlayers(const QString& country) {
-    engine::Session& s = engine::session();
-    s.rs = s.db().query(
+QStringList countryPlayers(db::Database& db, const QString& country) {
+    db::Recordset rs = db.query(
         QStringLiteral("select player from rankings where country = ? order by player, rowid"),
         {country});
-    ClosedAfter closed(s.rs);
     QStringList players;
-    while (!s.rs.eof()) {
-        players << s.rs.field(0).toString();
-        s.rs.moveNext();
-    }
+    for (; !rs.eof(); rs.moveNext()) players << rs.field(0).toString();
     return players;
 }
 

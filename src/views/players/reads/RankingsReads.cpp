@@ -1,0 +1,105 @@
+#include "views/players/reads/RankingsReads.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include "engine/Queries.h"
+
+namespace orvex::views {
+
+namespace {
+
+const QString kActiveFilter = QStringLiteral(
+    " and (select count(player) from tables where player=rankings.player)  > 1 and activity<=24 ");
+
+// Whether the rankings table has the monthly column P. Column names are
+// told apart by their digits alone: a column may be stored as "r1211".
+bool hasMonthColumn(db::Database& db, const QString& P) {
+    const QStringList columns = db.columns(QStringLiteral("rankings"));
+    for (const QString& column : columns)
+        if (db::isMonthColumn(column) && column.mid(1) == P.mid(1)) return true;
+    return false;
+}
+
+}  // namespace
+
+QString previousMonthColumn(const QString& column) {
+    if (!db::isMonthColumn(column)) return {};
+    int month = column.mid(1, 2).toInt();
+    int year = column.mid(3, 2).toInt();
+    if (--month == 0) {
+        month = 12;
+        year = (year + 99) % 100;
+    }
+    const QString previous = QStringLiteral("R%1%2")
+                                 .arg(month, 2, 10, QLatin1Char('0'))
+                                 .arg(year, 2, 10, QLatin1Char('0'));
+    return previous == QLatin1String("R1001") ? QString() : previous;
+}
+
+MonthRanking readMonthRanking(db::Database& db, const QString& month, const RankingFilter& filter) {
+    MonthRanking out;
+    // Without a monthly column ("0000") there is nothing to rank.
+    if (!db::isMonthColumn(month)) return out;
+    const QString& M = month;
+    QString P = previousMonthColumn(M);
+    if (!P.isEmpty() && !hasMonthColumn(db, P)) P.clear();
+
+    QString F;
+    QVariantList params;
+    if (filter.activeOnly) F = kActiveFilter;
+    if (filter.country) {
+        F += QStringLiteral(" and country = ? ");
+        params << *filter.country;
+    }
+
+    // Equal points keep the table's stored order.
+    std::vector<db::Row> rows =
+        db.query(QStringLiteral("select player, %1, country from rankings where %1 <>-1 %2 "
+                                "order by %1 desc, rowid")
+                     .arg(M, F),
+                 params)
+            .fetchAll();
+    out.players.reserve(rows.size());
+    for (const db::Row& r : rows)
+        out.players.push_back({r[0].toString(), r[2].toString(), r[1].toString(), {}, {}});
+    if (P.isEmpty()) return out;
+    out.comparedWithMonthBefore = true;
+
+    // The previous position counts only this month's players, ranked by
+    // their points of the month before.
+    struct Previous {
+        int position;  // 0: not ranked then
+        qint32 points;
+    };
+    QHash<QString, Previous> previous;
+    db::Recordset rs =
+        db.query(QStringLiteral("select player, %1, %2 from rankings where %2<>-1 %3 "
+                                "order by %1 desc, rowid")
+                     .arg(P, M, F),
+                 params);
+    for (int i = 1; !rs.eof(); rs.moveNext(), ++i) {
+        const QString player = rs.field(0).toString();
+        const QVariant points = rs.field(1);
+        // A Null counts as not ranked. Not ranked players sort last, so
+        // they take no place from anyone.
+        const bool ranked = !points.isNull() && points.toString() != QLatin1String("-1");
+        if (!previous.contains(player))
+            previous.insert(player, {ranked ? i : 0, ranked ? engine::NullToZero(points) : 0});
+    }
+    for (size_t k = 0; k < out.players.size(); ++k) {
+        RankedPlayer& p = out.players[k];
+        const auto found = previous.constFind(p.player);
+        if (found == previous.constEnd()) continue;
+        if (found->position == 0) {
+            p.previous = QStringLiteral("New");
+            continue;
+        }
+        const qint64 change = found->position - static_cast<qint64>(k + 1);
+        p.previous = change == 0 ? QStringLiteral("-") : QString::number(change);
+        p.pointsChange = QString::number(qint64{engine::NullToZero(rows[k][1])} - found->points);
+    }
+    return out;
+}
+
+}  // namespace orvex::views
