@@ -164,11 +164,14 @@ void drawGroupGame(QPainter& p, const QRect& r, const DiagramGame& g) {
         homeRoom = homeWidth;
     else if (awayWidth < room - room / 2)
         homeRoom = room - awayWidth;
-    const int awayRoom = room - homeRoom;
-    drawText(p, QRect(r.x(), r.y(), homeRoom, r.height()), g.home, Qt::AlignLeft, false, kInk);
-    drawText(p, QRect(r.x() + homeRoom, r.y(), dashWidth, r.height()), dash, Qt::AlignLeft, false,
+    // The dash right after the home name as it is shown, shortened or not.
+    const QString home =
+        QFontMetrics(font(false)).elidedText(g.home, Qt::ElideRight, std::max(homeRoom, 0));
+    const int homeShown = std::min(textWidth(home), homeRoom);
+    drawText(p, QRect(r.x(), r.y(), homeShown, r.height()), home, Qt::AlignLeft, false, kInk);
+    drawText(p, QRect(r.x() + homeShown, r.y(), dashWidth, r.height()), dash, Qt::AlignLeft, false,
              kInk);
-    drawText(p, QRect(r.x() + homeRoom + dashWidth, r.y(), awayRoom, r.height()), g.away,
+    drawText(p, QRect(r.x() + homeShown + dashWidth, r.y(), room - homeShown, r.height()), g.away,
              Qt::AlignLeft, false, kInk);
 }
 
