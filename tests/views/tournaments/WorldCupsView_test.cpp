@@ -291,6 +291,17 @@ TEST_F(WorldCupsViewTest, TreeButtonsByWorldCup) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(WorldCupsViewTest, ATreeTheDatabaseCannotDrawIsAnErrorNotAPicture) {
+    choose(2);
+    bool shown = false;
+    windows::setModalRunner([&](QDialog&) { shown = true; });
+    engine::session().db().execute(QStringLiteral("alter table scores rename to gone"));
+    view->chbWC[0]->click();
+    windows::setModalRunner({});
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(test::messageTitles(dialogs), QStringList({"Error!"}));
+}
+
 TEST_F(WorldCupsViewTest, ExtraColumnShownOnlyForAPhaseWithExtraTexts) {
     choose(1);  // a game after extra time
     EXPECT_GT(games()->ColWidth(4), 0);
