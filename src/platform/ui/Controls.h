@@ -10,10 +10,12 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QListWidget>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <type_traits>
 
 #include "platform/text/GridCells.h"
 #include "platform/ui/Twips.h"
@@ -36,13 +38,17 @@ void setTag(QWidget* widget, const QString& tag);
 QString tag(const QWidget* widget);
 
 // Creates a control of the window's design: its name (and index), its
-// parent and its place and size in twips.
+// parent and its place and size in twips. A label shows its text as plain
+// text: labels show names from the database and the user's own input, and a
+// player called "Tom & Jerry <b>bold</b>" is shown as he is called, never as
+// markup (nor a picture that an <img> in a name would load).
 template <class Control>
 Control* newControl(QWidget* parent, const QString& name, double left, double top, double width,
                     double height, int index = -1) {
     auto* control = new Control(parent);
     setControlName(control, name, index);
     placeTwips(control, left, top, width, height);
+    if constexpr (std::is_base_of_v<QLabel, Control>) control->setTextFormat(Qt::PlainText);
     return control;
 }
 
