@@ -108,14 +108,21 @@ void printGridFillRows(int runs) {
     grid.resize(800, 600);
     grid.show();
     const auto cut = [&] { grid.setRows(1); };
-    const Timing perCell = timeRuns(runs, cut, [&] {
-        ui::FlexGrid::FillGuard guard(grid);
+    const auto cellByCell = [&] {
         grid.setRows(kRows + 1);
         for (int r = 0; r < kRows; ++r)
             for (int c = 0; c < kCols; ++c)
                 grid.setTextMatrix(r + 1, c, rows[static_cast<size_t>(r)].at(c));
+    };
+    const Timing plain = timeRuns(runs, cut, cellByCell);
+    const Timing guarded = timeRuns(runs, cut, [&] {
+        ui::FlexGrid::FillGuard guard(grid);
+        cellByCell();
     });
-    std::printf("| one cell at a time | %.0f |\n", perCell.median);
+    const Timing bulk = timeRuns(runs, cut, [&] { grid.setDataRows(rows); });
+    std::printf("| one cell at a time | %.0f |\n", plain.median);
+    std::printf("| one cell at a time, repainting and events held back | %.0f |\n", guarded.median);
+    std::printf("| all rows at once (setDataRows) | %.0f |\n", bulk.median);
     std::fflush(stdout);
 }
 

@@ -6,7 +6,9 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <memory>
 
 #include "platform/text/Numbers.h"
 #include "platform/ui/Controls.h"
@@ -96,16 +98,21 @@ QTableWidgetItem* FlexGrid::cell(int row, int col) const {
     return item(qtRowOf(row), col);
 }
 
-QTableWidgetItem* FlexGrid::ensureCell(int row, int col) {
-    if (col < 0 || col >= cols_ || row < 0 || row >= Rows()) return nullptr;
-    if (QTableWidgetItem* existing = cell(row, col)) return existing;
+QTableWidgetItem* FlexGrid::newCell(int row, int col) const {
     auto* created = new QTableWidgetItem();
     created->setData(kAlignRole, AlignGeneral);
     created->setTextAlignment(toQt(AlignGeneral));
+    if (row >= fixedRows_) applyFixedLook(created, row, col);
+    return created;
+}
+
+QTableWidgetItem* FlexGrid::ensureCell(int row, int col) {
+    if (col < 0 || col >= cols_ || row < 0 || row >= Rows()) return nullptr;
+    if (QTableWidgetItem* existing = cell(row, col)) return existing;
+    QTableWidgetItem* created = newCell(row, col);
     if (row < fixedRows_) {
         setHorizontalHeaderItem(col, created);
     } else {
-        applyFixedLook(created, row, col);
         setItem(qtRowOf(row), col, created);
     }
     return created;
@@ -190,6 +197,43 @@ void FlexGrid::setRows(int rows) {
     } else {
         syncSelection();
     }
+    updateScrollBars();
+}
+
+void FlexGrid::setDataRows(const std::vector<QStringList>& lines) {
+    setRows(fixedRows_);
+    const int count = static_cast<int>(lines.size());
+    if (count == 0) return;
+    const bool sorting = isSortingEnabled();
+    const bool updates = updatesEnabled();
+    setSortingEnabled(false);
+    setUpdatesEnabled(false);
+    {
+        QSignalBlocker block(this);
+        syncing_ = true;
+        setRowCount(count);
+        syncing_ = false;
+    }
+    // Every cell of a new row looks like the first one of its column: copies
+    // of one cell per column, handed to the table with its model quiet; the
+    // view then hears of all of them at once.
+    std::vector<std::unique_ptr<QTableWidgetItem>> firstCells;
+    for (int c = 0; c < cols_; ++c) firstCells.emplace_back(newCell(fixedRows_, c));
+    {
+        QSignalBlocker quiet(model());
+        for (int r = 0; r < count; ++r) {
+            const QStringList& texts = lines[static_cast<size_t>(r)];
+            for (int c = 0; c < cols_; ++c) {
+                auto* item = new QTableWidgetItem(*firstCells[static_cast<size_t>(c)]);
+                if (c < texts.size()) item->setText(texts.at(c));
+                setItem(r, c, item);
+            }
+        }
+    }
+    emit model()->dataChanged(model()->index(0, 0), model()->index(count - 1, cols_ - 1));
+    setSortingEnabled(sorting);
+    setUpdatesEnabled(updates);
+    syncSelection();
     updateScrollBars();
 }
 

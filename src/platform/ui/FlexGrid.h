@@ -22,6 +22,7 @@
 // The exporters read the grid through text::GridCells; Name() is the
 // objectName, the original control's name.
 
+#include <QStringList>
 #include <QTableWidget>
 #include <vector>
 
@@ -58,6 +59,14 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     QString Name() const override { return objectName(); }
 
     void setRows(int rows);
+    // Fills the grid with rows of texts at once, as a large result is shown:
+    // the data rows below the fixed row are replaced by one row per line,
+    // each line's texts in columns 0, 1, ... (a short line leaves its last
+    // cells empty, texts beyond Cols() are dropped). The cells are as
+    // setTextMatrix would make them, repainting waits until the last row is
+    // in, and the events are those of setRows(FixedRows()) followed by
+    // setRows(FixedRows() + the number of lines).
+    void setDataRows(const std::vector<QStringList>& lines);
     void setCols(int cols);
     int FixedRows() const { return fixedRows_; }
     int FixedCols() const { return fixedCols_; }
@@ -127,6 +136,9 @@ class FlexGrid : public QTableWidget, public text::GridCells {
   private:
     QTableWidgetItem* cell(int row, int col) const;  // may be null
     QTableWidgetItem* ensureCell(int row, int col);
+    // A new cell with the look of its place: its alignment, and the fixed
+    // column's colour or a data cell's selectability.
+    QTableWidgetItem* newCell(int row, int col) const;
     void applyFixedLook(QTableWidgetItem* item, int row, int col) const;
     void syncSelection();
     void updateScrollBars();
