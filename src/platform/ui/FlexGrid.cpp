@@ -19,7 +19,8 @@ namespace orvex::ui {
 namespace {
 
 constexpr int kAlignRole = Qt::UserRole + 1;
-// The original's default column width and row height.
+// A new column's width and a row's height, in twips, as the window designs
+// size their grids: eight-point text and a little room around it.
 constexpr int kDefaultColWidth = 975;
 constexpr int kDefaultRowHeight = 240;
 
@@ -438,8 +439,9 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
                 const QPoint local = static_cast<QWidget*>(watched)->mapTo(this, pos);
                 emit MouseDown(mouseButton(me->button()), shiftState(me->modifiers()),
                                pixelsToTwips(local.x()), pixelsToTwips(local.y()));
-                // The original grid kept its current cell on a right press
-                // (it opens the export menu); Qt's table would move it.
+                // A right press opens the export menu on the grid's current
+                // contents and keeps the current cell where it is: the
+                // selection handlers would otherwise run as for a new row.
                 if (me->button() == Qt::RightButton) return true;
                 break;
             }

@@ -1,6 +1,8 @@
 #pragma once
 // The flexible grid every table of the program is shown in, over
-// QTableWidget, with the interface the original's grid offered:
+// QTableWidget. The views, the detail windows and the exporters all speak to
+// it in rows and columns that count the header row and the label column,
+// and its events are the ones their handlers are written for:
 //
 // - Rows() and Cols() count the fixed row and column. With FixedRows 1,
 //   row 0 is the header row: it is drawn by the table's horizontal header,
@@ -20,7 +22,7 @@
 //   4 Alt and the point in twips; KeyDown(key, shift) with Qt's key code.
 //
 // The exporters read the grid through text::GridCells; Name() is the
-// objectName, the original control's name.
+// objectName, the control's name in its window's design.
 
 #include <QStringList>
 #include <QTableWidget>
@@ -34,7 +36,7 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     Q_OBJECT
 
   public:
-    // The original's cell alignments.
+    // Cell alignments, numbered as the views store and pass them.
     enum Alignment {
         AlignLeftTop = 0,
         AlignLeftCenter = 1,
@@ -81,7 +83,8 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     int Col() const { return col_; }
     int RowSel() const { return rowSel_; }
     int ColSel() const { return colSel_; }
-    // Setting Row or Col makes the selection that one cell, as the original's.
+    // Setting Row or Col makes the selection that one cell; the views set
+    // the current cell first and then stretch the selection from it.
     void setRow(int row);
     void setCol(int col);
     void setRowSel(int row);
