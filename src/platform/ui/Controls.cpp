@@ -47,6 +47,12 @@ int controlIndex(const QObject* object) {
 void setTag(QWidget* widget, const QString& tag) { widget->setProperty("Tag", tag); }
 QString tag(const QWidget* widget) { return widget->property("Tag").toString(); }
 
+void setCaption(QWidget* window, const QString& caption) {
+    QString escaped = caption;
+    escaped.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    window->setWindowTitle(escaped);
+}
+
 void runHandler(const std::function<void()>& handler) {
     try {
         handler();

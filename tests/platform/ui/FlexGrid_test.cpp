@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
@@ -323,4 +324,14 @@ TEST(ListBoxes, FocusSelectsNothing) {
     QApplication::processEvents();
     EXPECT_EQ(list.ListIndex(), -1);
     EXPECT_EQ(click.count(), 0);
+}
+
+TEST(Controls, CaptionsShowNamesAsWritten) {
+    QWidget window;
+    window.show();
+    for (const QString& name : {QStringLiteral("Tom [*] Jerry: Opponents"),
+                                QStringLiteral("[*][*] <b>x</b> & y"), QStringLiteral("Ann")}) {
+        orvex::ui::setCaption(&window, name);
+        EXPECT_EQ(window.windowHandle()->title(), name);
+    }
 }
