@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 #include "SampleDb.h"
 #include "engine/Queries.h"
@@ -16,6 +17,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"
+#include "views/players/RankingsView.h"
 
 namespace orvex::bench {
 
@@ -53,19 +55,33 @@ struct WindowSize {
 constexpr WindowSize kSizes[] = {{"design 10950 x 9690", 10950, 9690},
                                  {"largest 24000 x 18000", 24000, 18000}};
 
-// The slide of every view (the layout, the slide and the parking of the
-// other frames; the view's own refresh is not part of it), from the view
-// before it, each view already shown once.
-void printSlideRows(double scale, const QString& path, int runs) {
+// Prints the slide of every view (the layout, the slide and the parking of
+// the other frames; the view's own refresh is not part of it), from the
+// view before it, each view already shown once.
+// The main window on a sample: its load (the views filled, the upkeep, the
+// World Rankings shown) and the newest month's rankings filled again.
+struct WindowFigures {
+    double load = 0;
+    double rankings = 0;
+};
+
+WindowFigures measureWindow(double scale, const QString& path, int runs) {
     RecordingDialogs dialogs;
     engine::resetSession();
     engine::Session& s = engine::session();
     s.conn = db::Database::open(path);
     engine::LoadPlayerNames(s);
     engine::recalculateStatistics(*s.conn, s.arrPlayers, s.settings.gameLimit);
+    WindowFigures figures;
     mainwindow::frmMain w;
+    QElapsedTimer loading;
+    loading.start();
     w.Form_Load();
+    figures.load = static_cast<double>(loading.nsecsElapsed()) / 1e6;
     w.show();
+    figures.rankings = timeRuns(
+                           runs, [] {}, [&] { w.rankings->LoadRankings(QString()); })
+                           .median;
     for (const WindowSize& size : kSizes) {
         w.setOuterSizeTwips(size.widthTwips, size.heightTwips);
         QCoreApplication::processEvents();
@@ -95,6 +111,7 @@ void printSlideRows(double scale, const QString& path, int runs) {
         std::fprintf(stderr, "orvex-bench: the window showed \"%s\"\n",
                      qPrintable(dialogs.messages.front().text));
     w.hide();
+    return figures;
 }
 
 void printGridFillRows(int runs) {
@@ -145,12 +162,18 @@ bool printWindowRows(const std::vector<double>& scales, int runs) {
         std::printf(" slowest |\n|---:|---|");
         for (int v = 0; v < 10; ++v) std::printf("---:|");
         std::printf("\n");
+        std::vector<std::pair<double, WindowFigures>> windows;
         for (double scale : scales) {
             const QString path = dir.filePath(QStringLiteral("window-%1.sqlite").arg(scale));
             sample::generate(path, sample::Options{scale, 1, 2012, 1});
-            printSlideRows(scale, path, runs);
+            windows.emplace_back(scale, measureWindow(scale, path, runs));
             engine::resetSession();
         }
+        std::printf(
+            "\nMain window, ms\n\n| scale | load | World Rankings refilled |\n"
+            "|---:|---:|---:|\n");
+        for (const auto& [scale, figures] : windows)
+            std::printf("| %g | %.0f | %.0f |\n", scale, figures.load, figures.rankings);
         std::printf("\nGrid fill of 5,000 x 8 cells, median ms\n\n| fill | ms |\n|---|---:|\n");
         printGridFillRows(runs);
     } catch (const std::exception& e) {

@@ -5,8 +5,9 @@
 // the steps, each step shown at once, while the frame itself waits out of
 // sight and what lies under the picture stays visible around it. Only the
 // strip that comes into view at each step is drawn anew, so a step costs the
-// same for a frame full of grids as for an empty one, and the window's other
-// messages (the user's input among them) wait until the slide has ended.
+// same for a frame full of grids as for an empty one. The window's other
+// messages (the user's input among them) wait until the slide has ended,
+// and then reach the frame itself: the picture takes no input.
 
 #include <QPixmap>
 #include <QWidget>
@@ -28,9 +29,10 @@ class SlidePicture : public QWidget {
     QPixmap picture_;
 };
 
-// The time a slide may take, the frame's picture included: a frame's
-// layout and this stay within the 150 ms a view switch may take.
-inline constexpr double kSlideTimeMs = 120;
+// The time a slide may take, the frame's picture included; with the
+// frame's layout before it and the last step after it, a view switch stays
+// within 150 ms however large the window and whatever the view shows.
+inline constexpr double kSlideTimeMs = 100;
 
 // Slides a picture of frame (a visible child of its window, laid out at
 // its final size) to left and each of tops in turn, in twips of the
