@@ -70,8 +70,8 @@ class frmMain : public QWidget, public views::FrameServices {
     // ShowCurrentFrame without the shown view's action: the layout, the
     // slide (or the move) and the other frames parked below the window.
     void bringCurrentFrameIn();
-    // Runs after each step of the slide is on the screen, with the top (in
-    // twips) that the sliding view has reached; tests watch the slide here.
+    // Runs after each step of the slide, with the top (in twips) that the
+    // sliding view has reached; tests watch the slide here.
     std::function<void(double top)> onSlideStep;
 
     // The press handler of the bar buttons.

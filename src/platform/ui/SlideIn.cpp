@@ -51,8 +51,10 @@ void slideIn(QWidget* frame, double left, const std::vector<double>& tops,
         const bool onTime = static_cast<double>(clock.nsecsElapsed()) / 1e6 <=
                             timeMs * static_cast<double>(i + 1) / steps;
         if (now != shown && (last || onTime)) {
-            // Painting the strip that came into view puts the whole step on
-            // the screen: the rest of the picture has moved with it.
+            // Repainting the edge that the picture has moved over brings the
+            // step to the screen at once: what was drawn moves with the
+            // picture, and only its strip coming into view at the window's
+            // bottom edge is drawn anew.
             picture.repaint(QRegion(now).subtracted(shown).translated(-now.topLeft()));
             shown = now;
         }

@@ -32,7 +32,7 @@ class SlidePicture : public QWidget {
 // The time a slide may take, the frame's picture included; with the
 // frame's layout before it and the last step after it, a view switch stays
 // within 150 ms however large the window and whatever the view shows.
-inline constexpr double kSlideTimeMs = 100;
+inline constexpr double kSlideTimeMs = 90;
 
 // Slides a picture of frame (a visible child of its window, laid out at
 // its final size) to left and each of tops in turn, in twips of the
