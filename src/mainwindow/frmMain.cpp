@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <vector>
 
 #include "engine/Connection.h"
 #include "engine/Queries.h"
@@ -20,6 +21,7 @@
 #include "mainwindow/StatusBar.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/SlideIn.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WaitPanel.h"
 #include "views/players/CountryStatsView.h"
@@ -220,21 +222,31 @@ void frmMain::Form_Load() {
 db::Database& frmMain::database() { return engine::session().db(); }
 
 void frmMain::ShowCurrentFrame() {
+    bringCurrentFrameIn();
+    showViewAction();
+}
+
+void frmMain::bringCurrentFrameIn() {
     LayoutMainWindow();
     views::ViewFrame* shown = fraFrame[static_cast<size_t>(CurrentFrame)];
-    shown->show();
-    shown->raise();
     const double outerHeight = outerHeightTwips();
     if (engine::session().settings.optFrameAnimation == 1) {
         const double left = ui::leftTwips(shown);
-        // Two pixels a step; the frame alone is redrawn, no other message
-        // runs until the view is in place.
-        for (double top = text::roundHalfEven(outerHeight); top >= 780; top -= 30) {
-            ui::moveTwips(shown, left, top);
-            shown->repaint();
-        }
+        // Two pixels a step, from the window's bottom edge up to the frames'
+        // place; the last step may stop short of it.
+        std::vector<double> tops;
+        for (double top = text::roundHalfEven(outerHeight); top >= 780; top -= 30)
+            tops.push_back(top);
+        // The frame waits below the window while its picture slides up over
+        // the view shown before.
+        ui::moveTwips(shown, left, outerHeight);
+        shown->show();
+        shown->raise();
+        ui::slideIn(shown, left, tops, onSlideStep);
         ui::moveTwips(shown, left, 780);
     } else {
+        shown->show();
+        shown->raise();
         ui::moveTwips(shown, 60, 780);
     }
     for (views::ViewFrame* f : fraFrame) {
@@ -242,7 +254,6 @@ void frmMain::ShowCurrentFrame() {
         ui::moveTwips(f, 0, outerHeight);
         f->hide();
     }
-    showViewAction();
 }
 
 void frmMain::showViewAction() {

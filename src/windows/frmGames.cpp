@@ -204,7 +204,7 @@ frmGames::frmGames(QWidget* parent) : QDialog(parent) {
 }
 
 void frmGames::Init(const QString& name, qint16 mode) {
-    setWindowTitle(name + QStringLiteral(": ") + gamesModeCaption(mode));
+    ui::setCaption(this, name + QStringLiteral(": ") + gamesModeCaption(mode));
     centreOnScreen(this);
     GamesMode = mode;
     GamesName = name;

@@ -105,7 +105,7 @@ void frmOpponents::layoutGrid(int type) {
 }
 
 void frmOpponents::Init(const QString& player) {
-    setWindowTitle(player + QStringLiteral(": Opponents (with more than 2 games in total)"));
+    ui::setCaption(this, player + QStringLiteral(": Opponents (with more than 2 games in total)"));
     centreOnScreen(this);
     OpponentsPlayer = player;
     if (cmbOrder->ListIndex() == kOpponentsByName)

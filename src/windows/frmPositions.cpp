@@ -32,7 +32,7 @@ frmPositions::frmPositions(QWidget* parent) : QDialog(parent) {
 }
 
 void frmPositions::Init(const QString& player) {
-    setWindowTitle(player + QStringLiteral(": Tournament positions"));
+    ui::setCaption(this, player + QStringLiteral(": Tournament positions"));
     db::Recordset& rs = engine::session().rs;
     rs = engine::session().db().query(
         QStringLiteral("select t.p, t.tournament, tp.players from tables t "

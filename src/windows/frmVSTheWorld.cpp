@@ -159,7 +159,7 @@ frmVSTheWorld::frmVSTheWorld(QWidget* parent) : QDialog(parent) {
 void frmVSTheWorld::Init(const QString& player) {
     VsPlayer = player;
     centreOnScreen(this);
-    setWindowTitle(player + QStringLiteral(" VS The World!"));
+    ui::setCaption(this, player + QStringLiteral(" VS The World!"));
     grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     setGridColumns(
         grdTable,

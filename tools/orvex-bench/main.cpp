@@ -5,7 +5,7 @@
 // file, the player list, the newest monthly column). Prints a Markdown
 // table of the medians.
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "SampleDb.h"
+#include "WindowRows.h"
 #include "engine/Queries.h"
 #include "engine/Recalculation.h"
 #include "engine/Session.h"
@@ -52,7 +53,9 @@ qint64 readAll(db::Database& conn, const QString& table) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The window rows run offscreen unless a display is chosen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     int runs = 5;
     std::vector<double> scales{1, 2, 4};
     const QStringList args = app.arguments().mid(1);
@@ -110,5 +113,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvex-bench: %s\n", e.what());
         return 1;
     }
-    return 0;
+    return bench::printWindowRows(scales, runs) ? 0 : 1;
 }
