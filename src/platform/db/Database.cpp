@@ -150,9 +150,25 @@ Database::~Database() {
     // Closing may still write (a checkpoint of a write-ahead log): the
     // state recorded is the one the file keeps once closed.
     const bool own = record_ && onlyOwnWrites();
+    // The change counter stays as it is when the file is closed.
+    const std::optional<quint32> counter = own ? changeCounter() : std::nullopt;
     sqlite3_close_v2(db_);
-    if (own) storeState(FileState::of(path_));
+    if (own) storeState(FileState::of(path_, counter));
 }
+
+std::optional<quint32> Database::changeCounter() const {
+    // Read through SQLite's own handle of the file (see FileState::of).
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return std::nullopt;
+    unsigned char bytes[4] = {};
+    if (file->pMethods->xRead(file, bytes, 4, 24) != SQLITE_OK) return std::nullopt;
+    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 |
+           quint32(bytes[3]);
+}
+
+FileState Database::fileState() const { return FileState::of(path_, changeCounter()); }
 
 void Database::storeState(const FileState& state) {
     if (!record_->holds(recordKey_, state)) record_->store(recordKey_, state);
@@ -172,7 +188,7 @@ void Database::recordOwnWrites() {
     if (!record_) return;
     // The state first: a write that lands between the two is then seen by
     // the question that follows, and the record is left alone.
-    const FileState state = FileState::of(path_);
+    const FileState state = fileState();
     if (!onlyOwnWrites()) {
         record_.reset();
         return;
@@ -217,7 +233,7 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
             record = std::make_unique<CheckRecord>(options.checkRecord);
         const QString key = QFileInfo(path).canonicalFilePath();
         db->dataVersion_ = db->scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
-        if (!record || !record->holds(key, FileState::of(path))) {
+        if (!record || !record->holds(key, db->fileState())) {
             checkWholeDatabase(*db);
             if (record) {
                 db->record_ = std::move(record);

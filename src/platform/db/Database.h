@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -117,6 +118,9 @@ class Database {
     // Whether every change to the file since the check came from here.
     bool onlyOwnWrites();
     void storeState(const FileState& state);
+    // SQLite's file change counter, from the database header.
+    std::optional<quint32> changeCounter() const;
+    FileState fileState() const;
 
     sqlite3* db_ = nullptr;
     QString path_;

@@ -11,11 +11,11 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QtEndian>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -446,21 +446,18 @@ void checkAndRebuild(Database& db) {
 
 }  // namespace
 
-FileState FileState::of(const QString& path) {
+FileState FileState::of(const QString& path, std::optional<quint32> changeCounter) {
     FileState s;
+    if (!changeCounter) return s;
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) return s;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(24)) return s;
-    const QByteArray counter = f.read(4);
-    if (counter.size() != 4) return s;
     s.size = st.st_size;
     s.modifiedNs = nanoseconds(st.st_mtim);
     s.statusChangedNs = nanoseconds(st.st_ctim);
     s.inode = st.st_ino;
     s.device = st.st_dev;
-    s.changeCounter = qFromBigEndian<quint32>(counter.constData());
+    s.changeCounter = *changeCounter;
     struct stat wal {};
     if (::stat((name + "-wal").constData(), &wal) == 0) {
         s.walSize = wal.st_size;

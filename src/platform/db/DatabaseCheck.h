@@ -20,6 +20,7 @@
 // that would miss names.
 
 #include <QString>
+#include <optional>
 
 namespace orvex::db {
 
@@ -37,7 +38,11 @@ struct FileState {
     qint64 walModifiedNs = 0;
     bool operator==(const FileState&) const = default;
 
-    static FileState of(const QString& path);
+    // The state of the file at path with the change counter read by the
+    // connection (Database::fileState), no state (size -1) without one. The
+    // file is looked at with stat() alone: opening and closing a descriptor
+    // of its own would drop the locks SQLite holds on it.
+    static FileState of(const QString& path, std::optional<quint32> changeCounter);
 };
 
 // The states of the database files the program checked or wrote last,

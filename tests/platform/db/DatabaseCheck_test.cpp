@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 
 #include "SampleDb.h"
 #include "platform/db/Database.h"
@@ -242,6 +243,41 @@ TEST_F(CheckRecordTest, AnUnreadableRecordMeansCheckingAgainAndADamagedFileIsNot
         EXPECT_TRUE(messageOfOpen(path, options).contains(QLatin1String("damaged")));
         EXPECT_EQ(db::fullChecksRun(), before + 1);
     }
+}
+
+TEST(DatabaseCheck, AFlippedBitIsRefusedOrLeavesAFileThatPassesTheCheckUnrepaired) {
+    TempDir dir;
+    const QString original = dir.file(QStringLiteral("sample.sqlite"));
+    sample::generate(original, sample::Options{0.05, 4, 2012, 1});
+    const QByteArray good = test::readAll(original);
+    QRandomGenerator rng(76);
+    int refused = 0;
+    for (int sampleNo = 0; sampleNo < 76; ++sampleNo) {
+        QByteArray flipped = good;
+        // Past the file header, which opening reads first anyway.
+        const auto at = static_cast<qsizetype>(rng.bounded(100, static_cast<int>(good.size())));
+        flipped[at] = static_cast<char>(flipped[at] ^ (1 << rng.bounded(8)));
+        SCOPED_TRACE(testing::Message() << "bit flipped at byte " << at);
+        const QString path = dir.file(QStringLiteral("flipped.sqlite"));
+        QFile::remove(path);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(flipped);
+        }
+        try {
+            auto db = db::Database::open(path);
+            // The program built every index under its own rule: opening
+            // that rebuilt one would have mended damage without a word.
+            EXPECT_EQ(test::readAll(path), flipped);
+            EXPECT_EQ(db->scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+                      QStringLiteral("ok"));
+        } catch (const db::Error&) {
+            ++refused;
+            EXPECT_EQ(test::readAll(path), flipped);
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST(DatabaseCheck, OrvexRecalcRefusesAFileWhoseIndexDisagreesWithItsTable) {

@@ -62,14 +62,14 @@ TEST(CaseFold, TheShortWayOverUtf8BytesAgreesWithComparingCharacterByCharacter) 
     // Pairs that share a prefix and then differ in ASCII, in letters of two
     // bytes that share their first byte (Ö, ö, Ó), in three and four bytes,
     // and in the KELVIN SIGN, which folds to an ASCII k.
-    const QStringList pieces = {"a",      "A",      "k",          "K",          "z", "_",
-                                "Ö",      "ö",      "Ó",          "ó",          "é", "É",
-                                "\u212A", "\u20AC", "\U00010400", "\U00010428", " "};
+    const QStringList alphabet = {"a",      "A",      "k",          "K",          "z", "_",
+                                  "Ö",      "ö",      "Ó",          "ó",          "é", "É",
+                                  "\u212A", "\u20AC", "\U00010400", "\U00010428", " "};
     QRandomGenerator rng(5);
     auto word = [&] {
         QString w;
         for (int n = static_cast<int>(rng.bounded(5)); n > 0; --n)
-            w += pieces[static_cast<int>(rng.bounded(pieces.size()))];
+            w += alphabet[static_cast<int>(rng.bounded(alphabet.size()))];
         return w;
     };
     for (int i = 0; i < 5000; ++i) {
