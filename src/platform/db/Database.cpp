@@ -587,7 +587,7 @@ bool sameKey(const Row& a, const Row& b, const std::vector<int>& keys) {
         if (x.isNull() != y.isNull()) return false;
         if (x.isNull()) continue;
         if (x.typeId() == QMetaType::QString || y.typeId() == QMetaType::QString) {
-            if (x.toString().compare(y.toString(), Qt::CaseInsensitive) != 0) return false;
+            if (!text::sameName(x.toString(), y.toString())) return false;
         } else if (x.toDouble() != y.toDouble()) {
             return false;
         }

@@ -109,7 +109,6 @@ struct IndexColumn {
 struct IndexInfo {
     QString name;
     QString table;
-    bool unique = false;
     // Partial and expression indexes cannot be read entry by entry here.
     bool readable = true;
     bool orderKnown = true;  // false: a collation other than BINARY, NOCASE or RTRIM
@@ -134,15 +133,13 @@ QString rowidName(Database& db, const QString& table) {
 std::vector<IndexInfo> nocaseIndexes(Database& db) {
     std::vector<IndexInfo> out;
     for (const QString& table : db.tables()) {
-        Statement list(
-            db, QStringLiteral("SELECT name, \"unique\", partial FROM pragma_index_list(?)"));
+        Statement list(db, QStringLiteral("SELECT name, partial FROM pragma_index_list(?)"));
         list.bind(1, table);
         while (list.step()) {
             IndexInfo index;
             index.name = list.value(0).toString();
             index.table = table;
-            index.unique = list.value(1).toInt() != 0;
-            index.readable = list.value(2).toInt() == 0;
+            index.readable = list.value(1).toInt() == 0;
             bool nocase = false;
             Statement info(db, QStringLiteral("SELECT cid, name, \"desc\", coll, \"key\" FROM "
                                               "pragma_index_xinfo(?) ORDER BY seqno"));
