@@ -89,9 +89,15 @@ int main(int argc, char** argv) {
                 sample::generate(path, sample::Options{scale, 1, 2012, 1});
             engine::Session& s = engine::session();
 
+            // Opened as the program opens it: the full check runs once, when
+            // the file is new, and not at the starts timed.
+            db::OpenOptions opening;
+            opening.fullCheck = db::FullCheck::WhenChanged;
+            opening.checkRecord = dir.filePath(QStringLiteral("checked"));
+            db::Database::open(path, opening);
             const double startup = medianMs(runs, [&] {
                 engine::resetSession();
-                engine::session().conn = db::Database::open(path);
+                engine::session().conn = db::Database::open(path, opening);
                 engine::LoadPlayerNames(engine::session());
                 engine::GetLatestRankingColumn(*engine::session().conn);
             });
