@@ -75,10 +75,10 @@ QString statRow(const QString& label, const QString& value) {
            cell(value) + QStringLiteral("</tr>");
 }
 
-// A table row of the given columns of one grid row.
-QString gridRow(const text::GridCells& grid, int row, std::initializer_list<int> columns) {
+// A table row of the given columns of one row of cells.
+QString tableRow(const QStringList& cells, std::initializer_list<int> columns) {
     QString out = QStringLiteral("<tr>");
-    for (int c : columns) out += cell(grid.TextMatrix(row, c));
+    for (int c : columns) out += cell(cells.value(c));
     return out + QStringLiteral("</tr>");
 }
 
@@ -137,9 +137,9 @@ QString rankPage(const std::vector<RankingRow>& rows, const QString& footer) {
            QStringLiteral("</table>") + pageEnd(footer);
 }
 
-QString playerPage(const RankingRow& player, const text::GridCells& stats,
-                   const text::GridCells& positions,
-                   const std::array<const text::GridCells*, 3>& games, const QString& footer) {
+QString playerPage(const RankingRow& player, const std::vector<StatLine>& stats,
+                   const std::vector<QStringList>& positions,
+                   const std::array<std::vector<QStringList>, 3>& games, const QString& footer) {
     const QString name = webEscape(player.player);
     const QString fileName = webFileName(player.player);
     QString page =
@@ -157,8 +157,7 @@ QString playerPage(const RankingRow& player, const text::GridCells& stats,
     page += QStringLiteral("<h1>Player stats</h1><table style=\"width: 420px;\">") +
             statRow(QStringLiteral("Country"), player.country) +
             statRow(QStringLiteral("Rankings Points"), player.points);
-    for (int r = 0; r < stats.Rows(); ++r)
-        page += statRow(stats.TextMatrix(r, 0), stats.TextMatrix(r, 1));
+    for (const StatLine& line : stats) page += statRow(line.first, line.second);
     page += QStringLiteral("</table>");
 
     // The graph image lies beside the page; the export does not draw it.
@@ -168,7 +167,7 @@ QString playerPage(const RankingRow& player, const text::GridCells& stats,
     page += QStringLiteral(
         "<h1>Tournaments played</h1><table style=\"width: 300px;\"><tr><th>"
         "Tournament</th><th>Position</th></tr>");
-    for (int r = 1; r < positions.Rows(); ++r) page += gridRow(positions, r, {0, 1});
+    for (const QStringList& row : positions) page += tableRow(row, {0, 1});
     page += QStringLiteral("</table>");
 
     static const std::array<const char*, 3> kHeadings = {"Team A games", "Team B games",
@@ -178,8 +177,7 @@ QString playerPage(const RankingRow& player, const text::GridCells& stats,
                 QStringLiteral(
                     "</h1><table style=\"width: 520px;\"><tr><th>Tournament</th>"
                     "<th>Team A</th><th>Team B</th><th>A</th><th>B</th></tr>");
-        const text::GridCells& grid = *games[k];
-        for (int r = 1; r < grid.Rows(); ++r) page += gridRow(grid, r, {6, 1, 2, 3, 4});
+        for (const QStringList& row : games[k]) page += tableRow(row, {6, 1, 2, 3, 4});
         page += QStringLiteral("</table>");
     }
     return page + pageEnd(footer);

@@ -16,6 +16,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/ui/Controls.h"
 #include "views/players/PlayerStatsView.h"
+#include "views/players/reads/PlayerStatsReads.h"
 #include "webexport/WebPages.h"
 #include "windows/DetailWindow.h"
 #include "windows/frmGames.h"
@@ -140,8 +141,8 @@ TEST_F(WebExportTest, PlayerPagesCopyTheViewAndTheWindows) {
     // Every row of the stats grid, as the view showed Ann.
     views::PlayerStatsView fresh(*window, nullptr);
     const auto labels = views::PlayerStatsView::rowLabels();
-    const auto values = views::PlayerStatsView::statLines(
-        views::PlayerStatsView::LoadPlayerRecord(QStringLiteral("Ann")));
+    const auto values =
+        views::statLines(views::LoadPlayerRecord(engine::session().db(), QStringLiteral("Ann")));
     QString rows;
     for (size_t k = 0; k < labels.size(); ++k)
         rows += QStringLiteral("<tr><td><b>") +
@@ -293,7 +294,8 @@ TEST(WebExportSample, SampleSiteIsWholeAndQuick) {
     engine::recalculateStatistics(engine::session().db(), engine::session().arrPlayers, 30);
     auto window = std::make_unique<mainwindow::frmMain>();
     window->Form_Load();
-    const int players = engine::QueryLong(engine::session().db(), QStringLiteral("select count(*) from rankings"));
+    const int players =
+        engine::QueryLong(engine::session().db(), QStringLiteral("select count(*) from rankings"));
 
     QElapsedTimer timer;
     timer.start();
@@ -305,7 +307,8 @@ TEST(WebExportSample, SampleSiteIsWholeAndQuick) {
     EXPECT_LT(ms, 20000);
 
     const QDir playersDir(dir.file(QStringLiteral("web/players")));
-    const int distinct = engine::QueryLong(engine::session().db(), 
+    const int distinct = engine::QueryLong(
+        engine::session().db(),
         QStringLiteral("select count(distinct replace(player, ' ', '')) from rankings"));
     EXPECT_EQ(playersDir.entryList(QDir::Files).size(), distinct);
     // Names outside ASCII are single bytes of Windows-1252 in the page.
@@ -314,8 +317,7 @@ TEST(WebExportSample, SampleSiteIsWholeAndQuick) {
     EXPECT_TRUE(jorg.contains("<title>Stats for J\xf6rg M\xfcller</title>"));
     // His statistics as the view shows them, and every standing of his.
     const QString jorgName = QStringLiteral("J\u00f6rg M\u00fcller");
-    const auto values =
-        views::PlayerStatsView::statLines(views::PlayerStatsView::LoadPlayerRecord(jorgName));
+    const auto values = views::statLines(views::LoadPlayerRecord(engine::session().db(), jorgName));
     const QString jorgPage = text::fromCp1252(jorg);
     EXPECT_NE(values[3], QStringLiteral("0"));
     EXPECT_TRUE(jorgPage.contains(QStringLiteral("<tr><td><b>Games played</b></td><td>") +
@@ -323,7 +325,8 @@ TEST(WebExportSample, SampleSiteIsWholeAndQuick) {
     const qsizetype from = jorgPage.indexOf(QStringLiteral("<h1>Tournaments played</h1>"));
     const qsizetype to = jorgPage.indexOf(QStringLiteral("<h1>Team A games</h1>"));
     EXPECT_EQ(jorgPage.mid(from, to - from).count(QStringLiteral("<tr><td>")),
-              engine::QueryLong(engine::session().db(), QStringLiteral("select count(*) from tables t join \"tournament "
+              engine::QueryLong(engine::session().db(),
+                                QStringLiteral("select count(*) from tables t join \"tournament "
                                                "players\" tp on tp.tournament = t.tournament "
                                                "where t.player = ?"),
                                 {jorgName}));

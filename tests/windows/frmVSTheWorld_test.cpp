@@ -32,7 +32,7 @@ TEST(VsCountryRow, PointsPerGame) {
 
 TEST_F(VsTheWorldTest, CountryTableSortedByPointsPerGame) {
     frmVSTheWorld w;
-    w.Init(QStringLiteral("Ann"));
+    w.Init(engine::session().db(), QStringLiteral("Ann"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Ann VS The World!"));
     EXPECT_EQ(w.cmbCountry->ListCount(), 3);  // GR, UK, IT; no Null country
     ASSERT_EQ(w.grdTable->Cols(), 10);
@@ -62,7 +62,7 @@ TEST_F(VsTheWorldTest, CountryTableSortedByPointsPerGame) {
 
 TEST_F(VsTheWorldTest, NoGamesAndNoCountries) {
     frmVSTheWorld w;
-    w.Init(QStringLiteral("Nobody"));
+    w.Init(engine::session().db(), QStringLiteral("Nobody"));
     EXPECT_EQ(w.grdTable->Rows(), 1);
     EXPECT_EQ(w.Label2->text(), QStringLiteral("- no games to display -"));
     w.grdTable_DblClick();
@@ -70,7 +70,7 @@ TEST_F(VsTheWorldTest, NoGamesAndNoCountries) {
 
     engine::session().db().execute(QStringLiteral("update rankings set country = null"));
     frmVSTheWorld empty;
-    empty.Init(QStringLiteral("Ann"));
+    empty.Init(engine::session().db(), QStringLiteral("Ann"));
     EXPECT_EQ(empty.cmbCountry->ListCount(), 0);
     EXPECT_EQ(empty.grdTable->Rows(), 1);
 }
@@ -78,7 +78,7 @@ TEST_F(VsTheWorldTest, NoGamesAndNoCountries) {
 TEST_F(VsTheWorldTest, TextAndHtmlExports) {
     qputenv("TEMP", QDir::toNativeSeparators(dir.path()).toLocal8Bit());
     frmVSTheWorld w;
-    w.Init(QStringLiteral("Ann"));
+    w.Init(engine::session().db(), QStringLiteral("Ann"));
     w.chbExport_Click();
     const QByteArray text = test::readAll(dir.file(QStringLiteral("TempStats.txt")));
     EXPECT_EQ(text, QByteArray("Ann versus The World!\r\n\r\n"

@@ -16,10 +16,10 @@ namespace orvex::text {
 
 namespace {
 // Windows-1252's 0x80..0x9F; 0 where the code page has no character.
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 int encodeOne(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
@@ -59,14 +59,15 @@ QString fromCp1252(const QByteArray& bytes) {
     return out;
 }
 
-bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* error) {
+bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* error, Sync sync) {
     auto failWith = [&](const QString& what) {
         if (error) *error = QStringLiteral("%1: %2").arg(path, what);
         return false;
     };
     QFileInfo info(path);
     const QString dir = info.absolutePath();
-    QByteArray tmpl = QFile::encodeName(QDir(dir).filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
+    QByteArray tmpl =
+        QFile::encodeName(QDir(dir).filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) return failWith(QString::fromLocal8Bit(std::strerror(errno)));
     const char* p = bytes.constData();
@@ -87,7 +88,7 @@ bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* err
     mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if ((sync == Sync::Now && ::fsync(fd) != 0) || ::close(fd) != 0) {
         QString msg = QString::fromLocal8Bit(std::strerror(errno));
         ::unlink(tmpl.constData());
         return failWith(msg);
@@ -98,6 +99,19 @@ bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* err
         ::unlink(tmpl.constData());
         return failWith(msg);
     }
+    return true;
+}
+
+bool syncFolder(const QString& folder, QString* error) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0 || ::syncfs(fd) != 0) {
+        if (error)
+            *error =
+                QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    ::close(fd);
     return true;
 }
 
