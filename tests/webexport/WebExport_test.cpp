@@ -2,7 +2,10 @@
 // hidden bar buttons on a hand-made database and on a generated sample:
 // the files, their order of rows, the player pages made from the Player
 // Stats view and the positions and games windows, and the failures.
+#include "webexport/WebExport.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -269,6 +272,53 @@ TEST_F(WebExportTest, OldPagesAreReplaced) {
     window->chbBar_Click(9);
     EXPECT_FALSE(test::readAll(site(QStringLiteral("players/Ann.html")))
                      .contains('x' + QByteArray(10, 'x')));
+}
+
+TEST_F(WebExportTest, APageIsReplacedUnlessItHoldsItsTextAndALinkIsNeverFollowed) {
+    const QString folder = dir.file(QStringLiteral("site"));
+    const webexport::WebSiteOptions options{folder, QStringLiteral("3.4"), QDate(2012, 6, 1)};
+    ASSERT_TRUE(webexport::writeWebSite(engine::session().db(), options).failure.isEmpty());
+    const QString ann = folder + QStringLiteral("/players/Ann.html");
+    const QString bob = folder + QStringLiteral("/players/Bob.html");
+    const QByteArray annPage = test::readAll(ann);
+    const QByteArray bobPage = test::readAll(bob);
+    const auto inode = [](const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto annBefore = inode(ann);
+
+    // Links planted at two pages' names: one to a file that holds the
+    // page's text already, one to a file that holds something else.
+    const QString same = dir.file(QStringLiteral("same.html"));
+    const QString other = dir.file(QStringLiteral("other.html"));
+    for (const auto& [target, bytes] : {std::pair{same, bobPage}, std::pair{other, annPage}}) {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const QString cid = folder + QStringLiteral("/players/Cid.html");
+    ASSERT_TRUE(QFile::remove(bob) && QFile::link(same, bob));
+    ASSERT_TRUE(QFile::remove(cid) && QFile::link(other, cid));
+
+    const webexport::WebSiteResult again = webexport::writeWebSite(engine::session().db(), options);
+    EXPECT_TRUE(again.failure.isEmpty());
+    EXPECT_EQ(again.pages, 10);
+    // Ann's page held its text: left as it was.
+    EXPECT_EQ(inode(ann), annBefore);
+    EXPECT_EQ(test::readAll(ann), annPage);
+    // The links are replaced by pages; what they pointed to is untouched.
+    for (const QString& page : {bob, cid}) EXPECT_FALSE(QFileInfo(page).isSymLink());
+    EXPECT_EQ(test::readAll(bob), bobPage);
+    EXPECT_EQ(test::readAll(same), bobPage);
+    EXPECT_EQ(test::readAll(other), annPage);
+
+    // Another day: every page changes, Ann's is replaced.
+    ASSERT_TRUE(webexport::writeWebSite(engine::session().db(),
+                                        {folder, QStringLiteral("3.4"), QDate(2012, 6, 2)})
+                    .failure.isEmpty());
+    EXPECT_NE(test::readAll(ann), annPage);
+    EXPECT_TRUE(test::readAll(ann).contains("Exported on 02/06/2012"));
 }
 
 TEST_F(WebExportTest, CopyCommandRunsItsQueryAndWritesNothing) {

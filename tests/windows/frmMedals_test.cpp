@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTimer>
 
 #include "engine/Exporters.h"
 #include "platform/text/TextFile.h"
@@ -98,6 +99,14 @@ TEST_F(FrmMedalsTest, NoWorldCupPlacesShowTheHeaderAlone) {
     EXPECT_EQ(w.grdMedals->Rows(), 1);
     w.chbExit->click();
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(FrmMedalsTest, ADatabaseClosedWhileMessagesRunIsNotRead) {
+    frmMedals w;
+    QTimer::singleShot(0, [] { engine::session().conn.reset(); });
+    w.Init(engine::session().db());
+    EXPECT_EQ(w.grdMedals->Rows(), 1);
+    EXPECT_EQ(w.grdMedals->TextMatrix(0, 1), QStringLiteral("Player"));
 }
 
 TEST(MedalRow, PointsAndCells) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTimer>
 
 #include "platform/dialogs/Dialogs.h"
 #include "windows/WindowsTestSupport.h"
@@ -73,6 +74,20 @@ TEST_F(VsTheWorldTest, NoGamesAndNoCountries) {
     empty.Init(engine::session().db(), QStringLiteral("Ann"));
     EXPECT_EQ(empty.cmbCountry->ListCount(), 0);
     EXPECT_EQ(empty.grdTable->Rows(), 1);
+}
+
+TEST_F(VsTheWorldTest, ADatabaseClosedWhileMessagesRunIsNotReadAgain) {
+    // The first country's games are read after the hourglass has let
+    // messages run; the main window closing among them takes the database.
+    frmVSTheWorld w;
+    QTimer::singleShot(0, [] { engine::session().conn.reset(); });
+    w.Init(engine::session().db(), QStringLiteral("Ann"));
+    EXPECT_EQ(w.grdTable->Rows(), 4);
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("- no games to display -"));
+    EXPECT_EQ(w.grdGames->Rows(), 1);
+    w.grdTable->setRow(3);
+    w.grdTable_DblClick();
+    EXPECT_EQ(w.grdGames->Rows(), 1);
 }
 
 TEST_F(VsTheWorldTest, TextAndHtmlExports) {

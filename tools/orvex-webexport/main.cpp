@@ -49,17 +49,25 @@ int usage() {
     return 2;
 }
 
-// What the engine would show in a message box goes to the error stream; a
-// question is never asked in this command, and would be answered No.
+// What the engine would show in a message box is kept for the command to
+// report in its own words (the box's advice is the program's, not the
+// command's); a question is never asked here, and would be answered No.
 class ConsoleDialogs : public Dialogs {
   public:
-    Answer message(Icon, Buttons buttons, const QString& title, const QString& text) override {
-        std::fprintf(stderr, "%s: %s: %s\n", kName, qPrintable(title), qPrintable(text));
+    Answer message(Icon, Buttons buttons, const QString&, const QString& text) override {
+        shown << text;
         return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::No
                                                                             : Answer::Ok;
     }
     QString openFile(const QString&, const QStringList&, const QString&) override { return {}; }
     bool shellOpen(const QString&) override { return false; }
+
+    // The first line of the last message: what went wrong.
+    QString reason() const {
+        return shown.isEmpty() ? QString() : shown.last().section('\n', 0, 0);
+    }
+
+    QStringList shown;
 };
 
 struct Arguments {
@@ -149,9 +157,8 @@ int main(int argc, char** argv) {
         s.conn = db::openDatabaseFile(a->database);
         if (s.clock) s.conn->setClock(s.clock);
         if (!engine::RunRankingsUpkeep())
-            return fail(QStringLiteral("%1: the players' table could not be brought up to date; "
-                                       "no page was written")
-                            .arg(a->database));
+            return fail(
+                QStringLiteral("%1: %2 No page was written.").arg(a->database, dialogs.reason()));
         engine::LoadPlayerNames(s);
         QElapsedTimer recalc;
         recalc.start();
