@@ -62,18 +62,19 @@ class RankingQueries {
 // What a player's page shows, read as the view and the windows read it.
 class PlayerPageReads {
   public:
-    explicit PlayerPageReads(db::Database& db) : records_(db), positions_(db), games_(db) {}
+    explicit PlayerPageReads(db::Database& db) : records_(db), positions_(db), games_(db) {
+        for (const char* label : views::playerStatsLabels()) labels_ << QString::fromLatin1(label);
+    }
 
     QString page(const RankingRow& row, const QString& footer) {
         // The view and the windows are given the player as the rankings
         // row names him.
         const QString& name = row.player;
-        const auto& labels = views::playerStatsLabels();
         const auto cells = views::playerStatsCells(records_.find(name));
         std::vector<StatLine> stats;
-        stats.reserve(labels.size());
-        for (size_t r = 0; r < labels.size(); ++r)
-            stats.emplace_back(QString::fromLatin1(labels[r]), cells[r]);
+        stats.reserve(cells.size());
+        for (size_t r = 0; r < cells.size(); ++r)
+            stats.emplace_back(labels_.at(static_cast<qsizetype>(r)), cells[r]);
         // Modes 1 to 3 in the window's first order, as the window lists
         // them when it opens.
         windows::PlayerGames games = games_.playerGames(name, 0);
@@ -86,6 +87,7 @@ class PlayerPageReads {
     views::PlayerRecords records_;
     windows::PositionsReads positions_;
     windows::GamesReads games_;
+    QStringList labels_;
 };
 
 // Whether the file at path is a plain file that holds bytes already (a

@@ -166,12 +166,17 @@ int main(int argc, char** argv) {
         recalculated = static_cast<double>(recalc.elapsed()) / 1000.0;
 
         const QDate today = s.clock ? s.clock().date() : QDate::currentDate();
+        QElapsedTimer writing;
+        writing.start();
         const webexport::WebSiteResult site =
             webexport::writeWebSite(*s.conn, {a->folder, s.appVersion, today});
         if (!site.failure.isEmpty()) return fail(site.failure);
-        std::printf("%s: %d pages written into %s in %.3f s (statistics recalculated in %.3f s)\n",
-                    kName, site.pages, qPrintable(QDir::toNativeSeparators(a->folder)),
-                    static_cast<double>(elapsed.elapsed()) / 1000.0, recalculated);
+        std::printf(
+            "%s: %d pages written into %s in %.3f s (statistics recalculated in %.3f s, "
+            "site written in %.3f s)\n",
+            kName, site.pages, qPrintable(QDir::toNativeSeparators(a->folder)),
+            static_cast<double>(elapsed.elapsed()) / 1000.0, recalculated,
+            static_cast<double>(writing.elapsed()) / 1000.0);
     } catch (const std::exception& e) {
         return fail(QStringLiteral("%1: the web site could not be written: %2")
                         .arg(a->database, QString::fromUtf8(e.what())));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,9 @@ int encodeOne(char32_t c) {
 }  // namespace
 
 QByteArray toCp1252(const QString& text, Unmappable mode) {
+    // Plain ASCII, as most pages and files are, is its own bytes.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     QByteArray out;
     out.reserve(text.size());
     const auto ucs4 = text.toUcs4();
