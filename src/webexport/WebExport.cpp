@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <array>
-#include <cstdio>
 #include <vector>
 
 #include "engine/Queries.h"
@@ -60,6 +58,9 @@ class RankingQueries {
 };
 
 // What a player's page shows, read as the view and the windows read it.
+// The stored statistics are read once for every player: added_players has
+// no index on the name, and a read per player would go through the whole
+// table each time.
 class PlayerPageReads {
   public:
     explicit PlayerPageReads(db::Database& db) : records_(db), positions_(db), games_(db) {
