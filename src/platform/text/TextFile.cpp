@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace orvex::text {
 
@@ -34,20 +35,32 @@ QByteArray toCp1252(const QString& text, Unmappable mode) {
     // Plain ASCII, as most pages and files are, is its own bytes.
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
         return text.toLatin1();
-    QByteArray out;
-    out.reserve(text.size());
-    const auto ucs4 = text.toUcs4();
-    for (char32_t c : ucs4) {
-        int b = encodeOne(c);
+    std::string out;
+    out.reserve(static_cast<size_t>(text.size()) + 16);
+    const QChar* s = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t c = s[i].unicode();
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            continue;
+        }
+        if (s[i].isHighSurrogate() && i + 1 < size && s[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(s[i], s[i + 1]), ++i;
+        else if (s[i].isSurrogate())
+            c = QChar::ReplacementCharacter;  // half a pair is no character
+        const int b = encodeOne(c);
         if (b >= 0) {
-            out.append(static_cast<char>(b));
+            out.push_back(static_cast<char>(b));
         } else if (mode == Unmappable::HtmlEntity) {
-            out.append("&#").append(QByteArray::number(static_cast<quint32>(c))).append(';');
+            out += "&#";
+            out += std::to_string(static_cast<quint32>(c));
+            out += ';';
         } else {
-            out.append('?');
+            out.push_back('?');
         }
     }
-    return out;
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 QString fromCp1252(const QByteArray& bytes) {
