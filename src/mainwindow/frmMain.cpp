@@ -1,6 +1,7 @@
 #include "mainwindow/frmMain.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -294,11 +295,17 @@ void frmMain::ExportWebSite() {
     const webexport::WebSiteOptions site{
         text::pathIn(engine::GetAppFolder(), QStringLiteral("web")), s.appVersion,
         s.clock ? s.clock().date() : QDate::currentDate()};
-    // The window is repainted between players; a close meanwhile (which
-    // closes the database) ends the export, quietly.
+    // The window is repainted between players, some twenty times a second
+    // (letting messages run for each of thousands of players would cost
+    // more than the pages); a close meanwhile (which closes the database)
+    // ends the export, quietly.
+    QElapsedTimer sinceMessages;
     const webexport::WebSiteResult result =
-        webexport::writeWebSite(database(), site, [this](const QString&) {
-            ui::letPendingMessagesRun();
+        webexport::writeWebSite(database(), site, [this, &sinceMessages](const QString&) {
+            if (!sinceMessages.isValid() || sinceMessages.elapsed() >= 50) {
+                ui::letPendingMessagesRun();
+                sinceMessages.start();
+            }
             return ReadyFlag != 0;
         });
     if (ReadyFlag == 0) return;
