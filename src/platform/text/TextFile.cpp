@@ -105,10 +105,12 @@ bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* err
     mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
-    if ((sync == Sync::Now && ::fsync(fd) != 0) || ::close(fd) != 0) {
-        QString msg = QString::fromLocal8Bit(std::strerror(errno));
+    // The file is closed whether or not the flush failed.
+    const int syncError = sync == Sync::Now && ::fsync(fd) != 0 ? errno : 0;
+    const int closeError = ::close(fd) != 0 ? errno : 0;
+    if (syncError != 0 || closeError != 0) {
         ::unlink(tmpl.constData());
-        return failWith(msg);
+        return failWith(QString::fromLocal8Bit(std::strerror(syncError ? syncError : closeError)));
     }
     // rename() replaces a symbolic link at the target itself; it never writes through it.
     if (::rename(tmpl.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
