@@ -10,6 +10,9 @@
 namespace orvex::windows {
 
 namespace {
+// Set on a window that found its database closed.
+constexpr char kDatabaseClosed[] = "orvexDatabaseClosed";
+
 ModalRunner& modalRunner() {
     static ModalRunner runner;
     return runner;
@@ -89,11 +92,14 @@ void fillGridRows(ui::FlexGrid* grid, const std::vector<QStringList>& rows) {
     grid->setRow(0);
 }
 
-bool databaseStillOpen(const db::Database* db) {
-    return db != nullptr && engine::session().conn.get() == db;
+bool databaseStillOpen(QDialog& window, const db::Database* db) {
+    if (db != nullptr && engine::session().conn.get() == db) return true;
+    window.setProperty(kDatabaseClosed, true);
+    return false;
 }
 
 void showModal(QDialog& window) {
+    if (window.property(kDatabaseClosed).toBool()) return;
     if (modalRunner()) {
         modalRunner()(window);
         return;

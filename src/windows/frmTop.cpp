@@ -65,7 +65,6 @@ frmTop::frmTop(QWidget* parent) : QDialog(parent) {
     grdTop->setTextMatrix(0, 1, QStringLiteral("Player"));
     grdTop->setTextMatrix(0, 3, QStringLiteral("Games"));
     for (int c = 0; c < kGridCols; ++c) grdTop->setCellBold(0, c, true);
-    ui::letPendingMessagesRun();
 
     connect(chkLimit, &QCheckBox::toggled, this,
             [this] { ui::runHandler([this] { FillRecordList(); }); });
@@ -92,6 +91,11 @@ void frmTop::setLoadWidths() {
 void frmTop::Init(db::Database& db, qint16 statType) {
     db_ = &db;
     StatType = statType;
+    // The load ends by letting messages run once, so that the window is
+    // painted before the fill. It does so here, once the caller has handed
+    // over the database: the messages may close the main window, and the
+    // database with it, and the fill then reads nothing.
+    ui::letPendingMessagesRun();
     FillRecordList();
     grdTop->setRow(0);
     grdTop->setCol(0);
@@ -100,7 +104,7 @@ void frmTop::Init(db::Database& db, qint16 statType) {
 }
 
 void frmTop::FillRecordList() {
-    if (!db_) return;
+    if (!db_ || !databaseStillOpen(*this, db_)) return;
     ui::WaitCursor hourglass;
     const engine::Session& s = engine::session();
     const int limit = chkLimit->isChecked() ? s.settings.gameLimit : 0;
