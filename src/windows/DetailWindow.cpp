@@ -81,14 +81,7 @@ void setGridColumns(ui::FlexGrid* grid, const QStringList& headers,
 }
 
 void fillGridRows(ui::FlexGrid* grid, const std::vector<QStringList>& rows) {
-    ui::FlexGrid::FillGuard guard(*grid);
-    grid->setRows(1);
-    grid->setRows(static_cast<int>(rows.size()) + 1);
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const QStringList& row = rows[static_cast<size_t>(r)];
-        for (int c = 0; c < row.size() && c < grid->Cols(); ++c)
-            grid->setTextMatrix(r + 1, c, row.at(c));
-    }
+    grid->setDataRows(rows);
     grid->setRow(0);
 }
 

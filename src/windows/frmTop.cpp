@@ -110,6 +110,10 @@ void frmTop::FillRecordList() {
     const int limit = chkLimit->isChecked() ? s.settings.gameLimit : 0;
     const RecordListSpec spec = recordListSpec(StatType);
     const std::vector<RecordListRow> rows = recordListRows(*db_, s.arrPlayers, StatType, limit);
+    std::vector<QStringList> lines;
+    lines.reserve(rows.size());
+    for (const RecordListRow& row : rows)
+        lines.push_back({QString(), row.player, row.value, row.games});
     {
         ui::FlexGrid::FillGuard fill(*grdTop);
         grdTop->setRows(1);
@@ -117,13 +121,7 @@ void frmTop::FillRecordList() {
         Label1->setText(spec.title);
         grdTop->setTextMatrix(0, 2, spec.valueHeader);
         grdTop->setTextMatrix(0, 3, spec.gamesHeader);
-        grdTop->setRows(static_cast<int>(rows.size()) + 1);
-        for (int r = 1; r < grdTop->Rows(); ++r) {
-            const RecordListRow& row = rows[static_cast<size_t>(r - 1)];
-            grdTop->setTextMatrix(r, 1, row.player);
-            grdTop->setTextMatrix(r, 3, row.games);
-            grdTop->setTextMatrix(r, 2, row.value);
-        }
+        grdTop->setDataRows(lines);
         if (spec.order != RecordOrder::QueryOrder)
             grdTop->Sort(spec.sortColumn, spec.order == RecordOrder::ValueAscending
                                               ? ui::FlexGrid::NumericAscending
