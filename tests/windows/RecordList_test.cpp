@@ -53,6 +53,15 @@ TEST_F(RecordListTest, GamesFiguresForEveryPlayerOrUnderTheLimit) {
     EXPECT_EQ(rows(12, 3), QStringList({"Ann|14.29|7", "Bob|33.33|3"}));
 }
 
+// A score stored as a fraction is added up and compared as the database
+// does it, and each side's sum then read whole: Ann's home goals 2.5 + 5 + 0
+// read as 8 (halves to even), her away goals 2 + 4 + 1.
+TEST_F(RecordListTest, AScoreThatIsNoWholeNumberCountsAsTheDatabaseCountsIt) {
+    engine::session().db().execute(QStringLiteral("update scores set A = 2.5 where id = 1"));
+    EXPECT_EQ(rows(5, 30).at(0), QStringLiteral("Ann|15|7"));
+    EXPECT_EQ(rows(7, 3), QStringList({"Ann|3|7", "Bob|1|3"}));
+}
+
 TEST_F(RecordListTest, TournamentsWonListsTheWinnersWithTheirTournaments) {
     EXPECT_EQ(rows(13, 30), QStringList({"Ann|2|3", "Bob|1|1"}));
     EXPECT_EQ(rows(13, 0), rows(13, 30));

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "DetailWindows.h"
 #include "SampleDb.h"
 #include "TournamentPages.h"
 #include "WindowRows.h"
@@ -121,5 +122,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!bench::printTournamentPageRows(scales, runs)) return 1;
+    if (!bench::printDetailWindowRows(scales, runs)) return 1;
     return bench::printWindowRows(scales, runs) ? 0 : 1;
 }
