@@ -520,7 +520,7 @@ TEST(RecordTexts, FollowTheirPatterns) {
 
 // --- the exchange sort ----------------------------------------------------------
 
-// The sort as written: every pair, both ways.
+// The exchange sort itself: every pair, both ways.
 std::vector<int> literalExchangeSort(std::vector<double> r) {
     std::vector<int> idx(r.size());
     for (size_t i = 0; i < r.size(); ++i) idx[i] = static_cast<int>(i);
@@ -554,7 +554,7 @@ TEST(ExchangeSort, KeepsTheTieOrderOfTheExchanges) {
 // --- the definitions, one query at a time ---------------------------------------
 
 // What each field means, computed the slow way: queries per player and per
-// pair of players, the exchange sort as written.
+// pair of players, the exchange sort over every pair.
 class Reference {
   public:
     Reference(db::Database& conn, const QStringList& arrPlayers)
