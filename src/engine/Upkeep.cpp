@@ -47,36 +47,30 @@ QString quoted(const QString& monthColumn) {
 
 }  // namespace
 
-void WriteRankingsSnapshot() {
-    Session& s = session();
+void WriteRankingsSnapshot(db::Database& conn) {
     QStringList lines;
     try {
-        const QString newest = GetLatestRankingColumn(s.db());
+        const QString newest = GetLatestRankingColumn(conn);
         // Without a monthly column there are no points to give: the field
         // stays empty rather than showing a made-up 0.
         const bool hasMonth = db::isMonthColumn(newest);
         const QString points = hasMonth ? quoted(newest) : QStringLiteral("NULL");
-        s.rs = s.db().query(QStringLiteral("select player, %1, country from rankings "
-                                           "order by player collate nocase")
-                                .arg(points));
-        while (!s.rs.eof()) {
-            lines << s.rs.field(0).toString() + QLatin1Char(',') + s.rs.field(2).toString() +
-                         QLatin1Char(',') + pointsText(s.rs.field(1));
-            s.rs.moveNext();
-        }
-        s.rs.close();
+        for (db::Recordset r = conn.query(QStringLiteral("select player, %1, country from rankings "
+                                                         "order by player collate nocase")
+                                              .arg(points));
+             !r.eof(); r.moveNext())
+            lines << r.field(0).toString() + QLatin1Char(',') + r.field(2).toString() +
+                         QLatin1Char(',') + pointsText(r.field(1));
     } catch (const db::Error&) {
         // Nothing reads the file inside the program; a failed query keeps
         // the previous snapshot rather than leaving half of one.
-        s.rs.close();
         return;
     }
     text::replaceFileWhole(text::pathIn(GetAppFolder(), QStringLiteral("Rankings.dat")),
                            text::toCp1252(text::joinLinesCrLf(lines)));
 }
 
-void MarkRankingsBeforeFirstPlayed() {
-    db::Database& conn = session().db();
+void MarkRankingsBeforeFirstPlayed(db::Database& conn) {
     QStringList sets;
     int earliest = std::numeric_limits<int>::max();
     for (const QString& column : conn.columns(QStringLiteral("rankings"))) {
@@ -98,14 +92,10 @@ void MarkRankingsBeforeFirstPlayed() {
                      .arg(earliest));
 }
 
-void UpdatePlayerActivity() { UpdatePlayerActivity(alwaysInactivePlayers); }
-
-void UpdatePlayerActivity(const QStringList& inactivePlayers) {
-    Session& s = session();
-    db::Database& conn = s.db();
+void UpdatePlayerActivity(db::Database& conn, const QDateTime& today,
+                          const QStringList& inactivePlayers) {
     // One moment for the whole table, so that a run across midnight at the
     // end of a month cannot give two players' counts from different months.
-    const QDateTime today = s.clock ? s.clock() : conn.now();
     // Names and tournaments match in any letter case, as everywhere else,
     // also in a table that was not declared so.
     conn.execute(
@@ -122,16 +112,17 @@ void UpdatePlayerActivity(const QStringList& inactivePlayers) {
             {name});
 }
 
-bool RunRankingsUpkeep() {
+bool RunRankingsUpkeep(db::Database& conn) {
     QString reason;
     try {
-        db::Database& conn = session().db();
         if (conn.isReadOnly()) {
             reason = QStringLiteral("the database file is read-only");
         } else {
+            const Session& s = session();
+            const QDateTime today = s.clock ? s.clock() : conn.now();
             db::Transaction tx(conn);
-            MarkRankingsBeforeFirstPlayed();
-            UpdatePlayerActivity();
+            MarkRankingsBeforeFirstPlayed(conn);
+            UpdatePlayerActivity(conn, today);
             tx.commit();
             return true;
         }

@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include "engine/Session.h"
@@ -78,7 +78,7 @@ TEST_F(UpkeepTest, SnapshotListsPlayersInNameOrderWithNewestPoints) {
         " ('Bravo, Jr', NULL, 850, 1234, 6),"
         " ('alpha', 'España', 700, 1500, 7),"
         " ('Łukasz', 'Poland', 10, NULL, 8);"));
-    WriteRankingsSnapshot();
+    WriteRankingsSnapshot(session().db());
     EXPECT_EQ(snapshot(), QByteArray("alpha,Espa\xF1"
                                      "a,1500\r\n"
                                      "Bravo, Jr,,1234\r\n"
@@ -91,7 +91,7 @@ TEST_F(UpkeepTest, SnapshotWithoutMonthlyColumnLeavesPointsEmpty) {
     open(rankingsTable({}) +
          QStringLiteral(
              "INSERT INTO rankings (player, country) VALUES ('Bob', 'UK'), ('al', NULL);"));
-    WriteRankingsSnapshot();
+    WriteRankingsSnapshot(session().db());
     EXPECT_EQ(snapshot(), QByteArray("al,,\r\nBob,UK,\r\n"));
 }
 
@@ -103,31 +103,27 @@ TEST_F(UpkeepTest, SnapshotReplacesTheOldFileWholeOrNotAtAll) {
         old.write("a much longer old snapshot that must not survive in part\r\n");
     }
     open(rankingsTable(QStringLiteral(", R0112 INTEGER")));
-    WriteRankingsSnapshot();
+    WriteRankingsSnapshot(session().db());
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(snapshot(), QByteArray()) << "an empty table gives an empty file";
 
     session().db().execute(
         QStringLiteral("INSERT INTO rankings (player, country, R0112) VALUES ('x', 'y', 3)"));
-    WriteRankingsSnapshot();
+    WriteRankingsSnapshot(session().db());
     EXPECT_EQ(snapshot(), QByteArray("x,y,3\r\n"));
 
     // A query that cannot run keeps the previous file and says nothing.
     session().db().execute(QStringLiteral("DROP TABLE rankings"));
-    WriteRankingsSnapshot();
+    WriteRankingsSnapshot(session().db());
     EXPECT_EQ(snapshot(), QByteArray("x,y,3\r\n"));
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_FALSE(session().rs.isOpen());
+    EXPECT_EQ(sqlite3_next_stmt(session().db().handle(), nullptr), nullptr)
+        << "the failed read left no statement open";
     EXPECT_EQ(QDir(folder.path())
                   .entryList(QDir::Files | QDir::Hidden)
                   .filter(QStringLiteral("Rankings")),
               QStringList{QStringLiteral("Rankings.dat")})
         << "no temporary file is left beside it";
-}
-
-TEST_F(UpkeepTest, SnapshotWithoutConnectionDoesNothing) {
-    WriteRankingsSnapshot();
-    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Rankings.dat"))));
 }
 
 // --- MarkRankingsBeforeFirstPlayed -----------------------------------------------
@@ -144,7 +140,7 @@ TEST_F(UpkeepTest, MarksOnlyMonthsBeforeFirstPlayed) {
                         " ('First',   'R1201', 31, 32, 33, 34, 35, 36),"
                         " ('NullFp',  NULL,    41, 42, 43, 44, 45, 46),"
                         " ('EmptyFp', '',      51, 52, 53, 54, 55, 56);"));
-    MarkRankingsBeforeFirstPlayed();
+    MarkRankingsBeforeFirstPlayed(session().db());
 
     auto row = [&](const char* player) {
         db::Recordset rs = session().db().query(
@@ -166,7 +162,7 @@ TEST_F(UpkeepTest, MarksOnlyMonthsBeforeFirstPlayed) {
 TEST_F(UpkeepTest, MarkingWithoutMonthlyColumnsChangesNothing) {
     open(rankingsTable({}) +
          QStringLiteral("INSERT INTO rankings (player, firstplayed) VALUES ('a', 'R0305');"));
-    EXPECT_NO_THROW(MarkRankingsBeforeFirstPlayed());
+    EXPECT_NO_THROW(MarkRankingsBeforeFirstPlayed(session().db()));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM rankings")).toInt(), 1);
 }
 
@@ -202,7 +198,7 @@ class ActivityTest : public UpkeepTest {
 };
 
 TEST_F(ActivityTest, CountsWholeCalendarMonthsSinceLatestTournament) {
-    UpdatePlayerActivity();
+    UpdatePlayerActivity(session().db(), session().db().now());
     EXPECT_EQ(activity(QStringLiteral("Alpha")), 1) << "one day ago, but in the previous month";
     EXPECT_EQ(activity(QStringLiteral("Bravo")), 0) << "played this month";
     EXPECT_EQ(activity(QStringLiteral("Charlie")), -2) << "a tournament still to come";
@@ -212,9 +208,8 @@ TEST_F(ActivityTest, CountsWholeCalendarMonthsSinceLatestTournament) {
     EXPECT_EQ(activity(QStringLiteral("Unlisted")), 50) << "tournament not listed: the value stays";
 }
 
-TEST_F(ActivityTest, SessionClockTakesPrecedence) {
-    session().clock = [] { return QDateTime(QDate(2012, 4, 30), QTime(23, 59)); };
-    UpdatePlayerActivity();
+TEST_F(ActivityTest, CountsFromTheGivenMoment) {
+    UpdatePlayerActivity(session().db(), QDateTime(QDate(2012, 4, 30), QTime(23, 59)));
     EXPECT_EQ(activity(QStringLiteral("Alpha")), 2);
     EXPECT_EQ(activity(QStringLiteral("Bravo")), 1);
     EXPECT_EQ(activity(QStringLiteral("Charlie")), -1);
@@ -222,7 +217,8 @@ TEST_F(ActivityTest, SessionClockTakesPrecedence) {
 
 TEST_F(ActivityTest, ListedPlayersNeverCountAsActive) {
     EXPECT_TRUE(alwaysInactivePlayers.isEmpty());
-    UpdatePlayerActivity({QStringLiteral("BRAVO"), QStringLiteral("Nobody")});
+    UpdatePlayerActivity(session().db(), session().db().now(),
+                         {QStringLiteral("BRAVO"), QStringLiteral("Nobody")});
     EXPECT_EQ(activity(QStringLiteral("Bravo")), 99) << "even though he played this month";
     EXPECT_EQ(activity(QStringLiteral("Alpha")), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM rankings WHERE activity = 99")).toInt(),
@@ -264,7 +260,7 @@ class UpkeepRunTest : public UpkeepTest {
 };
 
 TEST_F(UpkeepRunTest, SavesBothStepsTogether) {
-    EXPECT_TRUE(RunRankingsUpkeep());
+    EXPECT_TRUE(RunRankingsUpkeep(session().db()));
     EXPECT_EQ(stored(), (QList<qlonglong>{-1, 500, 2}));
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -274,28 +270,22 @@ TEST_F(UpkeepRunTest, FailureMidwayLeavesTheTableAsItWas) {
     session().db().execute(
         QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF activity ON rankings "
                        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
-    EXPECT_FALSE(RunRankingsUpkeep());
+    EXPECT_FALSE(RunRankingsUpkeep(session().db()));
     expectOneWarning();
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("disk full")));
     EXPECT_EQ(stored(), (QList<qlonglong>{400, 500, 50}));
     // The connection is usable afterwards, outside any transaction.
     EXPECT_NO_THROW(session().db().execute(QStringLiteral("DROP TRIGGER refuse")));
-    EXPECT_TRUE(RunRankingsUpkeep());
+    EXPECT_TRUE(RunRankingsUpkeep(session().db()));
 }
 
 TEST_F(UpkeepRunTest, LockedDatabaseWarnsOnceAndGoesOn) {
     auto other = db::Database::open(session().db().path());
     other->execute(QStringLiteral("BEGIN IMMEDIATE"));
-    EXPECT_FALSE(RunRankingsUpkeep());
+    EXPECT_FALSE(RunRankingsUpkeep(session().db()));
     expectOneWarning();
     other->execute(QStringLiteral("ROLLBACK"));
     EXPECT_EQ(stored(), (QList<qlonglong>{400, 500, 50}));
-}
-
-TEST_F(UpkeepRunTest, NoConnectionWarnsOnce) {
-    session().conn.reset();
-    EXPECT_FALSE(RunRankingsUpkeep());
-    expectOneWarning();
 }
 
 // Makes a file read-only for this process, also for root (which ignores the
@@ -345,15 +335,16 @@ TEST_F(UpkeepRunTest, ReadOnlyDatabaseWarnsOnceAndGoesOn) {
     session().conn = db::Database::open(path);
     ASSERT_TRUE(session().db().isReadOnly());
 
-    EXPECT_FALSE(RunRankingsUpkeep());
+    EXPECT_FALSE(RunRankingsUpkeep(session().db()));
     expectOneWarning();
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("read-only")));
     EXPECT_EQ(stored(), (QList<qlonglong>{400, 500, 50}));
     session().conn.reset();
 }
 
-// A table of the sample's size: 600 players, 300 months, 30 tournaments each.
-TEST_F(UpkeepTest, SampleSizedTableTakesWellUnderASecond) {
+// A table of the sample's size: 600 players, 300 months, 30 tournaments
+// each. (Its speed is measured by the benchmark.)
+TEST_F(UpkeepTest, SampleSizedTable) {
     QString months;
     QStringList monthNames;
     for (int i = 0; i < 300; ++i) {
@@ -386,11 +377,8 @@ TEST_F(UpkeepTest, SampleSizedTableTakesWellUnderASecond) {
     }
     session().clock = [] { return QDateTime(QDate(2027, 1, 1), QTime(12, 0)); };
 
-    QElapsedTimer timer;
-    timer.start();
-    ASSERT_TRUE(RunRankingsUpkeep());
-    WriteRankingsSnapshot();
-    EXPECT_LT(timer.elapsed(), 1000);
+    ASSERT_TRUE(RunRankingsUpkeep(session().db()));
+    WriteRankingsSnapshot(session().db());
 
     // Player 299 first played in the last month: every earlier month is -1.
     EXPECT_EQ(

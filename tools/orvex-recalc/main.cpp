@@ -9,10 +9,10 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <cstdio>
+#include <memory>
 
 #include "engine/Queries.h"
 #include "engine/Recalculation.h"
-#include "engine/Session.h"
 #include "platform/db/AccessImport.h"
 #include "platform/db/Database.h"
 
@@ -55,17 +55,15 @@ int main(int argc, char** argv) {
     try {
         QElapsedTimer clock;
         clock.start();
-        engine::Session& s = engine::session();
         // A SQLite file is recalculated in place, an Access file in its working copy.
-        s.conn = db::openDatabaseFile(path);
-        engine::LoadPlayerNames(s);
+        const std::unique_ptr<db::Database> conn = db::openDatabaseFile(path);
+        const QStringList arrPlayers = engine::readPlayerNames(*conn);
         const qint64 opened = clock.elapsed();
-        engine::recalculateStatistics(*s.conn, s.arrPlayers, gameLimit);
+        engine::recalculateStatistics(*conn, arrPlayers, gameLimit);
         const qint64 total = clock.elapsed();
         std::printf("%s: %lld players recalculated in %.3f s (opening and player list %.3f s)\n",
-                    qPrintable(path), static_cast<long long>(s.arrPlayers.size() - 1),
+                    qPrintable(path), static_cast<long long>(arrPlayers.size() - 1),
                     (total - opened) / 1000.0, opened / 1000.0);
-        s.conn.reset();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvex-recalc: %s: the statistics could not be recalculated: %s\n",
                      qPrintable(path), e.what());
