@@ -45,6 +45,15 @@ QString quoted(const QString& monthColumn) {
     return QLatin1Char('"') + monthColumn + QLatin1Char('"');
 }
 
+// The terms joined by "or" as a balanced tree: a table of hundreds of
+// monthly columns would nest a chain of them deeper than SQLite allows.
+QString anyOf(const QStringList& terms, qsizetype from, qsizetype to) {
+    if (to - from == 1) return terms[from];
+    const qsizetype middle = from + (to - from) / 2;
+    return QLatin1Char('(') + anyOf(terms, from, middle) + QStringLiteral(" or ") +
+           anyOf(terms, middle, to) + QLatin1Char(')');
+}
+
 }  // namespace
 
 void WriteRankingsSnapshot(db::Database& conn) {
@@ -71,7 +80,7 @@ void WriteRankingsSnapshot(db::Database& conn) {
 }
 
 void MarkRankingsBeforeFirstPlayed(db::Database& conn) {
-    QStringList sets;
+    QStringList sets, stale;
     int earliest = std::numeric_limits<int>::max();
     for (const QString& column : conn.columns(QStringLiteral("rankings"))) {
         if (!db::isMonthColumn(column)) continue;
@@ -80,16 +89,20 @@ void MarkRankingsBeforeFirstPlayed(db::Database& conn) {
         sets << QStringLiteral("%1 = case when k.f > %2 then -1 else rankings.%1 end")
                     .arg(quoted(column))
                     .arg(m);
+        stale << QStringLiteral("(k.f > %2 and rankings.%1 is not -1)").arg(quoted(column)).arg(m);
     }
     if (sets.isEmpty()) return;
     // One statement for the whole table; the month number of each row is
-    // worked out once, not once per cell.
+    // worked out once, not once per cell. Only the rows that hold a value
+    // to mark are written: on most starts there is none, and the file is
+    // then left as it was.
     conn.execute(QStringLiteral("with k(rid, f) as materialized "
                                 "(select rowid, %1 from rankings) "
                                 "update rankings set %2 from k "
-                                "where rankings.rowid = k.rid and k.f > %3")
+                                "where rankings.rowid = k.rid and k.f > %3 and %4")
                      .arg(kFirstPlayedNumber, sets.join(QStringLiteral(", ")))
-                     .arg(earliest));
+                     .arg(earliest)
+                     .arg(anyOf(stale, 0, stale.size())));
 }
 
 void UpdatePlayerActivity(db::Database& conn, const QDateTime& today,
@@ -97,19 +110,33 @@ void UpdatePlayerActivity(db::Database& conn, const QDateTime& today,
     // One moment for the whole table, so that a run across midnight at the
     // end of a month cannot give two players' counts from different months.
     // Names and tournaments match in any letter case, as everywhere else,
-    // also in a table that was not declared so.
+    // also in a table that was not declared so. A row is written only when
+    // its value changes, and the inactive players' rows only once, with 99.
+    QString inactive;
+    QVariantList params{db::toStoredDate(today)};
+    if (!inactivePlayers.isEmpty()) {
+        QStringList marks;
+        for (const QString& name : inactivePlayers) {
+            marks << QStringLiteral("?");
+            params << name;
+        }
+        inactive = QStringLiteral(" and rankings.player collate nocase not in (%1)")
+                       .arg(marks.join(QLatin1Char(',')));
+    }
     conn.execute(
         QStringLiteral("update rankings set activity = a.months from "
                        "(select t.player as player, min(datediff('m', tp.\"date\", ?)) as months "
                        " from tables as t, \"tournament players\" as tp "
                        " where t.tournament = tp.tournament collate nocase "
                        " group by t.player collate nocase) as a "
-                       "where rankings.player = a.player collate nocase and a.months is not null"),
-        {db::toStoredDate(today)});
+                       "where rankings.player = a.player collate nocase and a.months is not null "
+                       "and rankings.activity is not a.months") +
+            inactive,
+        params);
     for (const QString& name : inactivePlayers)
-        conn.execute(
-            QStringLiteral("update rankings set activity = 99 where player = ? collate nocase"),
-            {name});
+        conn.execute(QStringLiteral("update rankings set activity = 99 "
+                                    "where player = ? collate nocase and activity is not 99"),
+                     {name});
 }
 
 bool RunRankingsUpkeep(db::Database& conn) {

@@ -5,6 +5,7 @@
 #include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -223,6 +224,12 @@ TEST_F(ActivityTest, ListedPlayersNeverCountAsActive) {
     EXPECT_EQ(activity(QStringLiteral("Alpha")), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM rankings WHERE activity = 99")).toInt(),
               1);
+    // Run again, nothing is written: not even the listed player's row.
+    const int changes = sqlite3_total_changes(session().db().handle());
+    UpdatePlayerActivity(session().db(), session().db().now(),
+                         {QStringLiteral("BRAVO"), QStringLiteral("Nobody")});
+    EXPECT_EQ(sqlite3_total_changes(session().db().handle()), changes);
+    EXPECT_EQ(activity(QStringLiteral("Bravo")), 99);
 }
 
 // --- RunRankingsUpkeep -----------------------------------------------------------------
@@ -262,6 +269,46 @@ class UpkeepRunTest : public UpkeepTest {
 TEST_F(UpkeepRunTest, SavesBothStepsTogether) {
     EXPECT_TRUE(RunRankingsUpkeep(session().db()));
     EXPECT_EQ(stored(), (QList<qlonglong>{-1, 500, 2}));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A start on which nothing changed leaves the file as it was (its day is part
+// of the settings stamp); a start after a change writes only the rows that
+// changed.
+TEST_F(UpkeepRunTest, WritesOnlyTheRowsThatChange) {
+    db::Database& conn = session().db();
+    const QByteArray path = QFile::encodeName(conn.path());
+    auto modified = [&path] {
+        struct stat st {};
+        ::stat(path.constData(), &st);
+        return std::pair{st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    };
+    auto rowsWritten = [&conn](auto&& run) {
+        const int before = sqlite3_total_changes(conn.handle());
+        EXPECT_TRUE(run());
+        return sqlite3_total_changes(conn.handle()) - before;
+    };
+    auto upkeep = [&conn] { return RunRankingsUpkeep(conn); };
+
+    EXPECT_EQ(rowsWritten(upkeep), 2) << "marked, then its activity";
+    // A player whose values are already right.
+    conn.execute(
+        QStringLiteral("INSERT INTO rankings (player, firstplayed, activity, R0205, R0305)"
+                       " VALUES ('Bravo', 'R0205', 7, 300, 310)"));
+    const QByteArray bytes = test::readAll(conn.path());
+    const auto when = modified();
+    EXPECT_EQ(rowsWritten(upkeep), 0);
+    EXPECT_EQ(test::readAll(conn.path()), bytes);
+    EXPECT_EQ(modified(), when);
+
+    // Points entered again before his first month: that row alone.
+    conn.execute(QStringLiteral("UPDATE rankings SET R0205 = 450 WHERE player = 'Alpha'"));
+    EXPECT_EQ(rowsWritten(upkeep), 1);
+    EXPECT_EQ(stored(), (QList<qlonglong>{-1, 500, 2}));
+    // A month later his activity moves on.
+    session().clock = [] { return QDateTime(QDate(2012, 4, 5), QTime(12, 0)); };
+    EXPECT_EQ(rowsWritten(upkeep), 1);
+    EXPECT_EQ(stored(), (QList<qlonglong>{-1, 500, 3}));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
