@@ -26,24 +26,24 @@ Tallies talliesOf(const StatsSnapshot& s, const QString& name) {
     double gfA = 0, gaA = 0, gfB = 0, gaB = 0;
     for (int gi : d->asA) {
         const Game& g = s.game(gi);
-        if (g.a) gfA += *g.a;
-        if (g.b) gaA += *g.b;
+        if (g.hasA) gfA += g.a;
+        if (g.hasB) gaA += g.b;
         if (!g.scored()) continue;
-        if (*g.a > *g.b)
+        if (g.a > g.b)
             ++t.winsA;
-        else if (*g.a == *g.b)
+        else if (g.a == g.b)
             ++t.drawsA;
         else
             ++t.lossesA;
     }
     for (int gi : d->asB) {
         const Game& g = s.game(gi);
-        if (g.b) gfB += *g.b;
-        if (g.a) gaB += *g.a;
+        if (g.hasB) gfB += g.b;
+        if (g.hasA) gaB += g.a;
         if (!g.scored()) continue;
-        if (*g.a < *g.b)
+        if (g.a < g.b)
             ++t.winsB;
-        else if (*g.a == *g.b)
+        else if (g.a == g.b)
             ++t.drawsB;
         else
             ++t.lossesB;

@@ -16,4 +16,23 @@ namespace orvex::engine {
 // the one those exchanges give.
 std::vector<int> exchangeSortOrder(std::span<const double> ratings);
 
+// An element of a list that holds its own rating; every other element
+// holds the fill rating.
+struct RatedEntry {
+    int position;   // in the list
+    double rating;  // anything but the fill rating
+};
+
+// The same order for a list of `size` elements that all hold the fill
+// rating but for the rated ones (in ascending position), worked out from
+// the rated elements alone: a player's list holds every player, most of
+// whom he never met. Returns the rated elements' positions by final place;
+// the fill elements stand together between those rated above the fill
+// rating and those rated below it.
+struct SparseOrder {
+    std::vector<int> positions;
+    size_t above = 0;  // how many are rated above the fill rating
+};
+SparseOrder exchangeSortOrder(int size, double fill, std::span<const RatedEntry> rated);
+
 }  // namespace orvex::engine

@@ -77,33 +77,47 @@ void countOpponents(const StatsSnapshot& s, const Player& p, PlayerStatsRecord& 
 // equal counts the first in name order; spelled as his first game as Team A
 // against the player spells him.
 void findMostFrequentOpponent(const StatsSnapshot& s, const Player& p, PlayerStatsRecord& rec) {
-    struct Met {
-        int home = 0, away = 0;
-        QString spelling;
+    // His games by opponent: the opponent's key, whether the opponent was
+    // Team A, and the game's place in its list (the first game as Team A
+    // gives the spelling).
+    struct Meeting {
+        int opponent;
+        bool opponentHome;
+        int order;
     };
-    QHash<int, Met> met;
-    for (int gi : p.data.asB) {
-        const Game& g = s.game(gi);
-        if (g.teamA < 0) continue;
-        Met& m = met[g.teamA];
-        if (m.home++ == 0) m.spelling = g.nameA;
-    }
-    for (int gi : p.data.asA) {
-        const Game& g = s.game(gi);
-        if (g.teamB >= 0) ++met[g.teamB].away;
-    }
-    const Met* best = nullptr;
-    for (auto it = met.cbegin(); it != met.cend(); ++it) {
-        const Met& m = *it;
-        if (m.home == 0 || m.away == 0) continue;
-        int sum = m.home + m.away, bestSum = best ? best->home + best->away : 0;
-        if (!best || sum > bestSum ||
-            (sum == bestSum && text::compareNames(m.spelling, best->spelling) < 0))
-            best = &m;
+    std::vector<Meeting> meetings;
+    meetings.reserve(p.data.asA.size() + p.data.asB.size());
+    for (size_t i = 0; i < p.data.asB.size(); ++i)
+        if (const int o = s.game(p.data.asB[i]).teamA; o >= 0)
+            meetings.push_back({o, true, static_cast<int>(i)});
+    for (int gi : p.data.asA)
+        if (const int o = s.game(gi).teamB; o >= 0) meetings.push_back({o, false, 0});
+    std::sort(meetings.begin(), meetings.end(), [](const Meeting& x, const Meeting& y) {
+        if (x.opponent != y.opponent) return x.opponent < y.opponent;
+        if (x.opponentHome != y.opponentHome) return x.opponentHome;
+        return x.order < y.order;
+    });
+
+    int bestSum = 0;
+    const QString* best = nullptr;
+    for (size_t i = 0; i < meetings.size();) {
+        const int o = meetings[i].opponent;
+        int home = 0, away = 0;
+        const size_t first = i;
+        for (; i < meetings.size() && meetings[i].opponent == o; ++i)
+            ++(meetings[i].opponentHome ? home : away);
+        if (home == 0 || away == 0) continue;
+        const QString& spelling =
+            s.nameA(s.game(p.data.asB[static_cast<size_t>(meetings[first].order)]));
+        const int sum = home + away;
+        if (!best || sum > bestSum || (sum == bestSum && text::compareNames(spelling, *best) < 0)) {
+            best = &spelling;
+            bestSum = sum;
+        }
     }
     if (best) {
-        rec.mostfrequent = best->spelling;
-        rec.mostfrequentgames = text::clampInt16(best->home + best->away);
+        rec.mostfrequent = *best;
+        rec.mostfrequentgames = text::clampInt16(bestSum);
     } else {
         rec.mostfrequent = QStringLiteral("<none>");
         rec.mostfrequentgames = 0;
@@ -154,30 +168,33 @@ void countMedals(const StatsSnapshot& s, const Player& p, PlayerStatsRecord& rec
 // order; the first of equal margins stays. A game without both goals has no
 // margin, and only a lost game is a defeat.
 void findBiggestWinAndDefeat(const StatsSnapshot& s, const Player& p, PlayerStatsRecord& rec) {
-    rec.biggestwin = QStringLiteral("-");
-    rec.biggestdefeat = QStringLiteral("-");
     double winMargin = 0, defeatMargin = 0;
+    const Game* win = nullptr;
+    const Game* defeat = nullptr;
     auto walk = [&](const std::vector<int>& list, bool home) {
         for (int gi : list) {
             const Game& g = s.game(gi);
             if (!g.scored()) continue;
-            double m = home ? *g.a - *g.b : *g.b - *g.a;
-            auto text = [&g] {
-                return g.nameA + QStringLiteral(" - ") + g.nameB + QStringLiteral(": ") +
-                       goalsText(*g.a) + QStringLiteral(" - ") + goalsText(*g.b);
-            };
+            double m = home ? g.a - g.b : g.b - g.a;
             if (m > winMargin) {
-                rec.biggestwin = text();
+                win = &g;
                 winMargin = m;
             }
             if (-m > defeatMargin) {
-                rec.biggestdefeat = text();
+                defeat = &g;
                 defeatMargin = -m;
             }
         }
     };
     walk(p.data.asA, true);
     walk(p.data.asB, false);
+    auto text = [&s](const Game* g) {
+        if (!g) return QStringLiteral("-");
+        return s.nameA(*g) + QStringLiteral(" - ") + s.nameB(*g) + QStringLiteral(": ") +
+               goalsText(g->a) + QStringLiteral(" - ") + goalsText(g->b);
+    };
+    rec.biggestwin = text(win);
+    rec.biggestdefeat = text(defeat);
 }
 
 // Listed games after the cutoff day, per month of the last year.
@@ -196,19 +213,21 @@ void countCleanSheets(const StatsSnapshot& s, const Player& p, PlayerStatsRecord
     qint64 clean = 0;
     for (int gi : p.data.asA) {
         const Game& g = s.game(gi);
-        if (g.scored() && *g.b == 0) clean += s.listedCount(g);
+        if (g.scored() && g.b == 0) clean += s.listedCount(g);
     }
     for (int gi : p.data.asB) {
         const Game& g = s.game(gi);
-        if (g.scored() && *g.a == 0) clean += s.listedCount(g);
+        if (g.scored() && g.a == 0) clean += s.listedCount(g);
     }
     rec.clean = text::clampInt16(clean);
 }
 
-// The easiest and hardest opponents. Every element of arrPlayers gets a
-// rating (the average of margin + 6 x its sign over the games between the
-// two; kNotMet when they never met); elements 0 to N-1 go through the
-// exchange sort, whose order among equal ratings decides the slots.
+// The easiest and hardest opponents. Every element of arrPlayers has a
+// rating against the player: the average of margin + 6 x its sign over the
+// games between the two, or kNotMet when they never met. Elements 0 to N-1
+// go through the exchange sort, whose order among equal ratings decides the
+// slots; the final empty element N keeps its place after them. Only the
+// opponents he met take part in the work: everyone else holds kNotMet.
 void pickEasiestAndHardest(const StatsSnapshot& s, const Player& p, PlayerStatsRecord& rec) {
     const QStringList& arrPlayers = s.arrPlayers;
     const int N = static_cast<int>(arrPlayers.size()) - 1;  // index of the final empty element
@@ -216,54 +235,71 @@ void pickEasiestAndHardest(const StatsSnapshot& s, const Player& p, PlayerStatsR
     rec.hard1 = rec.hard2 = rec.hard3 = QStringLiteral("-");
     if (N < 0) return;
 
-    // Sum and count per opponent key; a game without both goals is left out.
-    std::vector<std::pair<qint32, qint32>> perOpponent(static_cast<size_t>(s.names.size()));
+    // Each game's margin value by opponent key; a game without both goals
+    // is left out.
+    std::vector<std::pair<int, qint32>> values;
+    values.reserve(p.data.asA.size() + p.data.asB.size());
     auto add = [&](const std::vector<int>& list, bool home) {
         for (int gi : list) {
             const Game& g = s.game(gi);
             int o = home ? g.teamB : g.teamA;
             if (o < 0 || !g.scored()) continue;
-            double diff = home ? *g.a - *g.b : *g.b - *g.a;
+            double diff = home ? g.a - g.b : g.b - g.a;
             double sign = diff > 0 ? 1 : (diff < 0 ? -1 : 0);
-            auto& [sum, count] = perOpponent[static_cast<size_t>(o)];
-            sum += static_cast<qint32>(text::roundHalfEven(diff + 6 * sign));
-            ++count;
+            values.emplace_back(o, static_cast<qint32>(text::roundHalfEven(diff + 6 * sign)));
         }
     };
     add(p.data.asA, true);
     add(p.data.asB, false);
+    std::sort(values.begin(), values.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
 
-    struct Entry {
-        double rating;
-        int index;  // into arrPlayers
-    };
-    std::vector<Entry> e(static_cast<size_t>(N) + 1);
-    for (int i = 0; i <= N; ++i) {
-        double r = kNotMet;
-        int k = s.arrKeys[static_cast<size_t>(i)];
-        if (k >= 0) {
-            const auto& [sum, count] = perOpponent[static_cast<size_t>(k)];
-            if (count > 0) r = static_cast<double>(sum) / count;
+    // The rated elements of arrPlayers, and the final element's own rating.
+    // An average that comes out at exactly kNotMet cannot be told from a
+    // player never met, and counts as one.
+    std::vector<RatedEntry> rated;
+    double lastRating = kNotMet;
+    for (size_t i = 0; i < values.size();) {
+        const int key = values[i].first;
+        qint32 sum = 0, count = 0;
+        for (; i < values.size() && values[i].first == key; ++i) {
+            sum += values[i].second;
+            ++count;
         }
-        e[static_cast<size_t>(i)] = {r, i};
+        const double r = static_cast<double>(sum) / count;
+        if (r == kNotMet) continue;
+        for (int position : s.arrPositions[static_cast<size_t>(key)])
+            rated.push_back({position, r});
+        if (s.arrKeys[static_cast<size_t>(N)] == key) lastRating = r;
     }
+    std::sort(rated.begin(), rated.end(),
+              [](const RatedEntry& x, const RatedEntry& y) { return x.position < y.position; });
+    const SparseOrder order = exchangeSortOrder(N, kNotMet, rated);
+    const int notMet = N - static_cast<int>(rated.size());
+    const int above = static_cast<int>(order.above);
 
-    std::vector<Entry> sorted(e.begin(), e.end());
-    {
-        std::vector<double> ratings(static_cast<size_t>(N));
-        for (int i = 0; i < N; ++i)
-            ratings[static_cast<size_t>(i)] = e[static_cast<size_t>(i)].rating;
-        const std::vector<int> order = exchangeSortOrder(ratings);
-        for (int pos = 0; pos < N; ++pos)
-            sorted[static_cast<size_t>(pos)] =
-                e[static_cast<size_t>(order[static_cast<size_t>(pos)])];
-    }
+    // The element at a final place: the rated ones above kNotMet, those
+    // never met, the rated ones below kNotMet, then the final element.
+    struct Element {
+        double rating;
+        int position;  // in arrPlayers; -1 for one never met
+    };
+    auto at = [&](int pos) -> Element {
+        if (pos == N) return {lastRating, N};
+        if (pos >= above && pos < above + notMet) return {kNotMet, -1};
+        const int position = order.positions[static_cast<size_t>(pos < above ? pos : pos - notMet)];
+        const auto it =
+            std::lower_bound(rated.begin(), rated.end(), position,
+                             [](const RatedEntry& e, int wanted) { return e.position < wanted; });
+        return {it->rating, position};
+    };
+    auto nameAt = [&](int pos) { return arrPlayers[at(pos).position]; };
+    auto ratingAt = [&](int pos) { return at(pos).rating; };
 
-    auto nameAt = [&](int pos) { return arrPlayers[sorted[static_cast<size_t>(pos)].index]; };
-    auto ratingAt = [&](int pos) { return sorted[static_cast<size_t>(pos)].rating; };
-
-    int idx = N;
-    while (ratingAt(idx) == kNotMet && idx > 0) --idx;
+    // The lowest real rating: the final element, the last of those rated
+    // below kNotMet, or the last of those rated above it.
+    const int below = static_cast<int>(rated.size()) - above;
+    const int idx = lastRating != kNotMet ? N : below > 0 ? N - 1 : above > 0 ? above - 1 : 0;
     auto hard = [&](int pos) { return ratingAt(pos) != kNotMet && ratingAt(pos) < 2; };
     if (hard(idx)) rec.hard1 = nameAt(idx);
     if (idx > 0 && hard(idx - 1)) rec.hard2 = nameAt(idx - 1);
@@ -277,15 +313,13 @@ void pickEasiestAndHardest(const StatsSnapshot& s, const Player& p, PlayerStatsR
 // World Cups played: distinct "World Cup ..." tournaments among his games,
 // spelled as the first game spells them; World Cup V's cup left out.
 void countWorldCupsPlayed(const StatsSnapshot& s, const Player& p, PlayerStatsRecord& rec) {
-    const QString prefix = text::foldCase(QStringLiteral("World Cup "));
     std::vector<int> seen;
     for (int gi : p.all) {
         const Game& g = s.game(gi);
-        if (g.tournament < 0 || std::find(seen.begin(), seen.end(), g.tournament) != seen.end())
-            continue;
-        if (!text::foldCase(g.tournamentName).startsWith(prefix)) continue;
+        if (g.tournament < 0 || !s.worldCupNamed[static_cast<size_t>(g.tournament)]) continue;
+        if (std::find(seen.begin(), seen.end(), g.tournament) != seen.end()) continue;
         seen.push_back(g.tournament);
-        if (g.tournamentName != QLatin1String(kWorldCupVCupTournament)) ++rec.wcplayed;
+        if (s.tournamentName(g) != QLatin1String(kWorldCupVCupTournament)) ++rec.wcplayed;
     }
 }
 
@@ -294,13 +328,13 @@ void countDoubleFigures(const StatsSnapshot& s, const Player& p, PlayerStatsReco
     qint64 scored = 0, conceded = 0;
     for (int gi : p.data.asA) {
         const Game& g = s.game(gi);
-        if (g.a && *g.a >= 10) ++scored;
-        if (g.b && *g.b >= 10) ++conceded;
+        if (g.hasA && g.a >= 10) ++scored;
+        if (g.hasB && g.b >= 10) ++conceded;
     }
     for (int gi : p.data.asB) {
         const Game& g = s.game(gi);
-        if (g.b && *g.b >= 10) ++scored;
-        if (g.a && *g.a >= 10) ++conceded;
+        if (g.hasB && g.b >= 10) ++scored;
+        if (g.hasA && g.a >= 10) ++conceded;
     }
     rec.doublescored = text::clampInt16(scored);
     rec.doubleconceded = text::clampInt16(conceded);
@@ -315,10 +349,10 @@ void tallyListedResults(const StatsSnapshot& s, const Player& p, PlayerStatsReco
             const Game& g = s.game(gi);
             const int n = s.listedCount(g);
             if (n == 0) continue;
-            if (g.a) (home ? forA : againstB) += *g.a * n;
-            if (g.b) (home ? againstA : forB) += *g.b * n;
+            if (g.hasA) (home ? forA : againstB) += g.a * n;
+            if (g.hasB) (home ? againstA : forB) += g.b * n;
             if (!g.scored()) continue;
-            double own = home ? *g.a : *g.b, other = home ? *g.b : *g.a;
+            double own = home ? g.a : g.b, other = home ? g.b : g.a;
             if (own > other)
                 won += n;
             else if (own == other)

@@ -83,28 +83,21 @@ std::vector<PlayerRow> computePlayerRows(const StatsSnapshot& data, int total,
                                          RecalcProgress& progress) {
     const std::vector<RankingsRow>& rows = data.rankings;
     std::vector<PlayerRow> out;
-    QHash<QString, size_t> rowOf;         // folded name -> its row in out
-    QHash<int, PlayerStatsRecord> byKey;  // computed once per name key
+    QHash<QString, size_t> rowOf;  // folded name -> its row in out
     progress.begin(RecalcPhase::Players, total);
     for (size_t i = 0; i < rows.size(); ++i) {
         progress.step(RecalcPhase::Players, static_cast<int>(i) + 1, total);
         const RankingsRow& r = rows[i];
-        PlayerStatsRecord rec;
-        auto cached = byKey.constFind(r.key);
-        if (r.key >= 0 && cached != byKey.constEnd()) {
-            rec = *cached;
-            rec.name = r.player;
-        } else {
-            rec = ComputePlayerStats(data, r.player);
-            if (r.key >= 0) byKey.insert(r.key, rec);
-        }
         const QString k = text::foldCase(r.player);
         auto at = rowOf.constFind(k);
         if (at == rowOf.constEnd()) {
             rowOf.insert(k, out.size());
-            out.push_back({rec, &r});
+            out.push_back({ComputePlayerStats(data, r.player), &r});
         } else {
-            out[*at] = {rec, &r};
+            // The same name has the same figures: only the spelling changes.
+            PlayerRow& row = out[*at];
+            row.record.name = r.player;
+            row.row = &r;
         }
     }
     return out;

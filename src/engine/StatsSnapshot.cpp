@@ -4,30 +4,12 @@
 #include <algorithm>
 
 #include "engine/Queries.h"
+#include "engine/RowReader.h"
 #include "engine/TournamentNames.h"
 #include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
 
 namespace orvex::engine {
-
-int KeyTable::intern(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return -1;
-    return intern(v.toString());
-}
-
-int KeyTable::intern(const QString& s) {
-    // The same spelling comes back thousands of times: no folding then.
-    auto known = spellings_.constFind(s);
-    if (known != spellings_.constEnd()) return *known;
-    QString k = text::foldCase(s);
-    auto it = ids_.constFind(k);
-    int id = it != ids_.constEnd() ? *it : static_cast<int>(ids_.size());
-    if (it == ids_.constEnd()) ids_.insert(k, id);
-    spellings_.insert(s, id);
-    return id;
-}
-
-int KeyTable::find(const QString& s) const { return ids_.value(text::foldCase(s), -1); }
 
 qint32 wholeSum(double sum) {
     auto whole = text::toInt32(sum);
@@ -35,15 +17,6 @@ qint32 wholeSum(double sum) {
 }
 
 namespace {
-
-std::optional<double> numberOf(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return std::nullopt;
-    if (v.typeId() == QMetaType::QString) return text::parseNumber(v.toString());
-    bool ok = false;
-    double d = v.toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return d;
-}
 
 template <typename T>
 void growTo(std::vector<T>& v, int size) {
@@ -60,48 +33,46 @@ QString cutoffDay(const QString& newest) {
 }
 
 void readListedTournaments(db::Database& conn, const QString& cutoff, StatsSnapshot& s) {
-    db::Recordset r = conn.query(
-        QStringLiteral("select tournament, [date] from [tournament players] order by rowid"));
-    for (; !r.eof(); r.moveNext()) {
-        QVariant name = r.field(0);
-        if (name.isNull()) continue;
-        int t = s.tournaments.intern(name);
-        growTo(s.listedCounts, t + 1);
-        growTo(s.recentCounts, t + 1);
-        growTo(s.listed, t + 1);
-        QVariant date = r.field(1);
-        ListedTournament lt{name.toString(), date.isNull() ? QString() : date.toString(),
-                            !date.isNull()};
-        ++s.listedCounts[static_cast<size_t>(t)];
+    RowReader r(conn, "select tournament, [date] from [tournament players] order by rowid");
+    while (r.next()) {
+        if (r.isNull(0)) continue;
+        const KeyTable::Interned t = r.intern(s.tournaments, 0);
+        growTo(s.listedCounts, t.key + 1);
+        growTo(s.recentCounts, t.key + 1);
+        growTo(s.listed, t.key + 1);
+        const QVariant date = r.value(1);
+        ListedTournament lt{s.tournaments.spelling(t.spelling),
+                            date.isNull() ? QString() : date.toString(), !date.isNull()};
+        ++s.listedCounts[static_cast<size_t>(t.key)];
         // Dates are stored as 'YYYY-MM-DD[ HH:MM:SS]': text order is date order.
-        if (s.hasMonth && lt.hasDate && lt.date > cutoff) ++s.recentCounts[static_cast<size_t>(t)];
-        s.listed[static_cast<size_t>(t)].push_back(std::move(lt));
+        if (s.hasMonth && lt.hasDate && lt.date > cutoff)
+            ++s.recentCounts[static_cast<size_t>(t.key)];
+        s.listed[static_cast<size_t>(t.key)].push_back(std::move(lt));
     }
 }
 
 // The games in the order they were entered.
 void readGames(db::Database& conn, StatsSnapshot& s) {
-    db::Recordset r = conn.query(QStringLiteral(
-        "select tournament, [TEAM A], [TEAM B], A, B from scores order by id, rowid"));
-    for (; !r.eof(); r.moveNext()) {
+    RowReader r(conn, "select tournament, [TEAM A], [TEAM B], A, B from scores order by id, rowid");
+    while (r.next()) {
         Game g;
-        QVariant t = r.field(0);
-        if (!t.isNull()) {
-            g.tournament = s.tournaments.intern(t);
-            g.tournamentName = t.toString();
-        }
-        QVariant a = r.field(1), b = r.field(2);
-        g.teamA = s.names.intern(a);
-        g.teamB = s.names.intern(b);
-        g.nameA = a.toString();
-        g.nameB = b.toString();
-        g.a = numberOf(r.field(3));
-        g.b = numberOf(r.field(4));
-        int index = static_cast<int>(s.games.size());
+        GameSpellings spelt;
+        const KeyTable::Interned t = r.intern(s.tournaments, 0);
+        g.tournament = t.key;
+        spelt.tournament = t.spelling;
+        const KeyTable::Interned a = r.intern(s.names, 1), b = r.intern(s.names, 2);
+        g.teamA = a.key;
+        spelt.teamA = a.spelling;
+        g.teamB = b.key;
+        spelt.teamB = b.spelling;
+        if (const auto goals = r.number(3)) g.hasA = true, g.a = *goals;
+        if (const auto goals = r.number(4)) g.hasB = true, g.b = *goals;
+        const int index = static_cast<int>(s.games.size());
         growTo(s.players, std::max(g.teamA, g.teamB) + 1);
         if (g.teamA >= 0) s.players[static_cast<size_t>(g.teamA)].asA.push_back(index);
         if (g.teamB >= 0) s.players[static_cast<size_t>(g.teamB)].asB.push_back(index);
-        s.games.push_back(std::move(g));
+        s.games.push_back(g);
+        s.gameSpellings.push_back(spelt);
     }
 }
 
@@ -109,17 +80,15 @@ void readGames(db::Database& conn, StatsSnapshot& s) {
 // test needs.
 std::vector<int> readStandings(db::Database& conn, StatsSnapshot& s) {
     std::vector<int> standingsCount;
-    db::Recordset r =
-        conn.query(QStringLiteral("select player, tournament, p from tables order by rowid"));
-    for (; !r.eof(); r.moveNext()) {
-        int key = s.names.intern(r.field(0));
+    RowReader r(conn, "select player, tournament, p from tables order by rowid");
+    while (r.next()) {
+        const int key = r.intern(s.names, 0).key;
         if (key < 0) continue;
         growTo(s.players, key + 1);
         growTo(standingsCount, key + 1);
         Standing st;
-        QVariant t = r.field(1);
-        st.tournament = t.isNull() ? -1 : s.tournaments.intern(t);
-        st.p = numberOf(r.field(2));
+        st.tournament = r.intern(s.tournaments, 1).key;
+        st.p = r.number(2);
         s.players[static_cast<size_t>(key)].standings.push_back(st);
         ++standingsCount[static_cast<size_t>(key)];
     }
@@ -187,7 +156,21 @@ StatsSnapshot::StatsSnapshot(db::Database& conn, const QStringList& playerList)
     growTo(listed, tournaments.size());
 
     for (const QString& p : arrPlayers) arrKeys.push_back(names.find(p));
+    arrPositions.resize(static_cast<size_t>(names.size()));
+    for (int i = 0; i + 1 < static_cast<int>(arrKeys.size()); ++i)
+        if (arrKeys[static_cast<size_t>(i)] >= 0)
+            arrPositions[static_cast<size_t>(arrKeys[static_cast<size_t>(i)])].push_back(i);
     for (int n = 1; n <= 6; ++n) worldCupKeys.push_back(tournaments.find(worldCupName(n)));
+    const QString prefix = text::foldCase(QStringLiteral("World Cup "));
+    // Every spelling of a tournament folds alike: one of them tells.
+    worldCupNamed.resize(static_cast<size_t>(tournaments.size()));
+    std::vector<char> told(worldCupNamed.size());
+    for (const Game& g : games) {
+        if (g.tournament < 0 || told[static_cast<size_t>(g.tournament)]) continue;
+        told[static_cast<size_t>(g.tournament)] = 1;
+        worldCupNamed[static_cast<size_t>(g.tournament)] =
+            text::foldCase(tournamentName(g)).startsWith(prefix);
+    }
     orvexCupKey = tournaments.find(QString::fromLatin1(kWorldCupVCupTournament));
 }
 

@@ -12,36 +12,31 @@
 #include <optional>
 #include <vector>
 
+#include "engine/KeyTable.h"
 #include "platform/db/Database.h"
 
 namespace orvex::engine {
 
-// Interns names (folded, so that every spelling of a name is one key) and
-// tournament names as small integers.
-class KeyTable {
-  public:
-    // -1 for Null.
-    int intern(const QVariant& v);
-    int intern(const QString& s);
-    // -1 for a name never interned.
-    int find(const QString& s) const;
-    int size() const { return static_cast<int>(ids_.size()); }
-
-  private:
-    QHash<QString, int> ids_;        // folded name -> key
-    QHash<QString, int> spellings_;  // name as spelled -> key
-};
-
+// A game as the statistics read it, kept small: the statistics walk every
+// player's games several times. The spellings of its names stand apart
+// (GameSpellings), since only a few texts need them.
 struct Game {
     int teamA = -1;  // name key, -1 for Null
     int teamB = -1;
-    QString nameA;
-    QString nameB;
     int tournament = -1;  // tournament key
-    QString tournamentName;
-    std::optional<double> a;  // goals of [TEAM A]
-    std::optional<double> b;
-    bool scored() const { return a && b; }
+    bool hasA = false;    // goals known
+    bool hasB = false;
+    double a = 0;  // goals of [TEAM A]
+    double b = 0;
+    bool scored() const { return hasA && hasB; }
+};
+
+// The names of a game as it spells them: indexes of spellings in the key
+// tables.
+struct GameSpellings {
+    int teamA = -1;
+    int teamB = -1;
+    int tournament = -1;
 };
 
 struct Standing {
@@ -81,16 +76,26 @@ struct StatsSnapshot {
                    : nullptr;
     }
     const Game& game(int index) const { return games[static_cast<size_t>(index)]; }
+    const QString& nameA(const Game& g) const { return names.spelling(spellingsOf(g).teamA); }
+    const QString& nameB(const Game& g) const { return names.spelling(spellingsOf(g).teamB); }
+    const QString& tournamentName(const Game& g) const {
+        return tournaments.spelling(spellingsOf(g).tournament);
+    }
     // The rows of [tournament players] that name the game's tournament: a
     // listed game counts once for each.
     int listedCount(const Game& g) const {
         return g.tournament >= 0 ? listedCounts[static_cast<size_t>(g.tournament)] : 0;
     }
 
+    const GameSpellings& spellingsOf(const Game& g) const {
+        return gameSpellings[static_cast<size_t>(&g - games.data())];
+    }
+
     KeyTable names;
     KeyTable tournaments;
     std::vector<Game> games;
-    std::vector<PlayerData> players;  // by name key
+    std::vector<GameSpellings> gameSpellings;  // by game
+    std::vector<PlayerData> players;           // by name key
     std::vector<RankingsRow> rankings;
 
     // Per tournament key: rows of [tournament players] naming it, those of
@@ -111,9 +116,14 @@ struct StatsSnapshot {
     bool hasMonth = false;
 
     QStringList arrPlayers;
-    std::vector<int> arrKeys;       // name key of each element of arrPlayers
+    std::vector<int> arrKeys;  // name key of each element of arrPlayers
+    // By name key: the elements of arrPlayers but the final one that name it.
+    std::vector<std::vector<int>> arrPositions;
     std::vector<int> worldCupKeys;  // World Cup I to VI
-    int orvexCupKey = -1;           // World Cup V's cup
+    // By tournament key: whether its name begins with "World Cup ", in
+    // any letter case.
+    std::vector<char> worldCupNamed;
+    int orvexCupKey = -1;  // World Cup V's cup
 };
 
 // A goal sum as the database's SUM gives it and NumberOrZero takes it, held

@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "engine/KeyTable.h"
 #include "engine/Queries.h"
+#include "engine/RowReader.h"
 #include "engine/Session.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Dialogs.h"
@@ -107,32 +112,81 @@ void MarkRankingsBeforeFirstPlayed(db::Database& conn) {
 
 void UpdatePlayerActivity(db::Database& conn, const QDateTime& today,
                           const QStringList& inactivePlayers) {
-    // One moment for the whole table, so that a run across midnight at the
-    // end of a month cannot give two players' counts from different months.
     // Names and tournaments match in any letter case, as everywhere else,
-    // also in a table that was not declared so. A row is written only when
-    // its value changes, and the inactive players' rows only once, with 99.
-    QString inactive;
-    QVariantList params{db::toStoredDate(today)};
-    if (!inactivePlayers.isEmpty()) {
-        QStringList marks;
-        for (const QString& name : inactivePlayers) {
-            marks << QStringLiteral("?");
-            params << name;
-        }
-        inactive = QStringLiteral(" and rankings.player collate nocase not in (%1)")
-                       .arg(marks.join(QLatin1Char(',')));
+    // also in a table not declared so: they are keys of a KeyTable.
+    KeyTable tournaments, players;
+    auto lowerTo = [](std::vector<std::optional<int>>& fewest, int key, int months) {
+        if (static_cast<int>(fewest.size()) <= key) fewest.resize(static_cast<size_t>(key) + 1);
+        std::optional<int>& f = fewest[static_cast<size_t>(key)];
+        if (!f || months < *f) f = months;
+    };
+
+    // Whole months since each listed tournament that has standings: counted
+    // once per tournament, from one moment for the whole table, so that a
+    // run across midnight at the end of a month cannot give two players'
+    // counts from different months.
+    std::vector<std::optional<int>> sinceTournament;
+    {
+        RowReader r(conn,
+                    "select tournament, datediff('m', \"date\", ?) from \"tournament players\" "
+                    "where tournament collate nocase in (select tournament from tables)");
+        r.bind(db::toStoredDate(today));
+        while (r.next())
+            if (!r.isNull(0) && !r.isNull(1))
+                lowerTo(sinceTournament, r.intern(tournaments, 0).key,
+                        static_cast<int>(r.integer(1)));
     }
-    conn.execute(
-        QStringLiteral("update rankings set activity = a.months from "
-                       "(select t.player as player, min(datediff('m', tp.\"date\", ?)) as months "
-                       " from tables as t, \"tournament players\" as tp "
-                       " where t.tournament = tp.tournament collate nocase "
-                       " group by t.player collate nocase) as a "
-                       "where rankings.player = a.player collate nocase and a.months is not null "
-                       "and rankings.activity is not a.months") +
-            inactive,
-        params);
+    // Each player's latest: the fewest months over his standings.
+    std::vector<std::optional<int>> sincePlayed;
+    {
+        RowReader r(conn, "select player, tournament from tables");
+        while (r.next()) {
+            if (r.isNull(0) || r.isNull(1)) continue;
+            const int t = r.intern(tournaments, 1).key;
+            if (t >= static_cast<int>(sinceTournament.size()) ||
+                !sinceTournament[static_cast<size_t>(t)])
+                continue;
+            lowerTo(sincePlayed, r.intern(players, 0).key,
+                    *sinceTournament[static_cast<size_t>(t)]);
+        }
+    }
+    std::vector<char> inactive;
+    for (const QString& name : inactivePlayers) {
+        const int key = players.intern(name).key;
+        if (static_cast<int>(inactive.size()) <= key) inactive.resize(static_cast<size_t>(key) + 1);
+        inactive[static_cast<size_t>(key)] = 1;
+    }
+
+    // A row is written only when its value changes, and an inactive
+    // player's only once, with 99. The test here spares the statement for
+    // the rows that plainly hold their value already; the statement's own
+    // test decides.
+    std::vector<std::pair<qint64, int>> changes;  // rowid, activity
+    {
+        RowReader r(conn, "select rowid, player, activity from rankings");
+        while (r.next()) {
+            if (r.isNull(1)) continue;
+            const int key = r.intern(players, 1).key;
+            if (key < static_cast<int>(inactive.size()) && inactive[static_cast<size_t>(key)])
+                continue;
+            if (key >= static_cast<int>(sincePlayed.size()) ||
+                !sincePlayed[static_cast<size_t>(key)])
+                continue;
+            const int months = *sincePlayed[static_cast<size_t>(key)];
+            const QVariant stored = r.value(2);
+            const bool held =
+                (stored.typeId() == QMetaType::LongLong || stored.typeId() == QMetaType::Double) &&
+                stored.toDouble() == months;
+            if (!held) changes.emplace_back(r.integer(0), months);
+        }
+    }
+    db::Statement update = conn.prepare(QStringLiteral(
+        "update rankings set activity = ?1 where rowid = ?2 and activity is not ?1"));
+    for (const auto& [rowid, months] : changes) {
+        update.reset();
+        update.bindAll({months, rowid});
+        update.run();
+    }
     for (const QString& name : inactivePlayers)
         conn.execute(QStringLiteral("update rankings set activity = 99 "
                                     "where player = ? collate nocase and activity is not 99"),
