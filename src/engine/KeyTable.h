@@ -29,6 +29,8 @@ class KeyTable {
     int size() const { return static_cast<int>(ids_.size()); }
     // A spelling by its index; the empty text for -1 (Null).
     const QString& spelling(int index) const;
+    int spellingCount() const { return static_cast<int>(spellings_.size()); }
+    int keyOfSpelling(int index) const { return keyOfSpelling_[static_cast<size_t>(index)]; }
 
   private:
     Interned add(QByteArray utf8, const QString& s);

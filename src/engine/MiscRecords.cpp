@@ -1,6 +1,8 @@
 #include "engine/MiscRecords.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "engine/Queries.h"
 #include "engine/Recalculation.h"
@@ -19,43 +21,32 @@ struct Tallies {
     qint32 gfA = 0, gaA = 0, gfB = 0, gaB = 0;
 };
 
-Tallies talliesOf(const StatsSnapshot& s, const QString& name) {
+Tallies talliesOf(const StatsSnapshot& s, const PlayerData* d) {
     Tallies t;
-    const PlayerData* d = s.dataOf(s.names.find(name));
     if (!d) return t;
-    double gfA = 0, gaA = 0, gfB = 0, gaB = 0;
-    for (int gi : d->asA) {
-        const Game& g = s.game(gi);
-        if (g.hasA) gfA += g.a;
-        if (g.hasB) gaA += g.b;
-        if (!g.scored()) continue;
-        if (g.a > g.b)
-            ++t.winsA;
-        else if (g.a == g.b)
-            ++t.drawsA;
-        else
-            ++t.lossesA;
-    }
-    for (int gi : d->asB) {
-        const Game& g = s.game(gi);
-        if (g.hasB) gfB += g.b;
-        if (g.hasA) gaB += g.a;
-        if (!g.scored()) continue;
-        if (g.a < g.b)
-            ++t.winsB;
-        else if (g.a == g.b)
-            ++t.drawsB;
-        else
-            ++t.lossesB;
-    }
+    // One side's tallies: his games as Team A, or as Team B.
+    auto tally = [](std::span<const PlayedGame> games, qint32& wins, qint32& draws, qint32& losses,
+                    qint32& played, qint32& goalsFor, qint32& goalsAgainst) {
+        double gf = 0, ga = 0;
+        for (const PlayedGame& g : games) {
+            if (g.hasOwn) gf += g.own;
+            if (g.hasOther) ga += g.other;
+            if (!g.scored()) continue;
+            if (g.own > g.other)
+                ++wins;
+            else if (g.own == g.other)
+                ++draws;
+            else
+                ++losses;
+        }
+        played = static_cast<qint32>(games.size());
+        goalsFor = wholeSum(gf);
+        goalsAgainst = wholeSum(ga);
+    };
+    tally(s.gamesAsA(*d), t.winsA, t.drawsA, t.lossesA, t.gamesA, t.gfA, t.gaA);
+    tally(s.gamesAsB(*d), t.winsB, t.drawsB, t.lossesB, t.gamesB, t.gfB, t.gaB);
     for (const Standing& st : d->standings)
         if (st.p && *st.p == 1) ++t.titles;
-    t.gamesA = static_cast<qint32>(d->asA.size());
-    t.gamesB = static_cast<qint32>(d->asB.size());
-    t.gfA = wholeSum(gfA);
-    t.gaA = wholeSum(gaA);
-    t.gfB = wholeSum(gfB);
-    t.gaB = wholeSum(gaB);
     return t;
 }
 
@@ -231,16 +222,24 @@ void readOrderedRecords(db::Database& conn, qint64 gameLimit, MiscRecords& out) 
 
 }  // namespace
 
-MiscRecords ComputeMiscRecords(db::Database& conn, const StatsSnapshot& data,
-                               const QStringList& arrPlayers, int gameLimit,
+MiscRecords ComputeMiscRecords(db::Database& conn, const StatsSnapshot& data, int gameLimit,
                                RecalcProgress& progress) {
+    const QStringList& arrPlayers = data.arrPlayers;
     const qint64 L = std::max(0, gameLimit);
     PassRecords pass(L);
+    // Every name's tallies in the order its games lie in memory; the pass
+    // below goes in name order.
+    std::vector<Tallies> tallies;
+    tallies.reserve(data.players.size());
+    for (const PlayerData& d : data.players) tallies.push_back(talliesOf(data, &d));
     const int n = static_cast<int>(arrPlayers.size()) - 1;
     progress.begin(RecalcPhase::Records, std::max(n, 0));
     for (int i = 0; i < n; ++i) {
         progress.step(RecalcPhase::Records, i + 1, n);
-        pass.offer(arrPlayers[i], talliesOf(data, arrPlayers[i]));
+        const int key = data.arrKeys[static_cast<size_t>(i)];
+        pass.offer(arrPlayers[i], key >= 0 && key < static_cast<int>(tallies.size())
+                                      ? tallies[static_cast<size_t>(key)]
+                                      : Tallies{});
     }
     MiscRecords out;
     for (size_t c = 0; c < out.size(); ++c) out[c] = pass.holder(c);

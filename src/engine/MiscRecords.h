@@ -20,12 +20,11 @@ class RecalcProgress;
 // a record without a holder.
 using MiscRecords = std::array<QVariant, kMiscColumns.size()>;
 
-// The record holders over arrPlayers (its final empty element left out),
-// reading added_players through conn once it is complete. gameLimit is the
-// minimum number of games of the averages and percentages (below 0 counts
-// as 0). progress sees one step per player.
-MiscRecords ComputeMiscRecords(db::Database& conn, const StatsSnapshot& data,
-                               const QStringList& arrPlayers, int gameLimit,
+// The record holders over the snapshot's arrPlayers (its final empty
+// element left out), reading added_players through conn once it is
+// complete. gameLimit is the minimum number of games of the averages and
+// percentages (below 0 counts as 0). progress sees one step per player.
+MiscRecords ComputeMiscRecords(db::Database& conn, const StatsSnapshot& data, int gameLimit,
                                RecalcProgress& progress);
 
 // The text of a record value as added_misc stores it: the holder's name and

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 
 #include "engine/OpponentOrder.h"
 #include "engine/Queries.h"
@@ -21,9 +22,10 @@ constexpr double kNotMet = -9999.0;
 
 // The player whose record is being computed.
 struct Player {
-    int key = -1;            // name key, -1 for a name without games or standings
-    const PlayerData& data;  // his games as Team A and as Team B, his standings
-    std::vector<int> all;    // his games, each once, in id order
+    int key = -1;                          // name key, -1 for a name without any
+    const PlayerData& data;                // his standings
+    std::span<const PlayedGame> asA, asB;  // his games as Team A, as Team B
+    std::vector<const PlayedGame*> all;    // his games, each once, in id order
 };
 
 // Goals as a game's text shows them.
@@ -53,14 +55,12 @@ void countOpponents(const StatsSnapshot& s, const Player& p, PlayerStatsRecord& 
     };
     std::vector<int> opponents;
     bool nullOpponent = false;
-    for (const auto& [games, opponent] :
-         {std::pair{&p.data.asB, &Game::teamA}, std::pair{&p.data.asA, &Game::teamB}})
-        for (int gi : *games) {
-            const int o = s.game(gi).*opponent;
-            if (o < 0)
+    for (const auto games : {p.asB, p.asA})
+        for (const PlayedGame& g : games) {
+            if (g.opponent < 0)
                 nullOpponent = true;
             else
-                opponents.push_back(o);
+                opponents.push_back(g.opponent);
         }
     sortUnique(opponents);
     rec.opponentno =
@@ -68,7 +68,7 @@ void countOpponents(const StatsSnapshot& s, const Player& p, PlayerStatsRecord& 
 
     std::vector<int> countries;  // a Null country is -1, one value like the others
     for (int o : opponents)
-        for (int c : s.countries[static_cast<size_t>(o)]) countries.push_back(c);
+        for (int c : s.countries.of(o)) countries.push_back(c);
     sortUnique(countries);
     rec.opponentcountryno = text::clampInt16(static_cast<qint64>(countries.size()));
 }
@@ -86,35 +86,41 @@ void findMostFrequentOpponent(const StatsSnapshot& s, const Player& p, PlayerSta
         int order;
     };
     std::vector<Meeting> meetings;
-    meetings.reserve(p.data.asA.size() + p.data.asB.size());
-    for (size_t i = 0; i < p.data.asB.size(); ++i)
-        if (const int o = s.game(p.data.asB[i]).teamA; o >= 0)
+    meetings.reserve(p.asA.size() + p.asB.size());
+    for (size_t i = 0; i < p.asB.size(); ++i)
+        if (const int o = p.asB[i].opponent; o >= 0)
             meetings.push_back({o, true, static_cast<int>(i)});
-    for (int gi : p.data.asA)
-        if (const int o = s.game(gi).teamB; o >= 0) meetings.push_back({o, false, 0});
+    for (const PlayedGame& g : p.asA)
+        if (g.opponent >= 0) meetings.push_back({g.opponent, false, 0});
     std::sort(meetings.begin(), meetings.end(), [](const Meeting& x, const Meeting& y) {
         if (x.opponent != y.opponent) return x.opponent < y.opponent;
         if (x.opponentHome != y.opponentHome) return x.opponentHome;
         return x.order < y.order;
     });
 
+    // The most games first, then of those the first name: names are
+    // compared only among the opponents with the most games.
+    struct Candidate {
+        int sum;
+        const QString* spelling;
+    };
+    std::vector<Candidate> candidates;
     int bestSum = 0;
-    const QString* best = nullptr;
     for (size_t i = 0; i < meetings.size();) {
         const int o = meetings[i].opponent;
         int home = 0, away = 0;
         const size_t first = i;
         for (; i < meetings.size() && meetings[i].opponent == o; ++i)
             ++(meetings[i].opponentHome ? home : away);
-        if (home == 0 || away == 0) continue;
-        const QString& spelling =
-            s.nameA(s.game(p.data.asB[static_cast<size_t>(meetings[first].order)]));
-        const int sum = home + away;
-        if (!best || sum > bestSum || (sum == bestSum && text::compareNames(spelling, *best) < 0)) {
-            best = &spelling;
-            bestSum = sum;
-        }
+        if (home == 0 || away == 0 || home + away < bestSum) continue;
+        bestSum = home + away;
+        candidates.push_back(
+            {bestSum, &s.nameA(p.asB[static_cast<size_t>(meetings[first].order)])});
     }
+    const QString* best = nullptr;
+    for (const Candidate& c : candidates)
+        if (c.sum == bestSum && (!best || text::compareNames(*c.spelling, *best) < 0))
+            best = c.spelling;
     if (best) {
         rec.mostfrequent = *best;
         rec.mostfrequentgames = text::clampInt16(bestSum);
@@ -169,13 +175,12 @@ void countMedals(const StatsSnapshot& s, const Player& p, PlayerStatsRecord& rec
 // margin, and only a lost game is a defeat.
 void findBiggestWinAndDefeat(const StatsSnapshot& s, const Player& p, PlayerStatsRecord& rec) {
     double winMargin = 0, defeatMargin = 0;
-    const Game* win = nullptr;
-    const Game* defeat = nullptr;
-    auto walk = [&](const std::vector<int>& list, bool home) {
-        for (int gi : list) {
-            const Game& g = s.game(gi);
+    const PlayedGame* win = nullptr;
+    const PlayedGame* defeat = nullptr;
+    for (const auto games : {p.asA, p.asB})
+        for (const PlayedGame& g : games) {
             if (!g.scored()) continue;
-            double m = home ? g.a - g.b : g.b - g.a;
+            const double m = g.own - g.other;
             if (m > winMargin) {
                 win = &g;
                 winMargin = m;
@@ -185,13 +190,13 @@ void findBiggestWinAndDefeat(const StatsSnapshot& s, const Player& p, PlayerStat
                 defeatMargin = -m;
             }
         }
-    };
-    walk(p.data.asA, true);
-    walk(p.data.asB, false);
-    auto text = [&s](const Game* g) {
+    // The text shows the game as scores holds it, Team A first.
+    auto text = [&s, &p](const PlayedGame* g) {
         if (!g) return QStringLiteral("-");
+        const bool asA = g < p.asA.data() + p.asA.size();
         return s.nameA(*g) + QStringLiteral(" - ") + s.nameB(*g) + QStringLiteral(": ") +
-               goalsText(g->a) + QStringLiteral(" - ") + goalsText(g->b);
+               goalsText(asA ? g->own : g->other) + QStringLiteral(" - ") +
+               goalsText(asA ? g->other : g->own);
     };
     rec.biggestwin = text(win);
     rec.biggestdefeat = text(defeat);
@@ -201,24 +206,17 @@ void findBiggestWinAndDefeat(const StatsSnapshot& s, const Player& p, PlayerStat
 void rateRecentActivity(const StatsSnapshot& s, const Player& p, PlayerStatsRecord& rec) {
     if (!s.hasMonth) return;
     qint64 recent = 0;
-    for (int gi : p.all) {
-        const Game& g = s.game(gi);
-        if (g.tournament >= 0) recent += s.recentCounts[static_cast<size_t>(g.tournament)];
-    }
+    for (const PlayedGame* g : p.all)
+        if (g->tournament >= 0) recent += s.recentCounts[static_cast<size_t>(g->tournament)];
     rec.activityrating = static_cast<double>(recent) / 12.0;
 }
 
 // Clean sheets over listed games with both goals known.
 void countCleanSheets(const StatsSnapshot& s, const Player& p, PlayerStatsRecord& rec) {
     qint64 clean = 0;
-    for (int gi : p.data.asA) {
-        const Game& g = s.game(gi);
-        if (g.scored() && g.b == 0) clean += s.listedCount(g);
-    }
-    for (int gi : p.data.asB) {
-        const Game& g = s.game(gi);
-        if (g.scored() && g.a == 0) clean += s.listedCount(g);
-    }
+    for (const auto games : {p.asA, p.asB})
+        for (const PlayedGame& g : games)
+            if (g.scored() && g.other == 0) clean += s.listedCount(g);
     rec.clean = text::clampInt16(clean);
 }
 
@@ -238,19 +236,15 @@ void pickEasiestAndHardest(const StatsSnapshot& s, const Player& p, PlayerStatsR
     // Each game's margin value by opponent key; a game without both goals
     // is left out.
     std::vector<std::pair<int, qint32>> values;
-    values.reserve(p.data.asA.size() + p.data.asB.size());
-    auto add = [&](const std::vector<int>& list, bool home) {
-        for (int gi : list) {
-            const Game& g = s.game(gi);
-            int o = home ? g.teamB : g.teamA;
-            if (o < 0 || !g.scored()) continue;
-            double diff = home ? g.a - g.b : g.b - g.a;
-            double sign = diff > 0 ? 1 : (diff < 0 ? -1 : 0);
-            values.emplace_back(o, static_cast<qint32>(text::roundHalfEven(diff + 6 * sign)));
+    values.reserve(p.asA.size() + p.asB.size());
+    for (const auto games : {p.asA, p.asB})
+        for (const PlayedGame& g : games) {
+            if (g.opponent < 0 || !g.scored()) continue;
+            const double diff = g.own - g.other;
+            const double sign = diff > 0 ? 1 : (diff < 0 ? -1 : 0);
+            values.emplace_back(g.opponent,
+                                static_cast<qint32>(text::roundHalfEven(diff + 6 * sign)));
         }
-    };
-    add(p.data.asA, true);
-    add(p.data.asB, false);
     std::sort(values.begin(), values.end(),
               [](const auto& x, const auto& y) { return x.first < y.first; });
 
@@ -268,8 +262,7 @@ void pickEasiestAndHardest(const StatsSnapshot& s, const Player& p, PlayerStatsR
         }
         const double r = static_cast<double>(sum) / count;
         if (r == kNotMet) continue;
-        for (int position : s.arrPositions[static_cast<size_t>(key)])
-            rated.push_back({position, r});
+        for (int position : s.arrPositions.of(key)) rated.push_back({position, r});
         if (s.arrKeys[static_cast<size_t>(N)] == key) lastRating = r;
     }
     std::sort(rated.begin(), rated.end(),
@@ -314,62 +307,56 @@ void pickEasiestAndHardest(const StatsSnapshot& s, const Player& p, PlayerStatsR
 // spelled as the first game spells them; World Cup V's cup left out.
 void countWorldCupsPlayed(const StatsSnapshot& s, const Player& p, PlayerStatsRecord& rec) {
     std::vector<int> seen;
-    for (int gi : p.all) {
-        const Game& g = s.game(gi);
-        if (g.tournament < 0 || !s.worldCupNamed[static_cast<size_t>(g.tournament)]) continue;
-        if (std::find(seen.begin(), seen.end(), g.tournament) != seen.end()) continue;
-        seen.push_back(g.tournament);
-        if (s.tournamentName(g) != QLatin1String(kWorldCupVCupTournament)) ++rec.wcplayed;
+    for (const PlayedGame* g : p.all) {
+        if (g->tournament < 0 || !s.worldCupNamed[static_cast<size_t>(g->tournament)]) continue;
+        if (std::find(seen.begin(), seen.end(), g->tournament) != seen.end()) continue;
+        seen.push_back(g->tournament);
+        if (s.tournamentName(*g) != QLatin1String(kWorldCupVCupTournament)) ++rec.wcplayed;
     }
 }
 
 // Games in which he scored, or conceded, ten goals or more.
-void countDoubleFigures(const StatsSnapshot& s, const Player& p, PlayerStatsRecord& rec) {
+void countDoubleFigures(const Player& p, PlayerStatsRecord& rec) {
     qint64 scored = 0, conceded = 0;
-    for (int gi : p.data.asA) {
-        const Game& g = s.game(gi);
-        if (g.hasA && g.a >= 10) ++scored;
-        if (g.hasB && g.b >= 10) ++conceded;
-    }
-    for (int gi : p.data.asB) {
-        const Game& g = s.game(gi);
-        if (g.hasB && g.b >= 10) ++scored;
-        if (g.hasA && g.a >= 10) ++conceded;
-    }
+    for (const auto games : {p.asA, p.asB})
+        for (const PlayedGame& g : games) {
+            if (g.hasOwn && g.own >= 10) ++scored;
+            if (g.hasOther && g.other >= 10) ++conceded;
+        }
     rec.doublescored = text::clampInt16(scored);
     rec.doubleconceded = text::clampInt16(conceded);
 }
 
 // Wins, draws, losses, goals and games without a goal over the listed games.
+// Each side's goals are summed apart, as the database sums each column.
 void tallyListedResults(const StatsSnapshot& s, const Player& p, PlayerStatsRecord& rec) {
     qint64 won = 0, drawn = 0, lost = 0, nogoal = 0;
-    double forA = 0, againstA = 0, forB = 0, againstB = 0;
-    auto tally = [&](const std::vector<int>& list, bool home) {
-        for (int gi : list) {
-            const Game& g = s.game(gi);
+    qint32 gfor = 0, gagainst = 0;
+    for (const auto games : {p.asA, p.asB}) {
+        double goalsFor = 0, goalsAgainst = 0;
+        for (const PlayedGame& g : games) {
             const int n = s.listedCount(g);
             if (n == 0) continue;
-            if (g.hasA) (home ? forA : againstB) += g.a * n;
-            if (g.hasB) (home ? againstA : forB) += g.b * n;
+            if (g.hasOwn) goalsFor += g.own * n;
+            if (g.hasOther) goalsAgainst += g.other * n;
             if (!g.scored()) continue;
-            double own = home ? g.a : g.b, other = home ? g.b : g.a;
-            if (own > other)
+            if (g.own > g.other)
                 won += n;
-            else if (own == other)
+            else if (g.own == g.other)
                 drawn += n;
             else
                 lost += n;
             // The same listed games as won + drawn + lost, so the share stays within 100%.
-            if (own == 0) nogoal += n;
+            if (g.own == 0) nogoal += n;
         }
-    };
-    tally(p.data.asA, true);
-    tally(p.data.asB, false);
+        gfor += wholeSum(goalsFor);
+        gagainst += wholeSum(goalsAgainst);
+    }
     rec.won = text::clampInt16(won);
     rec.drawn = text::clampInt16(drawn);
     rec.lost = text::clampInt16(lost);
-    rec.gfor = wholeSum(forA) + wholeSum(forB);
-    rec.gagainst = wholeSum(againstA) + wholeSum(againstB);
+    rec.gfor = gfor;
+    rec.gagainst = gagainst;
     rec.nogoal = text::clampInt16(nogoal);
 }
 
@@ -400,12 +387,19 @@ PlayerStatsRecord ComputePlayerStats(const StatsSnapshot& s, const QString& name
     static const PlayerData noData;
     const int key = s.names.find(name);
     const PlayerData* found = s.dataOf(key);
-    Player p{key, found ? *found : noData, {}};
+    const PlayerData& data = found ? *found : noData;
+    Player p{key, data, s.gamesAsA(data), s.gamesAsB(data), {}};
     // His games, each once (a game against himself stands in both lists).
-    p.all.reserve(p.data.asA.size() + p.data.asB.size());
-    std::merge(p.data.asA.begin(), p.data.asA.end(), p.data.asB.begin(), p.data.asB.end(),
-               std::back_inserter(p.all));
-    p.all.erase(std::unique(p.all.begin(), p.all.end()), p.all.end());
+    const auto byGame = [](const PlayedGame* x, const PlayedGame* y) { return x->game < y->game; };
+    const auto sameGame = [](const PlayedGame* x, const PlayedGame* y) {
+        return x->game == y->game;
+    };
+    p.all.reserve(p.asA.size() + p.asB.size());
+    for (const auto games : {p.asA, p.asB})
+        for (const PlayedGame& g : games) p.all.push_back(&g);
+    std::inplace_merge(p.all.begin(), p.all.begin() + static_cast<std::ptrdiff_t>(p.asA.size()),
+                       p.all.end(), byGame);
+    p.all.erase(std::unique(p.all.begin(), p.all.end(), sameGame), p.all.end());
 
     PlayerStatsRecord rec;
     rec.name = name;
@@ -420,7 +414,7 @@ PlayerStatsRecord ComputePlayerStats(const StatsSnapshot& s, const QString& name
     pickEasiestAndHardest(s, p, rec);
     countWorldCupsPlayed(s, p, rec);
     rec.gamesplayed = static_cast<qint32>(p.all.size());
-    countDoubleFigures(s, p, rec);
+    countDoubleFigures(p, rec);
     // A player without games keeps zeros in these, even with a rankings row.
     if (rec.gamesplayed != 0) {
         tallyListedResults(s, p, rec);

@@ -83,7 +83,9 @@ std::vector<PlayerRow> computePlayerRows(const StatsSnapshot& data, int total,
                                          RecalcProgress& progress) {
     const std::vector<RankingsRow>& rows = data.rankings;
     std::vector<PlayerRow> out;
+    out.reserve(rows.size());
     QHash<QString, size_t> rowOf;  // folded name -> its row in out
+    rowOf.reserve(static_cast<qsizetype>(rows.size()));
     progress.begin(RecalcPhase::Players, total);
     for (size_t i = 0; i < rows.size(); ++i) {
         progress.step(RecalcPhase::Players, static_cast<int>(i) + 1, total);
@@ -152,7 +154,7 @@ void recalculateStatistics(db::Database& conn, const QStringList& arrPlayers, in
     countEasiestAndHardestFor(data, total, rows, progress);
     writePlayerRows(conn, rows);
 
-    const MiscRecords misc = ComputeMiscRecords(conn, data, arrPlayers, gameLimit, progress);
+    const MiscRecords misc = ComputeMiscRecords(conn, data, gameLimit, progress);
     conn.execute(addedMiscInsertSql(), QVariantList(misc.begin(), misc.end()));
     transaction.commit();
 }

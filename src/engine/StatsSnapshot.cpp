@@ -11,6 +11,14 @@
 
 namespace orvex::engine {
 
+KeyedLists::KeyedLists(int keys, const std::vector<std::pair<int, int>>& pairs)
+    : start_(static_cast<size_t>(keys) + 1), values_(pairs.size()) {
+    for (const auto& [key, value] : pairs) ++start_[static_cast<size_t>(key) + 1];
+    for (size_t k = 1; k < start_.size(); ++k) start_[k] += start_[k - 1];
+    std::vector<size_t> next(start_.begin(), start_.end() - 1);
+    for (const auto& [key, value] : pairs) values_[next[static_cast<size_t>(key)]++] = value;
+}
+
 qint32 wholeSum(double sum) {
     auto whole = text::toInt32(sum);
     return whole ? *whole : (sum > 0 ? 2147483647 : -2147483647 - 1);
@@ -51,28 +59,56 @@ void readListedTournaments(db::Database& conn, const QString& cutoff, StatsSnaps
     }
 }
 
-// The games in the order they were entered.
+// The games in the order they were entered, each given to its two players:
+// every player's games as Team A, then as Team B, stand together.
 void readGames(db::Database& conn, StatsSnapshot& s) {
+    struct ReadGame {
+        int teamA, teamB, tournament;
+        bool hasA, hasB;
+        double a, b;
+    };
+    // Counted first, so that the games are not copied as they grow.
+    const auto count =
+        static_cast<size_t>(QueryLong(conn, QStringLiteral("select count(*) from scores")));
+    std::vector<ReadGame> games;
+    games.reserve(count);
+    s.gameSpellings.reserve(count);
     RowReader r(conn, "select tournament, [TEAM A], [TEAM B], A, B from scores order by id, rowid");
     while (r.next()) {
-        Game g;
-        GameSpellings spelt;
         const KeyTable::Interned t = r.intern(s.tournaments, 0);
-        g.tournament = t.key;
-        spelt.tournament = t.spelling;
         const KeyTable::Interned a = r.intern(s.names, 1), b = r.intern(s.names, 2);
-        g.teamA = a.key;
-        spelt.teamA = a.spelling;
-        g.teamB = b.key;
-        spelt.teamB = b.spelling;
-        if (const auto goals = r.number(3)) g.hasA = true, g.a = *goals;
-        if (const auto goals = r.number(4)) g.hasB = true, g.b = *goals;
-        const int index = static_cast<int>(s.games.size());
-        growTo(s.players, std::max(g.teamA, g.teamB) + 1);
-        if (g.teamA >= 0) s.players[static_cast<size_t>(g.teamA)].asA.push_back(index);
-        if (g.teamB >= 0) s.players[static_cast<size_t>(g.teamB)].asB.push_back(index);
-        s.games.push_back(g);
-        s.gameSpellings.push_back(spelt);
+        const std::optional<double> goalsA = r.number(3), goalsB = r.number(4);
+        games.push_back({a.key, b.key, t.key, goalsA.has_value(), goalsB.has_value(),
+                         goalsA.value_or(0), goalsB.value_or(0)});
+        s.gameSpellings.push_back({a.spelling, b.spelling, t.spelling});
+    }
+
+    growTo(s.players, s.names.size());
+    std::vector<size_t> asA(s.players.size()), asB(s.players.size());
+    for (const ReadGame& g : games) {
+        if (g.teamA >= 0) ++asA[static_cast<size_t>(g.teamA)];
+        if (g.teamB >= 0) ++asB[static_cast<size_t>(g.teamB)];
+    }
+    size_t at = 0;
+    for (size_t key = 0; key < s.players.size(); ++key) {
+        PlayerData& d = s.players[key];
+        d.first = at;
+        d.middle = d.first + asA[key];
+        d.end = d.middle + asB[key];
+        asA[key] = d.first;  // from here on: where his next game goes
+        asB[key] = d.middle;
+        at = d.end;
+    }
+    s.played.resize(at);
+    for (size_t i = 0; i < games.size(); ++i) {
+        const ReadGame& g = games[i];
+        const int game = static_cast<int>(i);
+        if (g.teamA >= 0)
+            s.played[asA[static_cast<size_t>(g.teamA)]++] = {game,   g.teamB, g.tournament, g.hasA,
+                                                             g.hasB, g.a,     g.b};
+        if (g.teamB >= 0)
+            s.played[asB[static_cast<size_t>(g.teamB)]++] = {game,   g.teamA, g.tournament, g.hasB,
+                                                             g.hasA, g.b,     g.a};
     }
 }
 
@@ -101,6 +137,7 @@ void readRankings(db::Database& conn, const QString& newest, const std::vector<i
     if (s.hasMonth) sql += QStringLiteral(", [%1]").arg(newest);
     sql += QStringLiteral(" from rankings order by rowid");
     db::Recordset r = conn.query(sql);
+    std::vector<std::pair<int, int>> countries;  // name key, country key
     for (; !r.eof(); r.moveNext()) {
         RankingsRow row;
         QVariant player = r.field(0);
@@ -109,9 +146,8 @@ void readRankings(db::Database& conn, const QString& newest, const std::vector<i
         row.country = r.field(1);
         row.address = r.field(2);
         if (row.key >= 0) {
-            growTo(s.countries, row.key + 1);
             growTo(s.points, row.key + 1);
-            s.countries[static_cast<size_t>(row.key)].push_back(s.countryKeys.intern(row.country));
+            countries.emplace_back(row.key, s.countryKeys.intern(row.country));
         }
         if (s.hasMonth) {
             QVariant value = r.field(4);
@@ -132,6 +168,7 @@ void readRankings(db::Database& conn, const QString& newest, const std::vector<i
     }
     std::sort(s.allPoints.begin(), s.allPoints.end());
     std::sort(s.activePoints.begin(), s.activePoints.end());
+    s.countries = KeyedLists(s.names.size(), countries);
 }
 
 }  // namespace
@@ -149,28 +186,24 @@ StatsSnapshot::StatsSnapshot(db::Database& conn, const QStringList& playerList)
 
     // Every key gets its (possibly empty) entry, so that lookups need no bounds.
     growTo(players, names.size());
-    growTo(countries, names.size());
     growTo(points, names.size());
     growTo(listedCounts, tournaments.size());
     growTo(recentCounts, tournaments.size());
     growTo(listed, tournaments.size());
 
     for (const QString& p : arrPlayers) arrKeys.push_back(names.find(p));
-    arrPositions.resize(static_cast<size_t>(names.size()));
+    std::vector<std::pair<int, int>> positions;  // name key, element of arrPlayers
     for (int i = 0; i + 1 < static_cast<int>(arrKeys.size()); ++i)
         if (arrKeys[static_cast<size_t>(i)] >= 0)
-            arrPositions[static_cast<size_t>(arrKeys[static_cast<size_t>(i)])].push_back(i);
+            positions.emplace_back(arrKeys[static_cast<size_t>(i)], i);
+    arrPositions = KeyedLists(names.size(), positions);
     for (int n = 1; n <= 6; ++n) worldCupKeys.push_back(tournaments.find(worldCupName(n)));
     const QString prefix = text::foldCase(QStringLiteral("World Cup "));
     // Every spelling of a tournament folds alike: one of them tells.
     worldCupNamed.resize(static_cast<size_t>(tournaments.size()));
-    std::vector<char> told(worldCupNamed.size());
-    for (const Game& g : games) {
-        if (g.tournament < 0 || told[static_cast<size_t>(g.tournament)]) continue;
-        told[static_cast<size_t>(g.tournament)] = 1;
-        worldCupNamed[static_cast<size_t>(g.tournament)] =
-            text::foldCase(tournamentName(g)).startsWith(prefix);
-    }
+    for (int i = 0; i < tournaments.spellingCount(); ++i)
+        worldCupNamed[static_cast<size_t>(tournaments.keyOfSpelling(i))] =
+            text::foldCase(tournaments.spelling(i)).startsWith(prefix);
     orvexCupKey = tournaments.find(QString::fromLatin1(kWorldCupVCupTournament));
 }
 

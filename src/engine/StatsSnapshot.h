@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/KeyTable.h"
@@ -17,18 +19,18 @@
 
 namespace orvex::engine {
 
-// A game as the statistics read it, kept small: the statistics walk every
-// player's games several times. The spellings of its names stand apart
-// (GameSpellings), since only a few texts need them.
-struct Game {
-    int teamA = -1;  // name key, -1 for Null
-    int teamB = -1;
+// One game as one of its two players saw it. Each player's games stand
+// together in memory: the statistics walk a player's games several times,
+// and they would otherwise lie spread over all the games of his years.
+struct PlayedGame {
+    int game = -1;        // the game's number in id order, for its spellings
+    int opponent = -1;    // name key, -1 for Null
     int tournament = -1;  // tournament key
-    bool hasA = false;    // goals known
-    bool hasB = false;
-    double a = 0;  // goals of [TEAM A]
-    double b = 0;
-    bool scored() const { return hasA && hasB; }
+    bool hasOwn = false;  // goals known
+    bool hasOther = false;
+    double own = 0;    // his goals
+    double other = 0;  // the opponent's
+    bool scored() const { return hasOwn && hasOther; }
 };
 
 // The names of a game as it spells them: indexes of spellings in the key
@@ -57,17 +59,38 @@ struct RankingsRow {
     QVariant address;
 };
 
-// One player's (name key's) games and standings.
+// One player's (name key's) games and standings. His games are those of
+// StatsSnapshot::played from first: as Team A up to middle, then as Team B
+// up to end, each in id order.
 struct PlayerData {
-    std::vector<int> asA;  // game indices in id order
-    std::vector<int> asB;
+    size_t first = 0, middle = 0, end = 0;
     std::vector<Standing> standings;  // in stored order
+};
+
+// Lists of numbers by key, laid out one after the other.
+class KeyedLists {
+  public:
+    KeyedLists() = default;
+    // The values of each key in the order of the pairs (key, value).
+    KeyedLists(int keys, const std::vector<std::pair<int, int>>& pairs);
+    std::span<const int> of(int key) const {
+        if (key < 0 || key + 1 >= static_cast<int>(start_.size())) return {};
+        const size_t from = start_[static_cast<size_t>(key)];
+        return {values_.data() + from, start_[static_cast<size_t>(key) + 1] - from};
+    }
+
+  private:
+    std::vector<size_t> start_;
+    std::vector<int> values_;
 };
 
 struct StatsSnapshot {
     // Reads the database; arrPlayers is the player list with its final
     // empty element (LoadPlayerNames).
     StatsSnapshot(db::Database& conn, const QStringList& arrPlayers);
+    // The players' game ranges point into played.
+    StatsSnapshot(const StatsSnapshot&) = delete;
+    StatsSnapshot& operator=(const StatsSnapshot&) = delete;
 
     // The player's games and standings; null for a name without any.
     const PlayerData* dataOf(int key) const {
@@ -75,25 +98,30 @@ struct StatsSnapshot {
                    ? &players[static_cast<size_t>(key)]
                    : nullptr;
     }
-    const Game& game(int index) const { return games[static_cast<size_t>(index)]; }
-    const QString& nameA(const Game& g) const { return names.spelling(spellingsOf(g).teamA); }
-    const QString& nameB(const Game& g) const { return names.spelling(spellingsOf(g).teamB); }
-    const QString& tournamentName(const Game& g) const {
+    std::span<const PlayedGame> gamesAsA(const PlayerData& d) const {
+        return {played.data() + d.first, d.middle - d.first};
+    }
+    std::span<const PlayedGame> gamesAsB(const PlayerData& d) const {
+        return {played.data() + d.middle, d.end - d.middle};
+    }
+    // The game's names as it spells them.
+    const QString& nameA(const PlayedGame& g) const { return names.spelling(spellingsOf(g).teamA); }
+    const QString& nameB(const PlayedGame& g) const { return names.spelling(spellingsOf(g).teamB); }
+    const QString& tournamentName(const PlayedGame& g) const {
         return tournaments.spelling(spellingsOf(g).tournament);
     }
     // The rows of [tournament players] that name the game's tournament: a
     // listed game counts once for each.
-    int listedCount(const Game& g) const {
+    int listedCount(const PlayedGame& g) const {
         return g.tournament >= 0 ? listedCounts[static_cast<size_t>(g.tournament)] : 0;
     }
-
-    const GameSpellings& spellingsOf(const Game& g) const {
-        return gameSpellings[static_cast<size_t>(&g - games.data())];
+    const GameSpellings& spellingsOf(const PlayedGame& g) const {
+        return gameSpellings[static_cast<size_t>(g.game)];
     }
 
     KeyTable names;
     KeyTable tournaments;
-    std::vector<Game> games;
+    std::vector<PlayedGame> played;            // every game twice, by player
     std::vector<GameSpellings> gameSpellings;  // by game
     std::vector<PlayerData> players;           // by name key
     std::vector<RankingsRow> rankings;
@@ -106,7 +134,7 @@ struct StatsSnapshot {
 
     // Per name key: the countries of its rankings rows, and the newest
     // month's value of its first rankings row.
-    std::vector<std::vector<int>> countries;  // country keys, -1 for Null
+    KeyedLists countries;  // country keys, -1 for Null
     KeyTable countryKeys;
     std::vector<std::optional<QVariant>> points;
     std::vector<double> allPoints;     // every rankings row's value, ascending
@@ -118,7 +146,7 @@ struct StatsSnapshot {
     QStringList arrPlayers;
     std::vector<int> arrKeys;  // name key of each element of arrPlayers
     // By name key: the elements of arrPlayers but the final one that name it.
-    std::vector<std::vector<int>> arrPositions;
+    KeyedLists arrPositions;
     std::vector<int> worldCupKeys;  // World Cup I to VI
     // By tournament key: whether its name begins with "World Cup ", in
     // any letter case.
