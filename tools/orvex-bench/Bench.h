@@ -53,8 +53,8 @@ QString ms(double value);
 QString times(double value);
 
 // The rows of the engine: the recalculation against a plain read of the
-// tables it reads, its growth with the data, its memory, and the start-up
-// work that needs no window.
+// tables it reads, its growth with the data, its memory, the start-up work
+// that needs no window, and the making of the tests' small sample.
 void engineRows(const std::vector<Sample>& samples, int runs, std::vector<Row>& rows);
 
 }  // namespace orvex::bench

@@ -2,7 +2,8 @@
 // every row of the tables it reads, how it grows with the data, the memory
 // of the orvex-recalc process, and the start-up work that needs no window
 // (opening, Rankings.dat, the player list, the derived tables' check, the
-// newest month, the settings file and the players' table upkeep).
+// newest month, the settings file and the players' table upkeep), and the
+// making of the small sample the tests use.
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -174,6 +175,22 @@ void engineRows(const std::vector<Sample>& samples, int runs, std::vector<Row>& 
         QFile::remove(work);
     }
     engine::session().appFolderOverride.clear();
+
+    // The small sample the tests make again and again.
+    const QString small = folder.filePath(QStringLiteral("small.sqlite"));
+    sample::Summary summary;
+    const double make = medianMs(runs, [&] {
+        summary = sample::generate(small, sample::Options{0.05, 1, 2012, 1});
+    });
+    Row r;
+    r.what = QStringLiteral("sample database made");
+    r.scale = QStringLiteral("0.05");
+    r.players = summary.players;
+    r.games = summary.games;
+    r.measured = ms(make);
+    r.bound = QStringLiteral("< 3000 ms");
+    r.within = make < 3000;
+    rows.push_back(r);
 }
 
 }  // namespace orvex::bench
