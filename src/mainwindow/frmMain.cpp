@@ -211,7 +211,7 @@ void frmMain::Form_Load() {
         InitMainControls();
         ReadyFlag = 1;
         CurrentFrame = views::kWorldRankings;
-        engine::RunRankingsUpkeep();
+        engine::RunRankingsUpkeep(database());
         ShowCurrentFrame();
     } catch (const std::exception& e) {
         // A database that opened but cannot fill the views (a table or a
