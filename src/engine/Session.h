@@ -27,9 +27,6 @@ struct Settings {
 
 struct Session {
     std::unique_ptr<db::Database> conn;
-    // No longer read by the engine; goes once the last reader has a
-    // statement of its own.
-    db::Recordset rs;
     // Player names in name order, with one empty element after the last.
     QStringList arrPlayers;
 
