@@ -1,9 +1,11 @@
 #include "mainwindow/frmMain.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
@@ -19,7 +21,9 @@
 #include "mainwindow/OptionsView.h"
 #include "mainwindow/SizeLimit.h"
 #include "mainwindow/StatusBar.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/TextFile.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/SlideIn.h"
 #include "platform/ui/Twips.h"
@@ -289,6 +293,42 @@ void frmMain::chbBar_Click(int index) {
     CurrentFrame = static_cast<qint16>(index);
     ShowCurrentFrame();
 }
+
+void frmMain::ExportWebSite() {
+    // A press while the export lets messages run starts no second one.
+    static bool exporting = false;
+    if (exporting) return;
+    const QScopedValueRollback<bool> running(exporting, true);
+    ui::WaitCursor hourglass;
+    const engine::Session& s = engine::session();
+    const webexport::WebSiteOptions site{
+        text::pathIn(engine::GetAppFolder(), QStringLiteral("web")), s.appVersion,
+        s.clock ? s.clock().date() : QDate::currentDate()};
+    // The window is repainted between players, some twenty times a second
+    // (letting messages run for each of thousands of players would cost
+    // more than the pages); a close meanwhile (which closes the database)
+    // ends the export, quietly.
+    QElapsedTimer sinceMessages;
+    const webexport::WebSiteResult result =
+        webexport::writeWebSite(database(), site, [this, &sinceMessages](const QString&) {
+            if (!sinceMessages.isValid() || sinceMessages.elapsed() >= 50) {
+                ui::letPendingMessagesRun();
+                sinceMessages.start();
+            }
+            return ReadyFlag != 0;
+        });
+    if (ReadyFlag == 0) return;
+    // The Player Stats view is left showing the last player the export
+    // reached, without the games window it keeps loaded.
+    playerStats->unloadGamesWindow();
+    if (!result.lastPlayer.isEmpty()) {
+        playerStats->txtPlayer->setText(result.lastPlayer);
+        playerStats->ShowPlayerStats();
+    }
+    if (!result.failure.isEmpty()) Dialogs::current().error(result.failure);
+}
+
+void frmMain::ExportToMySql() { webexport::ExportToMySql(database(), LatestRankMonth); }
 
 void frmMain::Form_Unload() {
     if (unloaded_) return;

@@ -135,8 +135,8 @@ class frmMain : public QWidget, public views::FrameServices {
     void showViewAction();
     void chbPlayerHelp_Click(int index);
     // The hidden bar commands.
-    void ExportWebSite() { webexport::ExportWebSite(*this, this); }
-    void ExportToMySql() { webexport::ExportToMySql(LatestRankMonth); }
+    void ExportWebSite();
+    void ExportToMySql();
 
     ui::WaitPanel* fraWait_ = nullptr;
     bool unloaded_ = false;

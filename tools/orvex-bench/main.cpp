@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "SampleDb.h"
+#include "TournamentPages.h"
 #include "WindowRows.h"
 #include "engine/Queries.h"
 #include "engine/Recalculation.h"
@@ -119,5 +120,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvex-bench: %s\n", e.what());
         return 1;
     }
+    if (!bench::printTournamentPageRows(scales, runs)) return 1;
     return bench::printWindowRows(scales, runs) ? 0 : 1;
 }

@@ -132,7 +132,7 @@ void WorldCupsView::chbWCMedals_Click() {
         ui::letPendingMessagesRun();
         ui::letPendingMessagesRun();
         if (!databaseStillOpen()) return;
-        medals.Init();
+        medals.Init(frame_.database());
     }
     windows::showModal(medals);
 }

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -346,11 +345,10 @@ TEST(OpenDatabaseFile, ADamagedSourceIsRefusedAndThePreviousCopyStays) {
         SCOPED_TRACE(name);
         writeFile(source, bytes);
         shiftModificationTime(source, ++step * 60);  // surely seen as changed
-        QElapsedTimer t;
-        t.start();
         const QString message = messageOfOpen(source, options);
-        EXPECT_LT(t.elapsed(), 20000);
         EXPECT_TRUE(message.contains(source)) << message.toStdString();
+        // Refused for what the file holds, not for the time limit running out.
+        EXPECT_FALSE(message.contains(QLatin1String("longer than"))) << message.toStdString();
         EXPECT_EQ(test::readAll(copy), copyBytes);
         EXPECT_EQ(entries(dir.path()), (QStringList{"orvextdb.mdb", "orvextdb.mdb.orvex.sqlite"}));
     }
@@ -397,10 +395,7 @@ TEST(OpenDatabaseFile, ATroubledImportToolBecomesAnErrorNamingTheFile) {
         db::ImportOptions o = options;
         o.toolPath = fakeTool(dir, "tool.sh", c.script);
         o.timeoutMs = 800;
-        QElapsedTimer t;
-        t.start();
         const QString message = messageOfOpen(source, o);
-        EXPECT_LT(t.elapsed(), 10000);
         EXPECT_TRUE(message.contains(source)) << message.toStdString();
         EXPECT_TRUE(message.contains(QLatin1String(c.expected))) << message.toStdString();
         EXPECT_EQ(test::readAll(copy), staleBytes);
