@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kAlignRole = Qt::UserRole + 1;
 // A new column's width and a row's height, in twips, as the window designs
-// size their grids: eight-point text and a little room around it.
+// size their grids: a line of the program's text and a little room around it.
 constexpr int kDefaultColWidth = 975;
 constexpr int kDefaultRowHeight = 240;
 
