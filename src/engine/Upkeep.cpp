@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/Queries.h"
+#include "engine/ReadIndexes.h"
 #include "engine/Session.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Dialogs.h"
@@ -132,6 +133,7 @@ bool RunRankingsUpkeep() {
             db::Transaction tx(conn);
             MarkRankingsBeforeFirstPlayed();
             UpdatePlayerActivity();
+            CreateReadIndexes(conn);
             tx.commit();
             return true;
         }
