@@ -1,6 +1,9 @@
 #include "engine/ReadIndexes.h"
 
 #include <QStringList>
+#include <algorithm>
+
+#include "engine/Queries.h"
 
 namespace orvex::engine {
 
@@ -46,10 +49,53 @@ bool startsWith(const std::vector<KeyPart>& key, const std::vector<KeyPart>& wan
     return true;
 }
 
+// The index of the newest month, made when it is missing or keyed on other
+// columns than the newest months'.
+void newestMonthIndex(db::Database& db, std::vector<QString>& made) {
+    if (!db.tableExists(QStringLiteral("rankings"))) return;
+    const QStringList columns = db.columns(QStringLiteral("rankings"));
+    QStringList months;
+    for (const QString& c : columns)
+        if (db::isMonthColumn(c)) months << c;
+    if (months.isEmpty()) return;
+    std::sort(months.begin(), months.end(),
+              [](const QString& a, const QString& b) { return monthKey(a) > monthKey(b); });
+    std::vector<KeyPart> wanted;
+    QStringList parts;
+    for (const QString& m : months.mid(0, 2)) {
+        wanted.push_back({m, {}});
+        parts << db::quotedName(m);
+    }
+    for (const char* name : {"player", "country", "activity"}) {
+        QString column;
+        for (const QString& c : columns)
+            if (c.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) column = c;
+        if (column.isEmpty()) return;
+        const bool names = qstrcmp(name, "activity") != 0;
+        wanted.push_back({column, names ? QStringLiteral("NOCASE") : QString()});
+        parts << db::quotedName(column) + (names ? QStringLiteral(" COLLATE NOCASE") : QString());
+    }
+
+    const QString name = QString::fromLatin1(kNewestMonthIndex);
+    std::vector<KeyPart> key;
+    for (db::Recordset info = db.query(QStringLiteral("select name, coll from "
+                                                      "pragma_index_xinfo(?) where key = 1 "
+                                                      "order by seqno"),
+                                       {name});
+         !info.eof(); info.moveNext())
+        key.push_back({info.field(0).toString(), info.field(1).toString()});
+    if (key.size() == wanted.size() && startsWith(key, wanted)) return;
+    if (!key.empty()) db.execute(QStringLiteral("DROP INDEX %1").arg(db::quotedName(name)));
+    db.execute(QStringLiteral("CREATE INDEX %1 ON rankings (%2)")
+                   .arg(db::quotedName(name), parts.join(QStringLiteral(", "))));
+    made.push_back(name);
+}
+
 }  // namespace
 
 std::vector<QString> CreateReadIndexes(db::Database& db) {
     std::vector<QString> made;
+    newestMonthIndex(db, made);
     const QStringList tables = db.tables();
     for (const ReadIndex& index : kReadIndexes) {
         const QString name = QString::fromLatin1(index.name);

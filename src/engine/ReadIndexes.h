@@ -57,7 +57,15 @@ inline constexpr ReadIndex kReadIndexes[] = {
     {"orvex_read_tournament_players", "tournament players", {{{"tournament", true}}}},
 };
 
-// Creates each index of kReadIndexes that the database lacks. An index is
+// The index of the newest month: the two newest monthly columns, then player,
+// country and activity, all that the world ranking of the newest month (with
+// its month before), the fantasy Top and Bottom lists and the active ranks of
+// Country Stats read of `rankings`, whose rows are long (every monthly
+// column). When a newer month is added, the index is made anew for it.
+inline constexpr const char* kNewestMonthIndex = "orvex_read_rankings_newest";
+
+// Creates each index of kReadIndexes that the database lacks, and the index
+// of the newest month. An index is
 // there when one of that name exists, or, for a key of columns, when a
 // whole (not partial) index starts with the same columns under the same
 // collations. An index whose table or columns are missing is passed over.

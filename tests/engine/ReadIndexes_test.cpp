@@ -37,7 +37,7 @@ insert into "tournament players" (tournament, "date", chrono) values ('T', '2012
 )SQL");
 
 QSet<QString> allNames() {
-    QSet<QString> names;
+    QSet<QString> names{QString::fromLatin1(kNewestMonthIndex)};
     for (const ReadIndex& index : kReadIndexes) names.insert(QString::fromLatin1(index.name));
     return names;
 }
@@ -116,6 +116,25 @@ TEST_F(ReadIndexesTest, TheReadsUseThem) {
         EXPECT_TRUE(plan(db, QString::fromLatin1(r.sql)).contains(QLatin1String(r.uses)))
             << r.sql << "\n"
             << plan(db, QString::fromLatin1(r.sql)).toStdString();
+}
+
+TEST_F(ReadIndexesTest, TheNewestMonthsIndexFollowsTheNewestMonth) {
+    db::Database& db = open(kTables);
+    const auto key = [&db] {
+        return db
+            .scalar(QStringLiteral("select group_concat(name, ' ') from (select name from "
+                                   "pragma_index_xinfo('orvex_read_rankings_newest') "
+                                   "where key = 1 order by seqno)"))
+            .toString();
+    };
+    CreateReadIndexes(db);
+    EXPECT_EQ(key(), QStringLiteral("R0112 player country activity"));
+    // A newer month, stored after the other columns: the two newest, newest
+    // first.
+    db.execute(QStringLiteral("alter table rankings add column r0212 integer"));
+    EXPECT_EQ(made(db), QSet<QString>({"orvex_read_rankings_newest"}));
+    EXPECT_EQ(key(), QStringLiteral("r0212 R0112 player country activity"));
+    EXPECT_TRUE(made(db).isEmpty());
 }
 
 TEST_F(ReadIndexesTest, AnIndexThatServesAlreadyIsKept) {
