@@ -14,6 +14,18 @@ struct KeyPart {
     QString collation;  // empty: any
 };
 
+// The key of an index, in order; empty when there is no index of that name.
+std::vector<KeyPart> keyOf(db::Database& db, const QString& index) {
+    std::vector<KeyPart> key;
+    for (db::Recordset info = db.query(QStringLiteral("select name, coll from "
+                                                      "pragma_index_xinfo(?) where key = 1 "
+                                                      "order by seqno"),
+                                       {index});
+         !info.eof(); info.moveNext())
+        key.push_back({info.field(0).toString(), info.field(1).toString()});
+    return key;
+}
+
 // The key of each whole index of table, in order.
 std::vector<std::vector<KeyPart>> existingKeys(db::Database& db, const QString& table,
                                                QStringList& names) {
@@ -24,15 +36,7 @@ std::vector<std::vector<KeyPart>> existingKeys(db::Database& db, const QString& 
          !list.eof(); list.moveNext()) {
         const QString index = list.field(0).toString();
         names << index;
-        if (list.field(1).toInt() != 0) continue;
-        std::vector<KeyPart> key;
-        for (db::Recordset info = db.query(QStringLiteral("select name, coll from "
-                                                          "pragma_index_xinfo(?) where key = 1 "
-                                                          "order by seqno"),
-                                           {index});
-             !info.eof(); info.moveNext())
-            key.push_back({info.field(0).toString(), info.field(1).toString()});
-        keys.push_back(std::move(key));
+        if (list.field(1).toInt() == 0) keys.push_back(keyOf(db, index));
     }
     return keys;
 }
@@ -77,13 +81,7 @@ void newestMonthIndex(db::Database& db, std::vector<QString>& made) {
     }
 
     const QString name = QString::fromLatin1(kNewestMonthIndex);
-    std::vector<KeyPart> key;
-    for (db::Recordset info = db.query(QStringLiteral("select name, coll from "
-                                                      "pragma_index_xinfo(?) where key = 1 "
-                                                      "order by seqno"),
-                                       {name});
-         !info.eof(); info.moveNext())
-        key.push_back({info.field(0).toString(), info.field(1).toString()});
+    const std::vector<KeyPart> key = keyOf(db, name);
     if (key.size() == wanted.size() && startsWith(key, wanted)) return;
     if (!key.empty()) db.execute(QStringLiteral("DROP INDEX %1").arg(db::quotedName(name)));
     db.execute(QStringLiteral("CREATE INDEX %1 ON rankings (%2)")
