@@ -113,6 +113,7 @@ std::vector<QString> CreateReadIndexes(db::Database& db) {
             QString column;
             for (const QString& k : columns)
                 if (k.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0) column = k;
+            if (column.isEmpty() && c.optional) continue;
             if (column.isEmpty()) {
                 complete = false;
                 break;

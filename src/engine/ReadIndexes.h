@@ -22,6 +22,7 @@ namespace orvex::engine {
 struct IndexColumn {
     const char* name = nullptr;  // nullptr ends the key
     bool names = false;          // a name column: COLLATE NOCASE
+    bool optional = false;       // left out of the key where the table lacks it
 };
 
 // One index the reads need. Its key is its columns, or, when expression is
@@ -30,7 +31,7 @@ struct IndexColumn {
 struct ReadIndex {
     const char* name;
     const char* table;
-    std::array<IndexColumn, 4> columns;
+    std::array<IndexColumn, 5> columns;
     const char* expression = nullptr;
     const char* where = nullptr;
 };
@@ -40,9 +41,16 @@ inline constexpr ReadIndex kReadIndexes[] = {
     {"orvex_read_rankings_country", "rankings", {{{"country", true}, {"player", true}}}},
     {"orvex_read_rankings_player", "rankings", {{{"player", true}, {"country", true}}}},
     // A player's games on each side, by opponent, with the goals: the
-    // country figures and the record lists read nothing else of them.
-    {"orvex_read_scores_team_a", "scores", {{{"TEAM A", true}, {"TEAM B", true}, {"A"}, {"B"}}}},
-    {"orvex_read_scores_team_b", "scores", {{{"TEAM B", true}, {"TEAM A", true}, {"A"}, {"B"}}}},
+    // country figures and the record lists read nothing else of them. The
+    // games against one opponent keep their order of entry, so that a read
+    // that groups them by opponent names him as his first game does, in
+    // whichever letter case he was typed.
+    {"orvex_read_scores_team_a",
+     "scores",
+     {{{"TEAM A", true}, {"TEAM B", true}, {"id", false, true}, {"A"}, {"B"}}}},
+    {"orvex_read_scores_team_b",
+     "scores",
+     {{{"TEAM B", true}, {"TEAM A", true}, {"id", false, true}, {"A"}, {"B"}}}},
     // The games and goals of each tournament.
     {"orvex_read_scores_tournament", "scores", {{{"tournament", true}, {"A"}, {"B"}}}},
     // The few games that the lists of biggest wins and highest-scoring games

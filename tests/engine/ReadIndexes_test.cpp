@@ -75,7 +75,7 @@ TEST_F(ReadIndexesTest, MadeOnceWithNameColumnsUnderNocase) {
     const QVariant coll = db.scalar(QStringLiteral(
         "select group_concat(coll, ' ') from (select coll from "
         "pragma_index_xinfo('orvex_read_scores_team_a') where key = 1 order by seqno)"));
-    EXPECT_EQ(coll.toString(), QStringLiteral("NOCASE NOCASE BINARY BINARY"));
+    EXPECT_EQ(coll.toString(), QStringLiteral("NOCASE NOCASE BINARY BINARY BINARY"));
 }
 
 TEST_F(ReadIndexesTest, TheReadsUseThem) {
@@ -116,6 +116,25 @@ TEST_F(ReadIndexesTest, TheReadsUseThem) {
         EXPECT_TRUE(plan(db, QString::fromLatin1(r.sql)).contains(QLatin1String(r.uses)))
             << r.sql << "\n"
             << plan(db, QString::fromLatin1(r.sql)).toStdString();
+}
+
+TEST_F(ReadIndexesTest, AnOpponentGroupedIsNamedAsInHisFirstGame) {
+    // Cid typed three ways; his first game on each side has the most goals.
+    db::Database& db = open(
+        kTables + QStringLiteral("insert into scores values (2, 'T', null, 'cid', "
+                                 "'Ann', 9, 9, null), (3, 'T', null, 'CID', 'Ann', 0, 0, null), "
+                                 "(4, 'T', null, 'Cid', 'Ann', 1, 1, null), "
+                                 "(5, 'T', null, 'Ann', 'CID', 5, 5, null), "
+                                 "(6, 'T', null, 'Ann', 'cid', 0, 0, null);"));
+    CreateReadIndexes(db);
+    const QString home = QStringLiteral(
+        "select [TEAM A] from scores where [TEAM B] = 'ann' group by [TEAM A] order by 1");
+    const QString away = QStringLiteral(
+        "select [TEAM B] from scores where [TEAM A] = 'ann' group by [TEAM B] order by 1");
+    ASSERT_TRUE(plan(db, home).contains(QLatin1String("orvex_read_scores_team_b")));
+    ASSERT_TRUE(plan(db, away).contains(QLatin1String("orvex_read_scores_team_a")));
+    EXPECT_EQ(db.scalar(home).toString(), QStringLiteral("cid"));
+    EXPECT_EQ(db.query(away).fetchAll().back().front().toString(), QStringLiteral("CID"));
 }
 
 TEST_F(ReadIndexesTest, TheNewestMonthsIndexFollowsTheNewestMonth) {
