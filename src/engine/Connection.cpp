@@ -43,7 +43,12 @@ qint16 OpenDatabase() {
     CloseDatabase();
     QString failure;
     try {
-        std::unique_ptr<db::Database> conn = db::openDatabaseFile(s.settings.dbPath);
+        // The full check runs when the file changed since this program last
+        // checked or wrote it; the record of that lies beside the settings.
+        db::ImportOptions options;
+        options.open.fullCheck = db::FullCheck::WhenChanged;
+        options.open.checkRecord = GetAppFolder() + QLatin1String(kCheckRecordName);
+        std::unique_ptr<db::Database> conn = db::openDatabaseFile(s.settings.dbPath, options);
         if (s.clock) conn->setClock(s.clock);
         s.conn = std::move(conn);
         s.rs = db::Recordset{};

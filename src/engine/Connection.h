@@ -7,10 +7,16 @@
 
 namespace orvex::engine {
 
+// The program's record of the database files it checked or wrote last, in
+// its folder beside the settings file (platform/db/DatabaseCheck.h).
+inline constexpr const char* kCheckRecordName = "OrvexStats.checked";
+
 // Opens `conn` on the file dbPath (a SQLite file in place, an Access file
-// through its working copy) and makes `rs` ready; returns 0. It never
-// returns when the file cannot be opened: it shows the "Critical error!"
-// box with the reason and ends the program (EndProgram).
+// through its working copy) and makes `rs` ready; returns 0. The full check
+// of the file runs only when it changed since the program last checked or
+// wrote it. It never returns when the file cannot be opened or is damaged:
+// it shows the "Critical error!" box with the reason and ends the program
+// (EndProgram).
 qint16 OpenDatabase();
 // Closes `conn` and releases `conn` and `rs`; harmless when nothing is open.
 void CloseDatabase();

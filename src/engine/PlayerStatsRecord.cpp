@@ -31,7 +31,11 @@ std::optional<PlayerStatsRecord> readPlayerStatsRecord(db::Database& conn, const
     db::Recordset r = conn.query(
         QStringLiteral("select * from added_players where name=? order by rowid"), {name});
     if (r.eof()) return std::nullopt;
-    auto f = [&r](const char* column) { return r.field(QString::fromLatin1(column)); };
+    return playerStatsRecordFrom(
+        [&r](const char* column) { return r.field(QString::fromLatin1(column)); });
+}
+
+PlayerStatsRecord playerStatsRecordFrom(const std::function<QVariant(const char* column)>& f) {
     PlayerStatsRecord p;
     p.name = textOf(f("name"));
     p.tournplayed = int16Of(f("tournplayed"));

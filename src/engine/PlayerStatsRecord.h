@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 #include "platform/db/Database.h"
@@ -60,5 +61,8 @@ struct PlayerStatsRecord {
 // numbers read as 0, Null texts as empty texts; gamesplayed is won + drawn +
 // lost. Database errors (no added_players table) reach the caller.
 std::optional<PlayerStatsRecord> readPlayerStatsRecord(db::Database& conn, const QString& name);
+// The record of one added_players row whose columns field gives by name,
+// with the conversions above (code that reads many rows at once).
+PlayerStatsRecord playerStatsRecordFrom(const std::function<QVariant(const char* column)>& field);
 
 }  // namespace orvex::engine

@@ -103,6 +103,10 @@ const std::array<SpecialTournament, 5>& specialTournaments();
 // diagrams, and its games are those of every tournament whose name begins
 // with it.
 inline constexpr const char* kGroningenUpperName = "GRONINGEN VII";
+// Its games stand under this name with the phase in `phase`; its cup was
+// played as a tournament of its own.
+inline constexpr const char* kGroningenTournament = "Groningen VII";
+inline constexpr const char* kGroningenCupTournament = "Groningen VII Cup";
 inline constexpr const char* kGroningenPanel = "fraGroningen";
 inline constexpr const char* kGroningenDescription =
     "Groningen VII (held on 13/7/2002) had a not very often seen form, consisting of two "

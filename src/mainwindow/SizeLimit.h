@@ -12,8 +12,10 @@ class QWidget;
 
 namespace orvex::mainwindow {
 
-// The original window's sizing borders (four pixels a side) and caption,
-// in pixels: outer size = client size + allowance.
+// The window's sizing borders (four pixels a side) and caption, in pixels,
+// as the design's outer size counts them: outer size = client size +
+// allowance. The designed 10950 x 9690 twips and the limits below then give
+// the client areas the layout's formulas were made for.
 inline constexpr QSize kFrameAllowance{8, 31};
 
 // From the window's load to its unload, in outer pixels.

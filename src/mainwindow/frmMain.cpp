@@ -1,12 +1,15 @@
 #include "mainwindow/frmMain.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <vector>
 
 #include "engine/Connection.h"
 #include "engine/Queries.h"
@@ -18,8 +21,11 @@
 #include "mainwindow/OptionsView.h"
 #include "mainwindow/SizeLimit.h"
 #include "mainwindow/StatusBar.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/TextFile.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/SlideIn.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WaitPanel.h"
 #include "views/players/CountryStatsView.h"
@@ -220,21 +226,31 @@ void frmMain::Form_Load() {
 db::Database& frmMain::database() { return engine::session().db(); }
 
 void frmMain::ShowCurrentFrame() {
+    bringCurrentFrameIn();
+    showViewAction();
+}
+
+void frmMain::bringCurrentFrameIn() {
     LayoutMainWindow();
     views::ViewFrame* shown = fraFrame[static_cast<size_t>(CurrentFrame)];
-    shown->show();
-    shown->raise();
     const double outerHeight = outerHeightTwips();
     if (engine::session().settings.optFrameAnimation == 1) {
         const double left = ui::leftTwips(shown);
-        // Two pixels a step; the frame alone is redrawn, no other message
-        // runs until the view is in place.
-        for (double top = text::roundHalfEven(outerHeight); top >= 780; top -= 30) {
-            ui::moveTwips(shown, left, top);
-            shown->repaint();
-        }
+        // Two pixels a step, from the window's bottom edge up to the frames'
+        // place; the last step may stop short of it.
+        std::vector<double> tops;
+        for (double top = text::roundHalfEven(outerHeight); top >= 780; top -= 30)
+            tops.push_back(top);
+        // The frame waits below the window while its picture slides up over
+        // the view shown before.
+        ui::moveTwips(shown, left, outerHeight);
+        shown->show();
+        shown->raise();
+        ui::slideIn(shown, left, tops, onSlideStep);
         ui::moveTwips(shown, left, 780);
     } else {
+        shown->show();
+        shown->raise();
         ui::moveTwips(shown, 60, 780);
     }
     for (views::ViewFrame* f : fraFrame) {
@@ -242,7 +258,6 @@ void frmMain::ShowCurrentFrame() {
         ui::moveTwips(f, 0, outerHeight);
         f->hide();
     }
-    showViewAction();
 }
 
 void frmMain::showViewAction() {
@@ -280,6 +295,42 @@ void frmMain::chbBar_Click(int index) {
     CurrentFrame = static_cast<qint16>(index);
     ShowCurrentFrame();
 }
+
+void frmMain::ExportWebSite() {
+    // A press while the export lets messages run starts no second one.
+    static bool exporting = false;
+    if (exporting) return;
+    const QScopedValueRollback<bool> running(exporting, true);
+    ui::WaitCursor hourglass;
+    const engine::Session& s = engine::session();
+    const webexport::WebSiteOptions site{
+        text::pathIn(engine::GetAppFolder(), QStringLiteral("web")), s.appVersion,
+        s.clock ? s.clock().date() : QDate::currentDate()};
+    // The window is repainted between players, some twenty times a second
+    // (letting messages run for each of thousands of players would cost
+    // more than the pages); a close meanwhile (which closes the database)
+    // ends the export, quietly.
+    QElapsedTimer sinceMessages;
+    const webexport::WebSiteResult result =
+        webexport::writeWebSite(database(), site, [this, &sinceMessages](const QString&) {
+            if (!sinceMessages.isValid() || sinceMessages.elapsed() >= 50) {
+                ui::letPendingMessagesRun();
+                sinceMessages.start();
+            }
+            return ReadyFlag != 0;
+        });
+    if (ReadyFlag == 0) return;
+    // The Player Stats view is left showing the last player the export
+    // reached, without the games window it keeps loaded.
+    playerStats->unloadGamesWindow();
+    if (!result.lastPlayer.isEmpty()) {
+        playerStats->txtPlayer->setText(result.lastPlayer);
+        playerStats->ShowPlayerStats();
+    }
+    if (!result.failure.isEmpty()) Dialogs::current().error(result.failure);
+}
+
+void frmMain::ExportToMySql() { webexport::ExportToMySql(database(), LatestRankMonth); }
 
 void frmMain::Form_Unload() {
     if (unloaded_) return;

@@ -67,6 +67,13 @@ class frmMain : public QWidget, public views::FrameServices {
     views::TournamentsView& tournamentsView() override { return *tournaments; }
     views::WorldCupsView& worldCupsView() override { return *worldCups; }
 
+    // ShowCurrentFrame without the shown view's action: the layout, the
+    // slide (or the move) and the other frames parked below the window.
+    void bringCurrentFrameIn();
+    // Runs after each step of the slide, with the top (in twips) that the
+    // sliding view has reached; tests watch the slide here.
+    std::function<void(double top)> onSlideStep;
+
     // The press handler of the bar buttons.
     void chbBar_Click(int index);
     // Fills every view's fixed items, lists, grid headers and labels.
@@ -128,8 +135,8 @@ class frmMain : public QWidget, public views::FrameServices {
     void showViewAction();
     void chbPlayerHelp_Click(int index);
     // The hidden bar commands.
-    void ExportWebSite() { webexport::ExportWebSite(*this, this); }
-    void ExportToMySql() { webexport::ExportToMySql(LatestRankMonth); }
+    void ExportWebSite();
+    void ExportToMySql();
 
     ui::WaitPanel* fraWait_ = nullptr;
     bool unloaded_ = false;

@@ -1,168 +1,214 @@
 #include "webexport/WebExport.h"
 
 #include <QDir>
-#include <QWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <vector>
 
 #include "engine/Queries.h"
-#include "engine/Session.h"
-#include "platform/db/Database.h"
-#include "platform/dialogs/Dialogs.h"
 #include "platform/text/TextFile.h"
-#include "platform/ui/Controls.h"
-#include "views/FrameServices.h"
-#include "views/players/PlayerStatsView.h"
+#include "views/players/reads/PlayerStatsReads.h"
 #include "webexport/WebPages.h"
-#include "windows/DetailWindow.h"
-#include "windows/frmGames.h"
-#include "windows/frmPositions.h"
+#include "windows/reads/GamesReads.h"
+#include "windows/reads/PositionsReads.h"
+#include "windows/reads/ReadSupport.h"
 
 namespace orvex::webexport {
 
 namespace {
 
-QDate today() {
-    const engine::Session& s = engine::session();
-    return s.clock ? s.clock().date() : QDate::currentDate();
-}
+const QString kPlayersFolder = QStringLiteral("players");
 
-// The rows of one of the export's queries: player, country and points in
-// the first three columns. Read whole into a list of its own, since the
-// player pages run the views' queries on the shared recordset meanwhile.
-std::vector<RankingRow> readRankingRows(const QString& sql) {
-    db::Recordset own = engine::session().db().query(sql);
+// The rows of one of the export's ranking queries: player, country and
+// points in the first three columns.
+std::vector<RankingRow> readRankingRows(db::Database& db, const QString& sql) {
     std::vector<RankingRow> rows;
-    for (; !own.eof(); own.moveNext())
-        rows.push_back({windows::cellText(own.field(0)), windows::cellText(own.field(1)),
-                        windows::cellText(own.field(2))});
+    for (db::Recordset rs = db.query(sql); !rs.eof(); rs.moveNext())
+        rows.push_back({windows::cellText(rs.field(0)), windows::cellText(rs.field(1)),
+                        windows::cellText(rs.field(2))});
     return rows;
 }
 
-// The cells of a grid as they are now, so that the window can be filled
-// again before the page is made.
-text::SimpleGridCells snapshot(const text::GridCells& grid) {
-    std::vector<QStringList> rows;
-    for (int r = 0; r < grid.Rows(); ++r) {
-        QStringList row;
-        for (int c = 0; c < grid.Cols(); ++c) row << grid.TextMatrix(r, c);
-        rows.push_back(std::move(row));
+// The ranking queries of the site, on the newest monthly column of db.
+class RankingQueries {
+  public:
+    explicit RankingQueries(db::Database& db) {
+        // Without any monthly column there are no points to show or to
+        // order by.
+        const QString column = engine::GetLatestRankingColumn(db);
+        const bool ranked = db::isMonthColumn(column);
+        points_ = ranked ? column : QStringLiteral("null");
+        byPoints_ = ranked ? column + QStringLiteral(" desc") : QString();
     }
-    return text::SimpleGridCells(grid.Name(), std::move(rows));
+    QString byPoints() const { return byPoints_; }
+
+    // Rows that tie on every key keep the table's stored order.
+    QString sql(const QString& where, QStringList keys) const {
+        keys.removeAll(QString());
+        keys << QStringLiteral("rowid");
+        return QStringLiteral("select player, country, ") + points_ +
+               QStringLiteral(" from rankings") + where + QStringLiteral(" order by ") +
+               keys.join(QStringLiteral(", "));
+    }
+
+  private:
+    QString points_;
+    QString byPoints_;
+};
+
+// What a player's page shows, read as the view and the windows read it.
+// The stored statistics are read once for every player: added_players has
+// no index on the name, and a read per player would go through the whole
+// table each time.
+class PlayerPageReads {
+  public:
+    explicit PlayerPageReads(db::Database& db) : records_(db), positions_(db), games_(db) {
+        for (const char* label : views::playerStatsLabels()) labels_ << QString::fromLatin1(label);
+    }
+
+    QString page(const RankingRow& row, const QString& footer) {
+        // The view and the windows are given the player as the rankings
+        // row names him.
+        const QString& name = row.player;
+        const auto cells = views::playerStatsCells(records_.find(name));
+        std::vector<StatLine> stats;
+        stats.reserve(cells.size());
+        for (size_t r = 0; r < cells.size(); ++r)
+            stats.emplace_back(labels_.at(static_cast<qsizetype>(r)), cells[r]);
+        // Modes 1 to 3 in the window's first order, as the window lists
+        // them when it opens.
+        windows::PlayerGames games = games_.playerGames(name, 0);
+        return playerPage(
+            row, stats, positions_.rows(name),
+            {std::move(games.home), std::move(games.away), std::move(games.equalTeams)}, footer);
+    }
+
+  private:
+    views::PlayerRecords records_;
+    windows::PositionsReads positions_;
+    windows::GamesReads games_;
+    QStringList labels_;
+};
+
+// Whether the file at path is a plain file that holds bytes already (a
+// link planted at the name is never taken for the page).
+bool holdsAlready(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile() || info.size() != bytes.size()) return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
-// Writes one page whole (its text and one CR LF); false after telling the
-// user why it could not.
-bool writePage(const QString& path, const QString& page) {
-    QString error;
-    if (text::replaceFileWhole(
-            path, text::toCp1252(page + QStringLiteral("\r\n"), text::Unmappable::HtmlEntity),
-            &error))
+// Writes the site's pages whole, each as one text and one CR LF, and makes
+// them durable together at the end. A page that holds its text already is
+// left as it is: replacing a file frees the old one's space, which costs
+// more than reading it, and an export run again the same day changes few
+// pages.
+class SiteWriter {
+  public:
+    explicit SiteWriter(QString folder) : folder_(std::move(folder)) {}
+
+    // False after noting why the page could not be written.
+    bool write(const QString& path, const QString& page) {
+        const QByteArray bytes =
+            text::toCp1252(page + QStringLiteral("\r\n"), text::Unmappable::HtmlEntity);
+        QString error;
+        if (!holdsAlready(path, bytes) &&
+            !text::replaceFileWhole(path, bytes, &error, text::Sync::Later)) {
+            failure_ = QStringLiteral("The web export stopped: the page ") +
+                       QDir::toNativeSeparators(path) + QStringLiteral(" could not be written.\n") +
+                       error;
+            return false;
+        }
+        written_.insert(path);
         return true;
-    Dialogs::current().error(QStringLiteral("The web export stopped: the page ") +
-                             QDir::toNativeSeparators(path) +
-                             QStringLiteral(" could not be written.\n") + error);
-    return false;
-}
+    }
+
+    // One flush for every page written; the result for the caller.
+    WebSiteResult finish(WebSiteResult result) {
+        QString error;
+        if (!written_.isEmpty() && !text::syncFolder(folder_, &error) && failure_.isEmpty())
+            failure_ = QStringLiteral("The web export could not make its pages durable.\n") + error;
+        result.pages = static_cast<int>(written_.size());
+        result.failure = failure_;
+        return result;
+    }
+
+    void fail(const QString& failure) { failure_ = failure; }
+
+  private:
+    QString folder_;
+    QSet<QString> written_;
+    QString failure_;
+};
 
 }  // namespace
 
-void ExportWebSite(views::FrameServices& frame, QWidget* owner) {
-    ui::WaitCursor hourglass;
-    const QString site = text::pathIn(engine::GetAppFolder(), QStringLiteral("web"));
-    const QString playersFolder = text::pathIn(site, QStringLiteral("players"));
-    if (!QDir().mkpath(playersFolder)) {
-        Dialogs::current().error(QStringLiteral("The web export stopped: the folder ") +
-                                 QDir::toNativeSeparators(playersFolder) +
-                                 QStringLiteral(" could not be created."));
-        return;
-    }
-    const QString footer = webFooter(engine::session().appVersion, today());
+QString playerPagePath(const QString& siteFolder, const QString& player) {
+    // webFileName leaves no separator in the name, so the page stays in the
+    // players folder whatever the name holds ("../x", "/etc/x", "..").
+    return text::pathIn(text::pathIn(siteFolder, kPlayersFolder),
+                        webFileName(player) + QStringLiteral(".html"));
+}
 
-    // Without any monthly column there are no points to show or to order by.
-    const QString column = engine::GetLatestRankingColumn(engine::session().db());
-    const bool ranked = db::isMonthColumn(column);
-    const QString points = ranked ? column : QStringLiteral("null");
-    const QString byPoints = ranked ? column + QStringLiteral(" desc") : QString();
-    // Rows that tie on every key keep the table's stored order.
-    auto query = [&](const QString& where, QStringList keys) {
-        keys.removeAll(QString());
-        keys << QStringLiteral("rowid");
-        return QStringLiteral("select player, country, ") + points +
-               QStringLiteral(" from rankings") + where + QStringLiteral(" order by ") +
-               keys.join(QStringLiteral(", "));
-    };
+WebSiteResult writeWebSite(db::Database& db, const WebSiteOptions& options,
+                           const BeforePlayer& beforePlayer) {
+    SiteWriter writer(options.folder);
+    WebSiteResult result;
+    const QString playersFolder = text::pathIn(options.folder, kPlayersFolder);
+    if (!QDir().mkpath(playersFolder)) {
+        writer.fail(QStringLiteral("The web export stopped: the folder ") +
+                    QDir::toNativeSeparators(playersFolder) +
+                    QStringLiteral(" could not be created."));
+        return writer.finish(result);
+    }
+    const QString footer = webFooter(options.appVersion, options.today);
+
+    const RankingQueries query(db);
     const QString player = QStringLiteral("player");
     const QString country = QStringLiteral("country");
     const struct {
         const char* file;
         QString sql;
     } indexPages[] = {
-        {"index.html", query(QString(), {byPoints, player, country})},
-        {"indexn.html", query(QString(), {player, byPoints, country})},
-        {"indexc.html", query(QString(), {country, player, byPoints})},
+        {"index.html", query.sql(QString(), {query.byPoints(), player, country})},
+        {"indexn.html", query.sql(QString(), {player, query.byPoints(), country})},
+        {"indexc.html", query.sql(QString(), {country, player, query.byPoints()})},
     };
     for (const auto& p : indexPages)
-        if (!writePage(text::pathIn(site, QString::fromLatin1(p.file)),
-                       indexPage(readRankingRows(p.sql), footer)))
-            return;
-    const QString active = query(QStringLiteral(" where activity <= 24 and (select count(player) "
-                                                "from tables where player = rankings.player) > 1"),
-                                 {byPoints});
-    if (!writePage(text::pathIn(site, QStringLiteral("rank.html")),
-                   rankPage(readRankingRows(active), footer)))
-        return;
+        if (!writer.write(text::pathIn(options.folder, QString::fromLatin1(p.file)),
+                          indexPage(readRankingRows(db, p.sql), footer)))
+            return writer.finish(result);
+    const QString active =
+        query.sql(QStringLiteral(" where activity <= 24 and (select count(player) "
+                                 "from tables where player = rankings.player) > 1"),
+                  {query.byPoints()});
+    if (!writer.write(text::pathIn(options.folder, QStringLiteral("rank.html")),
+                      rankPage(readRankingRows(db, active), footer)))
+        return writer.finish(result);
 
-    // The games window that the Player Stats view keeps loaded goes; the
-    // export fills windows of its own, never shown, and discards them at
-    // its end.
-    if (owner)
-        delete owner->findChild<windows::frmGames*>(QStringLiteral("frmGames"),
-                                                    Qt::FindDirectChildrenOnly);
-    windows::frmPositions positionsWindow;
-    windows::frmGames gamesWindow;
-    views::PlayerStatsView& view = frame.playerStatsView();
-    static constexpr std::array<qint16, 3> kModes = {windows::kHomeGames, windows::kAwayGames,
-                                                     windows::kEqualTeamsGames};
-    for (const RankingRow& row : readRankingRows(query(QString(), {}))) {
-        view.txtPlayer->setText(row.player);
-        // The view lets pending messages run; a main window closed meanwhile
-        // has closed the database (the view's query then fails), and the
-        // export ends with it, quietly.
-        try {
-            view.ShowPlayerStats();
-        } catch (const db::Error&) {
-            if (frame.ReadyFlag == 0) return;
-            throw;
+    PlayerPageReads reads(db);
+    for (const RankingRow& row : readRankingRows(db, query.sql(QString(), {}))) {
+        if (beforePlayer && !beforePlayer(row.player)) {
+            result.ended = true;
+            return writer.finish(result);
         }
-        if (frame.ReadyFlag == 0) return;
-        // The windows take the player as the view keeps him.
-        const QString name = ui::tag(view.txtPlayer);
-        positionsWindow.Init(name);
-        std::array<text::SimpleGridCells, 3> games = {text::SimpleGridCells({}, {}),
-                                                      text::SimpleGridCells({}, {}),
-                                                      text::SimpleGridCells({}, {})};
-        for (size_t k = 0; k < kModes.size(); ++k) {
-            gamesWindow.Init(name, kModes[k]);
-            games[k] = snapshot(*gamesWindow.grdGames);
-        }
-        const QString page = playerPage(row, *view.grdPlayerStats, *positionsWindow.grdPos,
-                                        {&games[0], &games[1], &games[2]}, footer);
-        if (!writePage(
-                text::pathIn(playersFolder, webFileName(row.player) + QStringLiteral(".html")),
-                page))
-            return;
+        result.lastPlayer = row.player;
+        if (!writer.write(playerPagePath(options.folder, row.player), reads.page(row, footer)))
+            return writer.finish(result);
     }
+    return writer.finish(result);
 }
 
-void ExportToMySql(const QString& latestRankMonth) {
+void ExportToMySql(db::Database& db, const QString& latestRankMonth) {
     // Its column goes into the text only when it is a monthly column; with
     // none there is nothing to order by and the command does nothing.
     if (!db::isMonthColumn(latestRankMonth)) return;
-    engine::Session& s = engine::session();
-    s.rs =
-        s.db().query(QStringLiteral("select player from rankings where (select count(player) "
-                                    "from tables where player = rankings.player) > 1 order by ") +
-                     latestRankMonth + QStringLiteral(" desc"));
-    s.rs.close();
+    // Run, and closed unread.
+    db.query(QStringLiteral("select player from rankings where (select count(player) "
+                            "from tables where player = rankings.player) > 1 order by ") +
+             latestRankMonth + QStringLiteral(" desc"));
 }
 
 }  // namespace orvex::webexport

@@ -2,8 +2,6 @@
 
 #include <QLocale>
 
-#include "engine/Exporters.h"
-
 namespace orvex::webexport {
 
 namespace {
@@ -49,8 +47,45 @@ const QString kRankIntro = QStringLiteral(
 const QString kRankColumns =
     QStringLiteral("<tr><th >Pos</th><th >Country</th><th >Name</th><th>Points</th></tr>");
 
+// Appends text with HTML's special characters as character references,
+// the runs between them copied whole.
+void appendEscaped(QString& out, QStringView text) {
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QLatin1StringView reference;
+        switch (text[i].unicode()) {
+            case '&':
+                reference = QLatin1StringView("&amp;");
+                break;
+            case '<':
+                reference = QLatin1StringView("&lt;");
+                break;
+            case '>':
+                reference = QLatin1StringView("&gt;");
+                break;
+            case '"':
+                reference = QLatin1StringView("&quot;");
+                break;
+            default:
+                continue;
+        }
+        out.append(text.sliced(run, i - run));
+        out.append(reference);
+        run = i + 1;
+    }
+    out.append(text.sliced(run));
+}
+
+void appendCell(QString& out, const QString& text) {
+    out += QLatin1StringView("<td>");
+    appendEscaped(out, text);
+    out += QLatin1StringView("</td>");
+}
+
 QString cell(const QString& text) {
-    return QStringLiteral("<td>") + webEscape(text) + QStringLiteral("</td>");
+    QString out;
+    appendCell(out, text);
+    return out;
 }
 
 QString pageEnd(const QString& footer) { return footer + QStringLiteral("</body></html>"); }
@@ -70,16 +105,19 @@ QString rankingRows(const std::vector<RankingRow>& rows) {
     return out;
 }
 
-QString statRow(const QString& label, const QString& value) {
-    return QStringLiteral("<tr><td><b>") + webEscape(label) + QStringLiteral("</b></td>") +
-           cell(value) + QStringLiteral("</tr>");
+void appendStatRow(QString& out, const QString& label, const QString& value) {
+    out += QLatin1StringView("<tr><td><b>");
+    appendEscaped(out, label);
+    out += QLatin1StringView("</b></td>");
+    appendCell(out, value);
+    out += QLatin1StringView("</tr>");
 }
 
-// A table row of the given columns of one grid row.
-QString gridRow(const text::GridCells& grid, int row, std::initializer_list<int> columns) {
-    QString out = QStringLiteral("<tr>");
-    for (int c : columns) out += cell(grid.TextMatrix(row, c));
-    return out + QStringLiteral("</tr>");
+// A table row of the given columns of one row of cells.
+void appendTableRow(QString& out, const QStringList& cells, std::initializer_list<int> columns) {
+    out += QLatin1StringView("<tr>");
+    for (int c : columns) appendCell(out, cells.value(c));
+    out += QLatin1StringView("</tr>");
 }
 
 bool needsPercent(QChar ch, bool forLink) {
@@ -104,8 +142,9 @@ QString percentEncode(const QString& text, bool forLink) {
 }  // namespace
 
 QString webEscape(const QString& text) {
-    QString out = engine::htmlEscape(text);
-    out.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    QString out;
+    out.reserve(text.size());
+    appendEscaped(out, text);
     return out;
 }
 
@@ -137,9 +176,9 @@ QString rankPage(const std::vector<RankingRow>& rows, const QString& footer) {
            QStringLiteral("</table>") + pageEnd(footer);
 }
 
-QString playerPage(const RankingRow& player, const text::GridCells& stats,
-                   const text::GridCells& positions,
-                   const std::array<const text::GridCells*, 3>& games, const QString& footer) {
+QString playerPage(const RankingRow& player, const std::vector<StatLine>& stats,
+                   const std::vector<QStringList>& positions,
+                   const std::array<std::vector<QStringList>, 3>& games, const QString& footer) {
     const QString name = webEscape(player.player);
     const QString fileName = webFileName(player.player);
     QString page =
@@ -154,11 +193,10 @@ QString playerPage(const RankingRow& player, const text::GridCells& stats,
             "</span><div class=\"menuBar\"><span title=\"Last update\">Last update on "
             "Nov 1, 2006</span></div></div>");
 
-    page += QStringLiteral("<h1>Player stats</h1><table style=\"width: 420px;\">") +
-            statRow(QStringLiteral("Country"), player.country) +
-            statRow(QStringLiteral("Rankings Points"), player.points);
-    for (int r = 0; r < stats.Rows(); ++r)
-        page += statRow(stats.TextMatrix(r, 0), stats.TextMatrix(r, 1));
+    page += QStringLiteral("<h1>Player stats</h1><table style=\"width: 420px;\">");
+    appendStatRow(page, QStringLiteral("Country"), player.country);
+    appendStatRow(page, QStringLiteral("Rankings Points"), player.points);
+    for (const StatLine& line : stats) appendStatRow(page, line.first, line.second);
     page += QStringLiteral("</table>");
 
     // The graph image lies beside the page; the export does not draw it.
@@ -168,7 +206,7 @@ QString playerPage(const RankingRow& player, const text::GridCells& stats,
     page += QStringLiteral(
         "<h1>Tournaments played</h1><table style=\"width: 300px;\"><tr><th>"
         "Tournament</th><th>Position</th></tr>");
-    for (int r = 1; r < positions.Rows(); ++r) page += gridRow(positions, r, {0, 1});
+    for (const QStringList& row : positions) appendTableRow(page, row, {0, 1});
     page += QStringLiteral("</table>");
 
     static const std::array<const char*, 3> kHeadings = {"Team A games", "Team B games",
@@ -178,8 +216,7 @@ QString playerPage(const RankingRow& player, const text::GridCells& stats,
                 QStringLiteral(
                     "</h1><table style=\"width: 520px;\"><tr><th>Tournament</th>"
                     "<th>Team A</th><th>Team B</th><th>A</th><th>B</th></tr>");
-        const text::GridCells& grid = *games[k];
-        for (int r = 1; r < grid.Rows(); ++r) page += gridRow(grid, r, {6, 1, 2, 3, 4});
+        for (const QStringList& row : games[k]) appendTableRow(page, row, {6, 1, 2, 3, 4});
         page += QStringLiteral("</table>");
     }
     return page + pageEnd(footer);

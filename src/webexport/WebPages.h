@@ -1,8 +1,9 @@
 #pragma once
 // The texts of the static web site's pages, computed from plain data: the
-// ranking rows of an index page, and for a player's page the cells of the
-// Player Stats grid, the positions grid and the three games grids. No
-// widget and no database here; the export (WebExport.h) gathers the data.
+// ranking rows of an index page, and for a player's page the cells that
+// the Player Stats view, the positions window and the games window show
+// for him. No widget and no database here; the export (WebExport.h)
+// gathers the data from the reads those view and windows fill from.
 //
 // Every text that comes from the database or from a grid is escaped for
 // HTML, in attribute values as well. The pages declare ISO-8859-1; they are
@@ -10,10 +11,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <utility>
 #include <vector>
-
-#include "platform/text/GridCells.h"
 
 namespace orvex::webexport {
 
@@ -53,12 +54,13 @@ QString webFooter(const QString& appVersion, const QDate& today);
 QString indexPage(const std::vector<RankingRow>& rows, const QString& footer);
 QString rankPage(const std::vector<RankingRow>& rows, const QString& footer);
 
-// A player's page. stats: the label grid grdPlayerStats (every row, label
-// in column 0, value in column 1); positions: grdPos (rows from 1, the
-// tournament in column 0, the place in column 1); games: grdGames of the
-// home, away and equal-teams modes (rows from 1; columns 6, 1, 2, 3, 4).
-QString playerPage(const RankingRow& player, const text::GridCells& stats,
-                   const text::GridCells& positions,
-                   const std::array<const text::GridCells*, 3>& games, const QString& footer);
+// A player's page. stats: the rows of the Player Stats grid, label and
+// value; positions: the positions window's rows (the tournament in column
+// 0, the place in column 1); games: the games window's rows of the home,
+// away and equal-teams modes (the page takes columns 6, 1, 2, 3 and 4).
+using StatLine = std::pair<QString, QString>;
+QString playerPage(const RankingRow& player, const std::vector<StatLine>& stats,
+                   const std::vector<QStringList>& positions,
+                   const std::array<std::vector<QStringList>, 3>& games, const QString& footer);
 
 }  // namespace orvex::webexport

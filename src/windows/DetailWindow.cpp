@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "engine/Session.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 
@@ -88,7 +89,9 @@ void fillGridRows(ui::FlexGrid* grid, const std::vector<QStringList>& rows) {
     grid->setRow(0);
 }
 
-QString cellText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
+bool databaseStillOpen(const db::Database* db) {
+    return db != nullptr && engine::session().conn.get() == db;
+}
 
 void showModal(QDialog& window) {
     if (modalRunner()) {

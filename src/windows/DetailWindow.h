@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/db/Database.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace orvex::windows {
@@ -45,8 +46,11 @@ void setGridColumns(ui::FlexGrid* grid, const QStringList& headers,
 // text) and leaves the selection on the header row.
 void fillGridRows(ui::FlexGrid* grid, const std::vector<QStringList>& rows);
 
-// A database value as a cell shows it: Null is an empty text.
-QString cellText(const QVariant& value);
+// Whether db is still the program's open database. A window keeps the
+// database its Init was given for the reads it makes later; letting
+// messages run (the hourglass's repaint) can close the main window, and the
+// database with it, so a window asks this before it reads again.
+bool databaseStillOpen(const db::Database* db);
 
 // Shows the window modally and returns when it is hidden.
 void showModal(QDialog& window);

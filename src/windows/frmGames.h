@@ -8,25 +8,15 @@
 #include <QPushButton>
 #include <vector>
 
+#include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
+#include "windows/reads/GamesReads.h"
 
 namespace orvex::windows {
 
-enum GamesMode : qint16 {
-    kHomeGames = 1,
-    kAwayGames = 2,
-    kEqualTeamsGames = 3,
-    kAllGames = 4,
-    kGamesVsOtherCountries = 5,
-};
-
 // The mode's caption text, blanks included.
 QString gamesModeCaption(qint16 mode);
-
-// The rows of a fill before numbering: the 13 columns of grdGames with
-// column 0 empty, in query order (modes 4 and 5 are sorted afterwards).
-std::vector<QStringList> gamesRows(const QString& name, qint16 mode, int order);
 
 class frmGames : public QDialog {
     Q_OBJECT
@@ -45,12 +35,17 @@ class frmGames : public QDialog {
     qint16 GamesMode = kAllGames;
     QString GamesName;
 
-    void Init(const QString& name, qint16 mode);
+    // Fills the window from db, which the order list reads again while the
+    // window is shown.
+    void Init(db::Database& db, const QString& name, qint16 mode);
     // Refills the grid for GamesMode, GamesName and the chosen order.
     void FillGames();
 
     void chbExport_Click();
     void chbExportHTML_Click();
+
+  private:
+    db::Database* db_ = nullptr;
 };
 
 }  // namespace orvex::windows

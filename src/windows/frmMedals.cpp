@@ -1,13 +1,8 @@
 #include "windows/frmMedals.h"
 
-#include <QHash>
 #include <QHeaderView>
-#include <algorithm>
 
 #include "engine/Exporters.h"
-#include "engine/Queries.h"
-#include "engine/Session.h"
-#include "engine/TournamentNames.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "windows/DetailWindow.h"
@@ -15,55 +10,10 @@
 namespace orvex::windows {
 
 namespace {
-constexpr std::array<qint32, 5> kWeights{100, 40, 15, 4, 1};
 const QString kTitle = QStringLiteral("World Cup medals");
 // The exports leave out the points column.
 constexpr int kExportedColumns = 7;
 }  // namespace
-
-qint32 MedalRow::points() const {
-    qint32 sum = 0;
-    for (size_t i = 0; i < counts.size(); ++i) sum += kWeights[i] * counts[i];
-    return sum;
-}
-
-QStringList MedalRow::cells() const {
-    QStringList out{QString(), player};
-    for (const qint32 n : counts) out << (n >= 1 ? QString::number(n) : QString());
-    out << QString::number(points());
-    return out;
-}
-
-std::vector<MedalRow> medalTable() {
-    std::vector<MedalRow> rows;
-    QHash<QString, size_t> index;  // exact spelling
-    engine::Session& s = engine::session();
-    for (const engine::WorldCupInfo& wc : engine::worldCups()) {
-        s.rs = s.db().query(QStringLiteral("select p, player from tables where tournament = ? "
-                                           "and p < 9 order by rowid"),
-                            {QString::fromLatin1(wc.name)});
-        for (; !s.rs.eof(); s.rs.moveNext()) {
-            const QVariant player = s.rs.field(1);
-            if (player.isNull()) continue;
-            const QString name = player.toString();
-            auto found = index.constFind(name);
-            if (found == index.constEnd()) {
-                found = index.insert(name, rows.size());
-                rows.push_back(MedalRow{name});
-            }
-            const qint32 p = engine::NullToZero(s.rs.field(0));
-            MedalRow& row = rows[*found];
-            if (p >= 1 && p <= 4)
-                ++row.counts[static_cast<size_t>(p - 1)];
-            else if (p > 4)
-                ++row.counts[4];
-        }
-        s.rs.close();
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const MedalRow& a, const MedalRow& b) { return a.points() > b.points(); });
-    return rows;
-}
 
 frmMedals::frmMedals(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMedals"));
@@ -89,7 +39,7 @@ frmMedals::frmMedals(QWidget* parent) : QDialog(parent) {
     centreOnScreen(this);
 }
 
-void frmMedals::Init() {
+void frmMedals::Init(db::Database& db) {
     setGridColumns(grdMedals,
                    {QStringLiteral("#"), QStringLiteral("Player"), QStringLiteral("Gold"),
                     QStringLiteral("Silver"), QStringLiteral("Bronze"), QStringLiteral("4th Place"),
@@ -109,11 +59,12 @@ void frmMedals::Init() {
     }
     grdMedals->setRowHeight(0, 600);
     ui::letPendingMessagesRun();
-    FillMedalTable();
+    if (!databaseStillOpen(&db)) return;
+    FillMedalTable(db);
 }
 
-void frmMedals::FillMedalTable() {
-    const std::vector<MedalRow> table = medalTable();
+void frmMedals::FillMedalTable(db::Database& db) {
+    const std::vector<MedalRow> table = medalTable(db);
     std::vector<QStringList> rows;
     rows.reserve(table.size());
     for (size_t i = 0; i < table.size(); ++i) {

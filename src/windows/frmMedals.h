@@ -8,23 +8,11 @@
 #include <array>
 #include <vector>
 
+#include "platform/db/Database.h"
 #include "platform/ui/FlexGrid.h"
+#include "windows/reads/MedalsReads.h"
 
 namespace orvex::windows {
-
-struct MedalRow {
-    QString player;                  // as stored in `tables`
-    std::array<qint32, 5> counts{};  // gold, silver, bronze, 4th, places 5 to 8
-    qint32 points() const;
-    // The eight cells: "#" empty, a count empty until it reaches 1.
-    QStringList cells() const;
-};
-
-// The rows of the World Cups' final standings, a player's row found by his
-// exact spelling (case and blanks counting), in the order players first
-// appear; then ordered by points, highest first (equal points keep that
-// order).
-std::vector<MedalRow> medalTable();
 
 class frmMedals : public QDialog {
     Q_OBJECT
@@ -36,8 +24,8 @@ class frmMedals : public QDialog {
     QPushButton* chbExit = nullptr;
     std::array<QPushButton*, 2> chbExport{};
 
-    void Init();
-    void FillMedalTable();
+    void Init(db::Database& db);
+    void FillMedalTable(db::Database& db);
     void chbExport_Click(int index);
 };
 

@@ -8,24 +8,12 @@
 #include <QPushButton>
 #include <vector>
 
+#include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
+#include "windows/reads/OpponentsReads.h"
 
 namespace orvex::windows {
-
-// The list types, cmbOrder's items in order.
-enum OpponentListType : int {
-    kOpponentsByName = 0,
-    kOpponentsByCountry = 1,
-    kOpponentsByTimesPlayed = 2,
-    kEasiestOpponentFor = 3,
-    kHardestOpponentFor = 4,
-};
-
-// The data rows of a list type for a player, without the running number:
-// opponent, country and games between them (types 0 to 2), or name and
-// country (types 3 and 4).
-std::vector<QStringList> opponentRows(const QString& player, int type);
 
 class frmOpponents : public QDialog {
     Q_OBJECT
@@ -41,11 +29,14 @@ class frmOpponents : public QDialog {
 
     QString OpponentsPlayer;
 
-    void Init(const QString& player);
+    // Fills the window from db, which the list types read again while the
+    // window is shown.
+    void Init(db::Database& db, const QString& player);
     void FillOpponentList();
 
   private:
     void layoutGrid(int type);
+    db::Database* db_ = nullptr;
 };
 
 }  // namespace orvex::windows

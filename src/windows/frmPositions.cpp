@@ -1,10 +1,10 @@
 #include "windows/frmPositions.h"
 
-#include "engine/Session.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "windows/DetailWindow.h"
 #include "windows/PositionsGraph.h"
+#include "windows/reads/PositionsReads.h"
 
 namespace orvex::windows {
 
@@ -31,22 +31,9 @@ frmPositions::frmPositions(QWidget* parent) : QDialog(parent) {
             [this] { ui::runHandler([this] { grdPos_DblClick(); }); });
 }
 
-void frmPositions::Init(const QString& player) {
-    setWindowTitle(player + QStringLiteral(": Tournament positions"));
-    db::Recordset& rs = engine::session().rs;
-    rs = engine::session().db().query(
-        QStringLiteral("select t.p, t.tournament, tp.players from tables t "
-                       "join \"tournament players\" tp on t.tournament = tp.tournament "
-                       "where t.player = ? order by tp.chrono, t.rowid"),
-        {player});
-    std::vector<QStringList> rows;
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString p = cellText(rs.field(0));
-        const QString players = cellText(rs.field(2));
-        rows.push_back({cellText(rs.field(1)), p + QStringLiteral(" / ") + players, p, players});
-    }
-    rs.close();
-    fillGridRows(grdPos, rows);
+void frmPositions::Init(db::Database& db, const QString& player) {
+    ui::setCaption(this, player + QStringLiteral(": Tournament positions"));
+    fillGridRows(grdPos, positionRows(db, player));
     DrawPositionsGraph(0);
 }
 
@@ -54,7 +41,7 @@ void frmPositions::DrawPositionsGraph(int chosen) {
     if (!GraphReady) return;
     std::vector<PositionPoint> points;
     for (int r = 1; r < grdPos->Rows(); ++r)
-        points.push_back({grdPos->TextMatrix(r, 2), grdPos->TextMatrix(r, 3)});
+        points.push_back({grdPos->TextMatrix(r, kPosPosition), grdPos->TextMatrix(r, kPosPlayers)});
     PositionsGraph graph =
         positionsDrawing(points, ui::widthTwips(picGraph), ui::heightTwips(picGraph), chosen);
     PointX = std::move(graph.PointX);
@@ -71,7 +58,8 @@ void frmPositions::grdPos_RowColChange() {
 void frmPositions::grdPos_DblClick() {
     // The header row and the space below the last row name no tournament.
     const int row = grdPos->MouseRow();
-    ui::setTag(this, row >= 1 && row < grdPos->Rows() ? grdPos->TextMatrix(row, 0) : QString());
+    ui::setTag(this, row >= 1 && row < grdPos->Rows() ? grdPos->TextMatrix(row, kPosTournament)
+                                                      : QString());
     hide();
 }
 

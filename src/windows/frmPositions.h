@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "platform/db/Database.h"
 #include "platform/ui/FlexGrid.h"
 #include "windows/Drawing.h"
 
@@ -23,7 +24,7 @@ class frmPositions : public QDialog {
     std::vector<qint16> PointX;
     std::vector<qint16> PointY;
 
-    void Init(const QString& player);
+    void Init(db::Database& db, const QString& player);
     // chosen: the 0-based point to ring, -1 for none.
     void DrawPositionsGraph(int chosen);
     // The tournament double-clicked, or "" when the window closed otherwise.

@@ -1,10 +1,10 @@
 #include "windows/frmRankGraph.h"
 
-#include "engine/Session.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "windows/DetailWindow.h"
 #include "windows/RankGraph.h"
+#include "windows/reads/RankGraphReads.h"
 
 namespace orvex::windows {
 
@@ -34,25 +34,21 @@ frmRankGraph::frmRankGraph(QWidget* parent) : QDialog(parent) {
     centreOnScreen(this);
 }
 
-void frmRankGraph::Init(const QString& player) {
+void frmRankGraph::Init(db::Database& db, const QString& player) {
+    db_ = &db;
     GraphPlayer = player;
     Label1->setText(player);
     picGraph->setDrawing(DrawRankingGraph());
 }
 
 Drawing frmRankGraph::DrawRankingGraph() {
-    db::Recordset& rs = engine::session().rs;
-    rs = engine::session().db().query(QStringLiteral("select * from rankings where player = ?"),
-                                      {GraphPlayer});
-    RankGraph graph;
-    if (!rs.eof()) {
-        QStringList columns;
-        for (int i = 0; i < rs.fieldCount(); ++i) columns << rs.fieldName(i);
-        graph = rankGraphDrawing(columns, rs.row(), ui::widthTwips(picGraph),
-                                 ui::heightTwips(picGraph));
-        MonthSlots = graph.MonthSlots;
-    }
-    rs.close();
+    // A repaint may come after the main window closed the database.
+    if (!databaseStillOpen(db_)) return {};
+    const std::optional<PlayerRankingsRow> row = playerRankingsRow(*db_, GraphPlayer);
+    if (!row) return {};
+    RankGraph graph = rankGraphDrawing(row->columns, row->values, ui::widthTwips(picGraph),
+                                       ui::heightTwips(picGraph));
+    MonthSlots = graph.MonthSlots;
     return graph.drawing;
 }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 
+#include "platform/db/Database.h"
 #include "windows/Drawing.h"
 
 namespace orvex::windows {
@@ -22,9 +23,14 @@ class frmRankGraph : public QDialog {
     QString GraphPlayer;
     qint16 MonthSlots = 0;
 
-    void Init(const QString& player);
+    // Draws the graph from db, which every repaint reads again while the
+    // window is shown.
+    void Init(db::Database& db, const QString& player);
     // The graph of GraphPlayer from his rankings row; nothing without one.
     Drawing DrawRankingGraph();
+
+  private:
+    db::Database* db_ = nullptr;
 };
 
 }  // namespace orvex::windows

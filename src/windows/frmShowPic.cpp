@@ -1,5 +1,6 @@
 #include "windows/frmShowPic.h"
 
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -8,10 +9,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
-
-// The diagrams are compiled into this library; a static library's
-// resources are registered by hand.
-static void initDiagramResources() { Q_INIT_RESOURCE(diagrams); }
+#include "windows/diagrams/DiagramPicture.h"
 
 namespace orvex::windows {
 
@@ -28,13 +26,6 @@ int barNumber(double value) {
     return n >= 0 && n <= std::numeric_limits<qint16>::max() ? static_cast<int>(n) : -1;
 }
 }  // namespace
-
-QPixmap diagramBitmap(const QString& name) {
-    static const bool registered = (initDiagramResources(), true);
-    (void)registered;
-    if (name.isEmpty() || name.contains(QLatin1Char('/'))) return {};
-    return QPixmap(QStringLiteral(":/diagrams/") + name.toUpper() + QStringLiteral(".png"));
-}
 
 ScrollRange scrollRange(double pictureTwips, double viewportTwips) {
     ScrollRange range;
@@ -86,9 +77,9 @@ frmShowPic::frmShowPic(QWidget* parent) : QDialog(parent) {
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-void frmShowPic::Init(const QString& resource, const QString& caption) {
+void frmShowPic::Init(db::Database& db, const QString& resource, const QString& caption) {
     setWindowTitle(caption);
-    const QPixmap bitmap = diagramBitmap(resource);
+    const QPixmap bitmap = QPixmap::fromImage(diagramPicture(db, resource));
     Picture1->setPixmap(bitmap);
     Picture1->resize(bitmap.size());
     Form_Resize();

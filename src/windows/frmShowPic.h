@@ -1,21 +1,18 @@
 #pragma once
-// The diagram viewer: one of the program's bitmap diagrams (the Groningen
-// VII phases, the World Cup I and II playoff and playout trees) at its
-// natural size, moved with two scroll bars when it is larger than the
-// window. It reads no database.
+// The diagram viewer: one of the program's diagrams (the Groningen VII
+// phases, the World Cup I and II playoff and playout trees), drawn from the
+// open database when the viewer opens and shown at its natural size, moved
+// with two scroll bars when it is larger than the window.
 
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
-#include <QPixmap>
 #include <QScrollBar>
 #include <QTextEdit>
 
-namespace orvex::windows {
+#include "platform/db/Database.h"
 
-// The bitmap of a diagram, by its name in any letter case ("Gr7out" is
-// GR7OUT); a null pixmap for a name the program does not carry.
-QPixmap diagramBitmap(const QString& name);
+namespace orvex::windows {
 
 // A scroll bar's range and steps for a picture extent and the viewport's,
 // both in twips: the part the viewport cannot show, rounded halves to even
@@ -40,9 +37,10 @@ class frmShowPic : public QDialog {
     QScrollBar* VScroll1 = nullptr;
     QTextEdit* Text1 = nullptr;
 
-    // Captions the window and loads the named bitmap into Picture1, which
-    // takes its size.
-    void Init(const QString& resource, const QString& caption);
+    // Captions the window and draws the named diagram (any letter case:
+    // "Gr7out" is GR7OUT) from the database into Picture1, which takes its
+    // size; a name that is no diagram leaves the picture empty.
+    void Init(db::Database& db, const QString& resource, const QString& caption);
     void Form_Resize();
     void Scroll_Change();
 

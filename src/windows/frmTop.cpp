@@ -8,7 +8,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "windows/DetailWindow.h"
-#include "windows/RecordList.h"
+#include "windows/reads/RecordListReads.h"
 
 namespace orvex::windows {
 
@@ -89,7 +89,8 @@ void frmTop::setLoadWidths() {
         grdTop->setColWidth(c, ui::roundedTwips(tenth * factors[c]));
 }
 
-void frmTop::Init(qint16 statType) {
+void frmTop::Init(db::Database& db, qint16 statType) {
+    db_ = &db;
     StatType = statType;
     FillRecordList();
     grdTop->setRow(0);
@@ -99,10 +100,12 @@ void frmTop::Init(qint16 statType) {
 }
 
 void frmTop::FillRecordList() {
+    if (!db_) return;
     ui::WaitCursor hourglass;
-    const int limit = chkLimit->isChecked() ? engine::session().settings.gameLimit : 0;
+    const engine::Session& s = engine::session();
+    const int limit = chkLimit->isChecked() ? s.settings.gameLimit : 0;
     const RecordListSpec spec = recordListSpec(StatType);
-    const std::vector<RecordListRow> rows = recordListRows(StatType, limit);
+    const std::vector<RecordListRow> rows = recordListRows(*db_, s.arrPlayers, StatType, limit);
     {
         ui::FlexGrid::FillGuard fill(*grdTop);
         grdTop->setRows(1);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "platform/db/Database.h"
 #include "platform/text/GridCells.h"
 #include "platform/ui/FlexGrid.h"
 
@@ -35,8 +36,9 @@ class frmTop : public QDialog {
     // The RecordStatType code on show.
     qint16 StatType = 0;
 
-    // Fills the list for a code (0 to 24) and leaves no data row selected.
-    void Init(qint16 statType);
+    // Fills the list for a code (0 to 24) from db, which the check box reads
+    // again while the window is shown, and leaves no data row selected.
+    void Init(db::Database& db, qint16 statType);
     void FillRecordList();
 
     void chbExport_Click(int index);
@@ -49,6 +51,7 @@ class frmTop : public QDialog {
   private:
     void setLoadWidths();
     void exportText();
+    db::Database* db_ = nullptr;
 };
 
 }  // namespace orvex::windows

@@ -7,35 +7,14 @@
 #include <QPushButton>
 #include <vector>
 
+#include "platform/db/Database.h"
 #include "platform/text/GridCells.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
+#include "windows/reads/VsTheWorldReads.h"
 
 namespace orvex::windows {
 
-// One country's row of the table, before numbering.
-struct VsCountryRow {
-    QString country;
-    qint32 games = 0;
-    qint32 won = 0;
-    qint32 drawn = 0;
-    qint32 lost = 0;
-    qint32 goalsFor = 0;
-    qint32 goalsAgainst = 0;
-
-    // (3 W + D) / Games, "0.00".
-    QString ppg() const;
-    // The ten cells, "#" empty.
-    QStringList cells() const;
-};
-
-// The player's results per country, in the order of countries, countries
-// he never met left out, then sorted by points per game, highest first
-// (stable: equal ppg keep the countries' order).
-std::vector<VsCountryRow> vsCountryTable(const QString& player, const QStringList& countries);
-// The player's games against the players of one country: Team A, Team B,
-// A, B, Tournament.
-std::vector<QStringList> vsCountryGames(const QString& player, const QString& country);
 // The text export of the table: title, an empty line, then each row with
 // a TAB after every cell, CR LF ended.
 QString CountryTableText(const QString& player, const text::GridCells& table);
@@ -59,13 +38,18 @@ class frmVSTheWorld : public QDialog {
 
     QString VsPlayer;
 
-    void Init(const QString& player);
+    // Fills the window from db, which a double-click on a country reads
+    // again while the window is shown.
+    void Init(db::Database& db, const QString& player);
     void FillCountryTable();
     void ShowCountryGames(const QString& country);
 
     void grdTable_DblClick();
     void chbExport_Click();
     void chbExportHTML_Click();
+
+  private:
+    db::Database* db_ = nullptr;
 };
 
 }  // namespace orvex::windows

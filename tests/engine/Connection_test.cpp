@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "engine/Session.h"
+#include "platform/db/DatabaseCheck.h"
 #include "platform/dialogs/Dialogs.h"
 #include "support/TestSupport.h"
 
@@ -21,6 +22,7 @@ class ConnectionTest : public ::testing::Test {
   protected:
     void SetUp() override {
         resetSession();
+        session().appFolderOverride = dir.path() + QLatin1Char('/');
         setEndProgramHook([this] {
             ++ends;
             throw ProgramEnded{};
@@ -84,6 +86,52 @@ TEST_F(ConnectionTest, AFileThatCannotBeOpenedEndsTheProgramAndCreatesNothing) {
     }
     EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("missing.mdb"))));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("notes.mdb")}));
+}
+
+TEST_F(ConnectionTest, ADamagedFileGetsTheCriticalErrorNamingTheDamageAndIsNotWritten) {
+    const QString path = dir.file(QStringLiteral("orvextdb.mdb"));
+    test::makeDatabase(path, QStringLiteral("create table rankings (player text collate nocase);"
+                                            "create index rankings_player on rankings (player);"
+                                            "insert into rankings values ('Anna'), ('Bob');"));
+    test::changeBehindTheIndex(path, QStringLiteral("rankings_player"),
+                               QStringLiteral("update rankings set player = 'Carl'"));
+    const QByteArray before = test::readAll(path);
+    session().settings.dbPath = path;
+    EXPECT_THROW(OpenDatabase(), ProgramEnded);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Critical error!"));
+    const QString& text = dialogs.messages[0].text;
+    EXPECT_TRUE(text.contains(QLatin1String("damaged"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("rankings_player"))) << text.toStdString();
+    EXPECT_EQ(test::readAll(path), before);
+    EXPECT_FALSE(session().conn);
+}
+
+TEST_F(ConnectionTest, AStartOnAnUnchangedCheckedDatabaseRunsNoFullCheck) {
+    const QString path = dir.file(QStringLiteral("orvextdb.mdb"));
+    test::makeDatabase(path, QStringLiteral("create table rankings (player text collate nocase, "
+                                            "activity integer);"
+                                            "insert into rankings values ('Anna', 1);"));
+    session().settings.dbPath = path;
+    // Each start opens the file and writes to it, as the upkeep does.
+    auto start = [&] {
+        const int before = db::fullChecksRun();
+        OpenDatabase();
+        db::Transaction tx(session().db());
+        session().db().execute(QStringLiteral("update rankings set activity = activity + 1"));
+        tx.commit();
+        CloseDatabaseOnExit();
+        return db::fullChecksRun() - before;
+    };
+    EXPECT_EQ(start(), 1);
+    EXPECT_TRUE(QFileInfo::exists(dir.file(QLatin1String(kCheckRecordName))));
+    EXPECT_EQ(start(), 0);
+    EXPECT_EQ(start(), 0);
+    // Written by another program: checked again.
+    test::writeWithSqlitesOwnRule(path, QStringLiteral("update rankings set activity = 0"));
+    EXPECT_EQ(start(), 1);
+    EXPECT_EQ(start(), 0);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(ConnectionTest, CloseDatabaseIsHarmlessWhenNothingIsOpen) {

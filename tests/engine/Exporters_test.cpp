@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <functional>
 #include <string>
 
 #include "platform/dialogs/Dialogs.h"
@@ -85,182 +84,191 @@ class ExportFiles : public ::testing::Test {
     }
 };
 
-TEST_F(ExportFiles, GridAsAlignedText) {
-    ASSERT_TRUE(ExportGridToText(smallGrid(), QStringLiteral("Rankings"), true, QString(), false,
-                                 kAllColumns));
-    EXPECT_EQ(bytesOf(textFile()),
-              "Rankings\r\n"
-              "\r\n"
-              "Player             Pts                \r\n"
-              "Ann                 12                  \r\n"
-              "Christopher Alexander Lee                     \r\n"
-              "\r\n");
-    expectOpenedOnly(textFile());
+// The forms of an export, with the flags a caller passes for them.
+enum class Form {
+    AlignedText,
+    PlainText,  // with boldFirstColumn set, which text ignores
+    BBCode,
+    Html,  // header row bold
+    HtmlNoHeaderRow,
+    HtmlBoldFirstColumn,
+    HtmlHeaderRowAndBoldFirstColumn,
+    ListText,
+    ListHtml,
+};
+
+bool writesHtml(Form form) {
+    return form == Form::Html || form == Form::HtmlNoHeaderRow ||
+           form == Form::HtmlBoldFirstColumn || form == Form::HtmlHeaderRowAndBoldFirstColumn ||
+           form == Form::ListHtml;
 }
 
-TEST_F(ExportFiles, GridAsPlainText) {
-    ASSERT_TRUE(ExportGridToText(smallGrid(), QStringLiteral("General Stats"), false, QString(),
-                                 true, kAllColumns));
-    EXPECT_EQ(bytesOf(textFile()),
-              "General Stats\r\n"
-              "\r\n"
-              "Player Pts \r\n"
-              "Ann 12 \r\n"
-              "Christopher Alexander Lee  \r\n"
-              "\r\n");
-    expectOpenedOnly(textFile());
+// Exports the grid (or, for the list forms, the list) to the fixed file.
+bool exportAs(Form form, const text::GridCells* grid, const text::ListItems* list,
+              const QString& title) {
+    const QString fixedFile;
+    switch (form) {
+        case Form::AlignedText:
+            return ExportGridToText(*grid, title, true, fixedFile, false, kAllColumns);
+        case Form::PlainText:
+            return ExportGridToText(*grid, title, false, fixedFile, true, kAllColumns);
+        case Form::BBCode:
+            return ExportGridToBBCode(*grid, title, fixedFile, kAllColumns);
+        case Form::Html:
+            return ExportGridToHtml(*grid, title, true, fixedFile, false, kAllColumns);
+        case Form::HtmlNoHeaderRow:
+            return ExportGridToHtml(*grid, title, false, fixedFile, false, kAllColumns);
+        case Form::HtmlBoldFirstColumn:
+            return ExportGridToHtml(*grid, title, false, fixedFile, true, kAllColumns);
+        case Form::HtmlHeaderRowAndBoldFirstColumn:
+            return ExportGridToHtml(*grid, title, true, fixedFile, true, kAllColumns);
+        case Form::ListText:
+            return ExportListToText(*list, title, fixedFile);
+        case Form::ListHtml:
+            return ExportListToHtml(*list, title, fixedFile);
+    }
+    return false;
 }
 
-TEST_F(ExportFiles, GridAsTextWithEmptyTitleAndOnlyHeaderRow) {
-    SimpleGridCells header(QStringLiteral("grdFantasyTable"),
-                           {{QStringLiteral("Player"), QString()}});
-    ASSERT_TRUE(ExportGridToText(header, QString(), true, QString(), false, kAllColumns));
-    EXPECT_EQ(bytesOf(textFile()),
-              "\r\n"
-              "\r\n"
-              "Player                                \r\n"
-              "\r\n");
-}
-
-TEST_F(ExportFiles, GridAsBBCode) {
+// Every form's bytes, each export opened at once and nothing shown. Files
+// end in CR LF; text pads aligned fields and ends its table with a blank
+// line, BBCode right-aligns its fields, HTML is one line.
+TEST_F(ExportFiles, EachFormWritesItsBytesAndOpensTheFile) {
+    const SimpleGridCells small = smallGrid();
+    const SimpleGridCells twoRows = twoRowGrid();
+    const SimpleGridCells names = namesGrid();
+    const SimpleGridCells headerOnly(QStringLiteral("grdFantasyTable"),
+                                     {{QStringLiteral("Player"), QString()}});
+    const SimpleGridCells oneHeaderCell(QStringLiteral("grdTournamentWinners"),
+                                        {{QStringLiteral("Player")}});
     // Field widths 8, 5 and 2 (an all-empty column); at signs become blanks
     // in the title and in the cells.
-    SimpleGridCells grid(QStringLiteral("grdRankings"),
-                         {{QStringLiteral("Player"), QStringLiteral("Pts"), QString()},
-                          {QStringLiteral("Ann"), QStringLiteral("12"), QString()},
-                          {QStringLiteral("b@c"), QStringLiteral("7"), QString()}});
-    ASSERT_TRUE(ExportGridToBBCode(grid, QStringLiteral("Cup@Home"), QString(), kAllColumns));
-    EXPECT_EQ(bytesOf(textFile()),
-              "[size=150]Cup Home[/size]\r\n"
-              "[code]  Player  Pts  \r\n"
-              "     Ann   12  \r\n"
-              "     b c    7  \r\n"
-              "[/code]\r\n");
-    expectOpenedOnly(textFile());
-}
-
-TEST_F(ExportFiles, GridAsHtml) {
-    struct Case {
-        bool headerRow;
-        bool boldFirstColumn;
-        const char* table;
-    };
-    const Case cases[] = {
-        {true, false,
-         "<tr><td><b>Player</b></td><td><b>Pts</b></td></tr>"
-         "<tr><td>Ann</td><td>12</td></tr>"},
-        {false, false,
-         "<tr><td>Player</td><td>Pts</td></tr>"
-         "<tr><td>Ann</td><td>12</td></tr>"},
-        {false, true,
-         "<tr><td><b>Player</b></td><td>Pts</td></tr>"
-         "<tr><td><b>Ann</b></td><td>12</td></tr>"},
-        {true, true,
-         "<tr><td><b>Player</b></td><td><b>Pts</b></td></tr>"
-         "<tr><td><b>Ann</b></td><td>12</td></tr>"},
-    };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(ExportGridToHtml(twoRowGrid(), QStringLiteral("Biggest Wins"), c.headerRow,
-                                     QString(), c.boldFirstColumn, kAllColumns));
-        EXPECT_EQ(bytesOf(htmlFile()),
-                  std::string("<html><head>Biggest Wins</head><body><p><table>") + c.table +
-                      "</table></body></html>\r\n")
-            << c.headerRow << c.boldFirstColumn;
-    }
-    EXPECT_EQ(dialogs.opened.size(), 4u);
-    EXPECT_TRUE(dialogs.messages.empty());
-}
-
-TEST_F(ExportFiles, HtmlOfHeaderRowAloneAndEmptyTitle) {
-    SimpleGridCells header(QStringLiteral("grdTournamentWinners"), {{QStringLiteral("Player")}});
-    ASSERT_TRUE(ExportGridToHtml(header, QString(), true, QString(), false, kAllColumns));
-    EXPECT_EQ(bytesOf(htmlFile()),
-              "<html><head></head><body><p><table><tr><td><b>Player</b></td></tr>"
-              "</table></body></html>\r\n");
-}
-
-TEST_F(ExportFiles, ListAsTextAndHtml) {
+    const SimpleGridCells atSigns(QStringLiteral("grdRankings"),
+                                  {{QStringLiteral("Player"), QStringLiteral("Pts"), QString()},
+                                   {QStringLiteral("Ann"), QStringLiteral("12"), QString()},
+                                   {QStringLiteral("b@c"), QStringLiteral("7"), QString()}});
     // The first result is an ordinary row, not a header.
-    SimpleListItems list({QStringLiteral("Ann 2-1 Bob"), QStringLiteral("Bob 0-0 Ann")});
-    ASSERT_TRUE(ExportListToText(list, QStringLiteral("Results"), QString()));
-    ASSERT_TRUE(ExportListToHtml(list, QStringLiteral("Results"), QString()));
-    EXPECT_EQ(bytesOf(textFile()),
-              "Results\r\n"
-              "Ann 2-1 Bob\r\n"
-              "Bob 0-0 Ann\r\n"
-              "\r\n");
-    EXPECT_EQ(bytesOf(htmlFile()),
-              "<html><head>Results</head><body><p><table>"
-              "<tr><td>Ann 2-1 Bob</td></tr><tr><td>Bob 0-0 Ann</td></tr>"
-              "</table></body></html>\r\n");
-    ASSERT_EQ(dialogs.opened.size(), 2u);
-    EXPECT_EQ(dialogs.opened[0], textFile());
-    EXPECT_EQ(dialogs.opened[1], htmlFile());
-}
+    const SimpleListItems results({QStringLiteral("Ann 2-1 Bob"), QStringLiteral("Bob 0-0 Ann")});
+    const SimpleListItems empty({});
+    const SimpleListItems nameList({QStringLiteral("<none>"), QStringLiteral("Łukasz & Иван")});
 
-TEST_F(ExportFiles, EmptyList) {
-    SimpleListItems empty({});
-    ASSERT_TRUE(ExportListToText(empty, QStringLiteral("Results"), QString()));
-    ASSERT_TRUE(ExportListToHtml(empty, QStringLiteral("Results"), QString()));
-    EXPECT_EQ(bytesOf(textFile()), "Results\r\n\r\n");
-    EXPECT_EQ(bytesOf(htmlFile()),
-              "<html><head>Results</head><body><p><table></table></body></html>\r\n");
-}
-
-TEST_F(ExportFiles, NamesOutsideAsciiAndHtmlCharacters) {
-    const SimpleGridCells grid = namesGrid();
-    const QString title = QStringLiteral("Names <1>");
-    SimpleListItems list({QStringLiteral("<none>"), QStringLiteral("Łukasz & Иван")});
-    const QString listTitle = QStringLiteral("A&B");
-
-    // Windows-1252 keeps é and €; in text the rest become one "?" each, and
-    // the fields count them as one character (the non-BMP one too).
     struct Case {
-        const char* form;
-        std::function<bool()> write;
-        QString file;
+        const char* what;
+        Form form;
+        const text::GridCells* grid;
+        const text::ListItems* list;
+        QString title;
         const char* expected;
     };
     const Case cases[] = {
-        {"aligned text",
-         [&] { return ExportGridToText(grid, title, true, QString(), false, kAllColumns); },
-         textFile(),
+        {"aligned text", Form::AlignedText, &small, nullptr, QStringLiteral("Rankings"),
+         "Rankings\r\n"
+         "\r\n"
+         "Player             Pts                \r\n"
+         "Ann                 12                  \r\n"
+         "Christopher Alexander Lee                     \r\n"
+         "\r\n"},
+        {"plain text", Form::PlainText, &small, nullptr, QStringLiteral("General Stats"),
+         "General Stats\r\n"
+         "\r\n"
+         "Player Pts \r\n"
+         "Ann 12 \r\n"
+         "Christopher Alexander Lee  \r\n"
+         "\r\n"},
+        {"aligned text, no title, header row alone", Form::AlignedText, &headerOnly, nullptr,
+         QString(),
+         "\r\n"
+         "\r\n"
+         "Player                                \r\n"
+         "\r\n"},
+        {"BBCode", Form::BBCode, &atSigns, nullptr, QStringLiteral("Cup@Home"),
+         "[size=150]Cup Home[/size]\r\n"
+         "[code]  Player  Pts  \r\n"
+         "     Ann   12  \r\n"
+         "     b c    7  \r\n"
+         "[/code]\r\n"},
+        {"HTML, header row", Form::Html, &twoRows, nullptr, QStringLiteral("Biggest Wins"),
+         "<html><head>Biggest Wins</head><body><p><table>"
+         "<tr><td><b>Player</b></td><td><b>Pts</b></td></tr>"
+         "<tr><td>Ann</td><td>12</td></tr>"
+         "</table></body></html>\r\n"},
+        {"HTML, no header row", Form::HtmlNoHeaderRow, &twoRows, nullptr,
+         QStringLiteral("Biggest Wins"),
+         "<html><head>Biggest Wins</head><body><p><table>"
+         "<tr><td>Player</td><td>Pts</td></tr>"
+         "<tr><td>Ann</td><td>12</td></tr>"
+         "</table></body></html>\r\n"},
+        {"HTML, bold first column", Form::HtmlBoldFirstColumn, &twoRows, nullptr,
+         QStringLiteral("Biggest Wins"),
+         "<html><head>Biggest Wins</head><body><p><table>"
+         "<tr><td><b>Player</b></td><td>Pts</td></tr>"
+         "<tr><td><b>Ann</b></td><td>12</td></tr>"
+         "</table></body></html>\r\n"},
+        {"HTML, header row and bold first column", Form::HtmlHeaderRowAndBoldFirstColumn, &twoRows,
+         nullptr, QStringLiteral("Biggest Wins"),
+         "<html><head>Biggest Wins</head><body><p><table>"
+         "<tr><td><b>Player</b></td><td><b>Pts</b></td></tr>"
+         "<tr><td><b>Ann</b></td><td>12</td></tr>"
+         "</table></body></html>\r\n"},
+        {"HTML, no title, header row alone", Form::Html, &oneHeaderCell, nullptr, QString(),
+         "<html><head></head><body><p><table><tr><td><b>Player</b></td></tr>"
+         "</table></body></html>\r\n"},
+        {"list text", Form::ListText, nullptr, &results, QStringLiteral("Results"),
+         "Results\r\n"
+         "Ann 2-1 Bob\r\n"
+         "Bob 0-0 Ann\r\n"
+         "\r\n"},
+        {"list HTML", Form::ListHtml, nullptr, &results, QStringLiteral("Results"),
+         "<html><head>Results</head><body><p><table>"
+         "<tr><td>Ann 2-1 Bob</td></tr><tr><td>Bob 0-0 Ann</td></tr>"
+         "</table></body></html>\r\n"},
+        {"empty list text", Form::ListText, nullptr, &empty, QStringLiteral("Results"),
+         "Results\r\n\r\n"},
+        {"empty list HTML", Form::ListHtml, nullptr, &empty, QStringLiteral("Results"),
+         "<html><head>Results</head><body><p><table></table></body></html>\r\n"},
+        // Names outside ASCII, in and outside Windows-1252, and HTML's own
+        // characters. Windows-1252 keeps é and €; in text the rest become
+        // one "?" each, and the fields count them as one character (the
+        // non-BMP one too).
+        {"names, aligned text", Form::AlignedText, &names, nullptr, QStringLiteral("Names <1>"),
          "Names <1>\r\n"
          "\r\n"
          "Name               Note               \r\n"
          "?ukasz & <Co>       Jos\xE9 \x80              \r\n"
          "????                ?                   \r\n"
          "\r\n"},
-        {"plain text",
-         [&] { return ExportGridToText(grid, title, false, QString(), false, kAllColumns); },
-         textFile(),
+        {"names, plain text", Form::PlainText, &names, nullptr, QStringLiteral("Names <1>"),
          "Names <1>\r\n\r\nName Note \r\n?ukasz & <Co> Jos\xE9 \x80 \r\n???? ? \r\n\r\n"},
-        {"BBCode", [&] { return ExportGridToBBCode(grid, title, QString(), kAllColumns); },
-         textFile(),
+        {"names, BBCode", Form::BBCode, &names, nullptr, QStringLiteral("Names <1>"),
          "[size=150]Names <1>[/size]\r\n"
          "[code]           Name    Note\r\n"
          "  ?ukasz & <Co>  Jos\xE9 \x80\r\n"
          "           ????       ?\r\n"
          "[/code]\r\n"},
-        {"HTML", [&] { return ExportGridToHtml(grid, title, true, QString(), false, kAllColumns); },
-         htmlFile(),
+        {"names, HTML", Form::Html, &names, nullptr, QStringLiteral("Names <1>"),
          "<html><head>Names &lt;1&gt;</head><body><p><table>"
          "<tr><td><b>Name</b></td><td><b>Note</b></td></tr>"
          "<tr><td>&#321;ukasz &amp; &lt;Co&gt;</td><td>Jos\xE9 \x80</td></tr>"
          "<tr><td>&#1048;&#1074;&#1072;&#1085;</td><td>&#120120;</td></tr>"
          "</table></body></html>\r\n"},
-        {"list text", [&] { return ExportListToText(list, listTitle, QString()); }, textFile(),
+        {"names, list text", Form::ListText, nullptr, &nameList, QStringLiteral("A&B"),
          "A&B\r\n<none>\r\n?ukasz & ????\r\n\r\n"},
-        {"list HTML", [&] { return ExportListToHtml(list, listTitle, QString()); }, htmlFile(),
+        {"names, list HTML", Form::ListHtml, nullptr, &nameList, QStringLiteral("A&B"),
          "<html><head>A&amp;B</head><body><p><table>"
          "<tr><td>&lt;none&gt;</td></tr>"
          "<tr><td>&#321;ukasz &amp; &#1048;&#1074;&#1072;&#1085;</td></tr>"
          "</table></body></html>\r\n"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(c.write()) << c.form;
-        EXPECT_EQ(bytesOf(c.file), c.expected) << c.form;
+        SCOPED_TRACE(c.what);
+        const QString file = writesHtml(c.form) ? htmlFile() : textFile();
+        const size_t openedBefore = dialogs.opened.size();
+        ASSERT_TRUE(exportAs(c.form, c.grid, c.list, c.title));
+        EXPECT_EQ(bytesOf(file), c.expected);
+        ASSERT_EQ(dialogs.opened.size(), openedBefore + 1);
+        EXPECT_EQ(dialogs.opened.back(), file);
     }
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(ExportFiles, HiddenExtraColumnOfTournamentGamesOnly) {

@@ -1,9 +1,6 @@
 #include "engine/Upkeep.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -298,49 +295,10 @@ TEST_F(UpkeepRunTest, NoConnectionWarnsOnce) {
     expectOneWarning();
 }
 
-// Makes a file read-only for this process, also for root (which ignores the
-// permission bits): the immutable attribute, taken off again at the end.
-class ReadOnlyFile {
-  public:
-    explicit ReadOnlyFile(const QString& path) : path_(QFile::encodeName(path)) {
-        ::chmod(path_.constData(), 0444);
-        if (::access(path_.constData(), W_OK) != 0) {
-            ok_ = true;
-            return;
-        }
-        int fd = ::open(path_.constData(), O_RDONLY);
-        if (fd < 0) return;
-        int flags = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            immutable_ = ok_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-    }
-    ~ReadOnlyFile() {
-        if (immutable_) {
-            int fd = ::open(path_.constData(), O_RDONLY);
-            int flags = 0;
-            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags &= ~FS_IMMUTABLE_FL;
-                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-            }
-            if (fd >= 0) ::close(fd);
-        }
-        ::chmod(path_.constData(), 0644);
-    }
-    bool ok() const { return ok_; }
-
-  private:
-    QByteArray path_;
-    bool ok_ = false;
-    bool immutable_ = false;
-};
-
 TEST_F(UpkeepRunTest, ReadOnlyDatabaseWarnsOnceAndGoesOn) {
     const QString path = session().db().path();
     session().conn.reset();
-    ReadOnlyFile readOnly(path);
+    test::ReadOnlyFile readOnly(path);
     if (!readOnly.ok()) GTEST_SKIP() << "cannot make a file read-only here";
     session().conn = db::Database::open(path);
     ASSERT_TRUE(session().db().isReadOnly());

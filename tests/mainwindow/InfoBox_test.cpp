@@ -1,17 +1,19 @@
-// The info popups: the text of each "i" button with its variable parts, the
-// tooltips, and the yellow box opened by a press and closed by a click.
+// The info popups: the texts' variable parts, each view's button and its
+// tooltip, and the yellow box opened by a press and closed by a click.
 #include "mainwindow/InfoBox.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include "MainWindowTestSupport.h"
 #include "mainwindow/OptionsView.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
+#include "views/ViewFrame.h"
 #include "views/tournaments/TournamentsView.h"
 
 using namespace orvex;
@@ -20,7 +22,9 @@ using mainwindow::InfoState;
 
 namespace {
 
-TEST(InfoBoxText, EveryButtonsTextWithItsVariableParts) {
+// The texts completed from the settings or the view's state at the press;
+// no text for an index that has no button.
+TEST(InfoBoxText, VariablePartsFollowTheSettingsAndTheFilter) {
     struct Case {
         int index;
         InfoState state;
@@ -28,9 +32,6 @@ TEST(InfoBoxText, EveryButtonsTextWithItsVariableParts) {
     };
     const InfoState defaults;
     const Case cases[] = {
-        {0, defaults,
-         "Select a player from the list or type his name in the text box below and hit the '>' "
-         "button to view his stats"},
         {1,
          {30, 1, true},
          "Select a tournament from the list to view the final table and the results. Use the "
@@ -39,9 +40,6 @@ TEST(InfoBoxText, EveryButtonsTextWithItsVariableParts) {
         {1,
          {30, 1, false},
          "Select a tournament from the list to view the final table and the results. "},
-        {2, defaults,
-         "Select two players from the list to the left and click on the '>' button to view an "
-         "analysis of their head-to-head games"},
         {3,
          {45, 1, true},
          "The minimum number of games for a player to be included in the individual record "
@@ -67,15 +65,6 @@ TEST(InfoBoxText, EveryButtonsTextWithItsVariableParts) {
          {30, 2, true},
          "Only active players are included in the rankings table. To change this, use the "
          "'Options' dialog"},
-        {5, defaults,
-         "This is a just for fun option. Select a number of players to participate in a fantasy "
-         "league and click on 'start' to see their predicted results"},
-        {6, defaults,
-         "Select the WC from the left dropdown list and the phase from the right one. Use the "
-         "player filter to see the game of a specific player or all of them."},
-        {7, defaults,
-         "Select a country from the list to see the cummulative statistics of every player from "
-         "it."},
         {8, defaults, ""},
         {-1, defaults, ""},
     };
@@ -85,20 +74,14 @@ TEST(InfoBoxText, EveryButtonsTextWithItsVariableParts) {
     }
 }
 
-TEST(InfoBoxText, TooltipsOnTheTournamentsFantasyAndWorldCupButtonsOnly) {
-    for (int i = 0; i < mainwindow::kInfoButtonCount; ++i) {
-        SCOPED_TRACE(i);
-        const bool carries = i == 1 || i == 5 || i == 6;
-        EXPECT_EQ(
-            mainwindow::infoButtonToolTip(i),
-            carries ? QStringLiteral("Click to see info about the current frame") : QString());
-    }
-}
-
 class InfoBoxTest : public test::MainWindowTest {
   protected:
     InfoBoxTest() : MainWindowTest(15) {}
     void SetUp() override { open(test::smallTournamentDatabase()); }
+    // The "i" button in the title bar of view v (nullptr: none).
+    QPushButton* helpOf(int v) const {
+        return window->fraFrame[static_cast<size_t>(v)]->chbPlayerHelp;
+    }
     void clickOn(QWidget* w) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -116,10 +99,6 @@ TEST_F(InfoBoxTest, APressOpensOrRetextsTheBoxAndAClickAnywhereOnItClosesIt) {
     EXPECT_EQ(w.picInfo->palette().color(QPalette::Window), QColor(255, 255, 0));
     EXPECT_DOUBLE_EQ(ui::widthTwips(w.picInfo), 2655);
     EXPECT_DOUBLE_EQ(ui::heightTwips(w.picInfo), 1335);
-    for (int i : {1, 5, 6})
-        EXPECT_EQ(w.chbPlayerHelp[static_cast<size_t>(i)]->toolTip(),
-                  QStringLiteral("Click to see info about the current frame"));
-    EXPECT_TRUE(w.chbPlayerHelp[0]->toolTip().isEmpty());
 
     for (QWidget* target : {static_cast<QWidget*>(w.picInfo), static_cast<QWidget*>(w.lblInfo[0]),
                             static_cast<QWidget*>(w.lblInfo[1])}) {
@@ -136,21 +115,59 @@ TEST_F(InfoBoxTest, APressOpensOrRetextsTheBoxAndAClickAnywhereOnItClosesIt) {
     }
 }
 
+// Each view's button explains that view: a text of its own, which speaks
+// of what the view shows (the words, not the whole text, are checked here).
+TEST_F(InfoBoxTest, EveryViewButOptionsHasAButtonExplainingThatView) {
+    mainwindow::frmMain& w = *window;
+    struct Case {
+        int view;
+        const char* about;
+        bool toolTip;
+    };
+    const Case cases[] = {
+        {views::kWorldRankings, "rankings table", false},
+        {views::kPlayerStats, "his stats", false},
+        {views::kTournaments, "tournament", true},
+        {views::kWorldCups, "WC", true},
+        {views::kMiscStats, "record", false},
+        {views::kFindPair, "head-to-head", false},
+        {views::kFantasyLeague, "fantasy league", true},
+        {views::kCountryStats, "every player from it", false},
+    };
+    EXPECT_EQ(helpOf(views::kOptions), nullptr);
+    QStringList seen;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        QPushButton* help = helpOf(c.view);
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->text(), QStringLiteral("i"));
+        EXPECT_EQ(help->toolTip(), c.toolTip
+                                       ? QStringLiteral("Click to see info about the current frame")
+                                       : QString());
+        help->click();
+        EXPECT_FALSE(w.picInfo->isHidden());
+        const QString text = w.lblInfo[0]->text();
+        EXPECT_TRUE(text.contains(QLatin1String(c.about))) << text.toStdString();
+        EXPECT_FALSE(seen.contains(text)) << text.toStdString();
+        seen << text;
+    }
+}
+
 TEST_F(InfoBoxTest, TextsReadTheSettingsAndTheFilterAtThePress) {
     mainwindow::frmMain& w = *window;
     w.chbBar_Click(views::kOptions);
     w.options->txtOptGames->setText(QStringLiteral("45"));
     w.options->chkOpt[2]->setChecked(true);
     w.options->chbApplyOptions->click();
-    w.chbPlayerHelp[3]->click();
+    helpOf(views::kMiscStats)->click();
     EXPECT_EQ(w.lblInfo[0]->text(),
               QStringLiteral("The minimum number of games for a player to be included in the "
                              "individual record calculation is 45"));
-    w.chbPlayerHelp[4]->click();
+    helpOf(views::kWorldRankings)->click();
     EXPECT_TRUE(w.lblInfo[0]->text().startsWith(QStringLiteral("Only active players")));
 
     w.tournaments->cmbTournamentFilter->setEnabled(false);
-    w.chbPlayerHelp[1]->click();
+    helpOf(views::kTournaments)->click();
     EXPECT_EQ(w.lblInfo[0]->text(),
               QStringLiteral(
                   "Select a tournament from the list to view the final table and the results. "));

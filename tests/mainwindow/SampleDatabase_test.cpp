@@ -1,9 +1,7 @@
 // The main window on a generated sample database of the default size: the
-// load stays quick, the newest month is on show, and every player list
-// agrees with arrPlayers.
+// newest month is on show, and every player list agrees with arrPlayers.
+// The time its load and a refill take is orvex-bench's.
 #include <gtest/gtest.h>
-
-#include <QElapsedTimer>
 
 #include "SampleDb.h"
 #include "mainwindow/MainWindowTestSupport.h"
@@ -14,7 +12,7 @@
 
 using namespace orvex;
 
-TEST(SampleDatabase, LoadShowsTheNewestMonthQuickly) {
+TEST(SampleDatabase, LoadShowsTheNewestMonth) {
     test::TempDir dir;
     RecordingDialogs dialogs;
     sample::Options options;
@@ -22,10 +20,7 @@ TEST(SampleDatabase, LoadShowsTheNewestMonthQuickly) {
     options.untilMonth = 12;
     test::useSample(dir, options);
 
-    QElapsedTimer timer;
-    timer.start();
     auto w = test::loadMainWindow();
-    EXPECT_LT(timer.elapsed(), 5000);
 
     EXPECT_EQ(w->LatestRankMonth, QStringLiteral("R1211"));
     const views::RankingsView* r = w->rankings;
@@ -44,9 +39,9 @@ TEST(SampleDatabase, LoadShowsTheNewestMonthQuickly) {
         ASSERT_TRUE(list->List(i).startsWith(players.at(i))) << i;
     EXPECT_EQ(w->findPair->lstPair[1]->ListCount(), list->ListCount());
 
-    // Reloading the biggest month stays quick too.
-    timer.restart();
+    // Filling the biggest month again gives the same list.
+    const QStringList shown = test::gridRows(r->grdRankings);
     w->rankings->LoadRankings(QString());
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(test::gridRows(r->grdRankings), shown);
     EXPECT_TRUE(dialogs.messages.empty());
 }

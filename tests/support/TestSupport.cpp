@@ -1,5 +1,12 @@
 #include "support/TestSupport.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -47,6 +54,62 @@ QByteArray readAll(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+void writeWithSqlitesOwnRule(const QString& path, const QString& sql) {
+    sqlite3* raw = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &raw) != SQLITE_OK) {
+        sqlite3_close(raw);
+        throw std::runtime_error("cannot open " + path.toStdString());
+    }
+    char* err = nullptr;
+    const int rc = sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    const std::string message = err ? err : "";
+    sqlite3_free(err);
+    sqlite3_close(raw);
+    if (rc != SQLITE_OK) throw std::runtime_error(message);
+}
+
+void changeBehindTheIndex(const QString& path, const QString& index, const QString& change) {
+    // Out of the schema, the index is not kept up to date by the change.
+    writeWithSqlitesOwnRule(
+        path, QStringLiteral("PRAGMA writable_schema=ON;"
+                             "CREATE TABLE kept AS SELECT * FROM sqlite_master WHERE name='%1';"
+                             "DELETE FROM sqlite_master WHERE name='%1';")
+                  .arg(index));
+    writeWithSqlitesOwnRule(path, change);
+    writeWithSqlitesOwnRule(path, QStringLiteral("PRAGMA writable_schema=ON;"
+                                                 "INSERT INTO sqlite_master SELECT * FROM kept;"
+                                                 "DROP TABLE kept;"));
+}
+
+ReadOnlyFile::ReadOnlyFile(const QString& path) : path_(QFile::encodeName(path)) {
+    ::chmod(path_.constData(), 0444);
+    if (::access(path_.constData(), W_OK) != 0) {
+        ok_ = true;
+        return;
+    }
+    int fd = ::open(path_.constData(), O_RDONLY);
+    if (fd < 0) return;
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags |= FS_IMMUTABLE_FL;
+        immutable_ = ok_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+    if (immutable_) {
+        int fd = ::open(path_.constData(), O_RDONLY);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    ::chmod(path_.constData(), 0644);
 }
 
 }  // namespace orvex::test

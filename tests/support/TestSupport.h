@@ -48,6 +48,30 @@ std::unique_ptr<db::Database> makeDatabase(const QString& path, const QString& s
 
 QByteArray readAll(const QString& path);
 
+// Runs sql on the file as another tool would: SQLite alone, with its own
+// NOCASE and LIKE, none of the program's.
+void writeWithSqlitesOwnRule(const QString& path, const QString& sql);
+// Runs change on the file behind the back of one of its indexes, as a
+// flipped bit in an index page would leave it: the index keeps the entries
+// it had, and disagrees with its table.
+void changeBehindTheIndex(const QString& path, const QString& index, const QString& change);
+
+// Makes a file read-only for this process, also for root (which ignores the
+// permission bits): the immutable attribute, taken off again at the end.
+class ReadOnlyFile {
+  public:
+    explicit ReadOnlyFile(const QString& path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    bool ok() const { return ok_; }
+
+  private:
+    QByteArray path_;
+    bool ok_ = false;
+    bool immutable_ = false;
+};
+
 // The titles of the messages shown so far, in their order.
 inline QStringList messageTitles(const RecordingDialogs& dialogs) {
     QStringList titles;

@@ -2,7 +2,10 @@
 // hidden bar buttons on a hand-made database and on a generated sample:
 // the files, their order of rows, the player pages made from the Player
 // Stats view and the positions and games windows, and the failures.
+#include "webexport/WebExport.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +19,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/ui/Controls.h"
 #include "views/players/PlayerStatsView.h"
+#include "views/players/reads/PlayerStatsReads.h"
 #include "webexport/WebPages.h"
 #include "windows/DetailWindow.h"
 #include "windows/frmGames.h"
@@ -140,8 +144,8 @@ TEST_F(WebExportTest, PlayerPagesCopyTheViewAndTheWindows) {
     // Every row of the stats grid, as the view showed Ann.
     views::PlayerStatsView fresh(*window, nullptr);
     const auto labels = views::PlayerStatsView::rowLabels();
-    const auto values = views::PlayerStatsView::statLines(
-        views::PlayerStatsView::LoadPlayerRecord(QStringLiteral("Ann")));
+    const auto values =
+        views::statLines(views::LoadPlayerRecord(engine::session().db(), QStringLiteral("Ann")));
     QString rows;
     for (size_t k = 0; k < labels.size(); ++k)
         rows += QStringLiteral("<tr><td><b>") +
@@ -270,6 +274,53 @@ TEST_F(WebExportTest, OldPagesAreReplaced) {
                      .contains('x' + QByteArray(10, 'x')));
 }
 
+TEST_F(WebExportTest, APageIsReplacedUnlessItHoldsItsTextAndALinkIsNeverFollowed) {
+    const QString folder = dir.file(QStringLiteral("site"));
+    const webexport::WebSiteOptions options{folder, QStringLiteral("3.4"), QDate(2012, 6, 1)};
+    ASSERT_TRUE(webexport::writeWebSite(engine::session().db(), options).failure.isEmpty());
+    const QString ann = folder + QStringLiteral("/players/Ann.html");
+    const QString bob = folder + QStringLiteral("/players/Bob.html");
+    const QByteArray annPage = test::readAll(ann);
+    const QByteArray bobPage = test::readAll(bob);
+    const auto inode = [](const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto annBefore = inode(ann);
+
+    // Links planted at two pages' names: one to a file that holds the
+    // page's text already, one to a file that holds something else.
+    const QString same = dir.file(QStringLiteral("same.html"));
+    const QString other = dir.file(QStringLiteral("other.html"));
+    for (const auto& [target, bytes] : {std::pair{same, bobPage}, std::pair{other, annPage}}) {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const QString cid = folder + QStringLiteral("/players/Cid.html");
+    ASSERT_TRUE(QFile::remove(bob) && QFile::link(same, bob));
+    ASSERT_TRUE(QFile::remove(cid) && QFile::link(other, cid));
+
+    const webexport::WebSiteResult again = webexport::writeWebSite(engine::session().db(), options);
+    EXPECT_TRUE(again.failure.isEmpty());
+    EXPECT_EQ(again.pages, 10);
+    // Ann's page held its text: left as it was.
+    EXPECT_EQ(inode(ann), annBefore);
+    EXPECT_EQ(test::readAll(ann), annPage);
+    // The links are replaced by pages; what they pointed to is untouched.
+    for (const QString& page : {bob, cid}) EXPECT_FALSE(QFileInfo(page).isSymLink());
+    EXPECT_EQ(test::readAll(bob), bobPage);
+    EXPECT_EQ(test::readAll(same), bobPage);
+    EXPECT_EQ(test::readAll(other), annPage);
+
+    // Another day: every page changes, Ann's is replaced.
+    ASSERT_TRUE(webexport::writeWebSite(engine::session().db(),
+                                        {folder, QStringLiteral("3.4"), QDate(2012, 6, 2)})
+                    .failure.isEmpty());
+    EXPECT_NE(test::readAll(ann), annPage);
+    EXPECT_TRUE(test::readAll(ann).contains("Exported on 02/06/2012"));
+}
+
 TEST_F(WebExportTest, CopyCommandRunsItsQueryAndWritesNothing) {
     window->chbBar_Click(10);
     EXPECT_TRUE(dialogs.messages.empty());
@@ -293,7 +344,8 @@ TEST(WebExportSample, SampleSiteIsWholeAndQuick) {
     engine::recalculateStatistics(engine::session().db(), engine::session().arrPlayers, 30);
     auto window = std::make_unique<mainwindow::frmMain>();
     window->Form_Load();
-    const int players = engine::QueryLong(engine::session().db(), QStringLiteral("select count(*) from rankings"));
+    const int players =
+        engine::QueryLong(engine::session().db(), QStringLiteral("select count(*) from rankings"));
 
     QElapsedTimer timer;
     timer.start();
@@ -305,7 +357,8 @@ TEST(WebExportSample, SampleSiteIsWholeAndQuick) {
     EXPECT_LT(ms, 20000);
 
     const QDir playersDir(dir.file(QStringLiteral("web/players")));
-    const int distinct = engine::QueryLong(engine::session().db(), 
+    const int distinct = engine::QueryLong(
+        engine::session().db(),
         QStringLiteral("select count(distinct replace(player, ' ', '')) from rankings"));
     EXPECT_EQ(playersDir.entryList(QDir::Files).size(), distinct);
     // Names outside ASCII are single bytes of Windows-1252 in the page.
@@ -314,8 +367,7 @@ TEST(WebExportSample, SampleSiteIsWholeAndQuick) {
     EXPECT_TRUE(jorg.contains("<title>Stats for J\xf6rg M\xfcller</title>"));
     // His statistics as the view shows them, and every standing of his.
     const QString jorgName = QStringLiteral("J\u00f6rg M\u00fcller");
-    const auto values =
-        views::PlayerStatsView::statLines(views::PlayerStatsView::LoadPlayerRecord(jorgName));
+    const auto values = views::statLines(views::LoadPlayerRecord(engine::session().db(), jorgName));
     const QString jorgPage = text::fromCp1252(jorg);
     EXPECT_NE(values[3], QStringLiteral("0"));
     EXPECT_TRUE(jorgPage.contains(QStringLiteral("<tr><td><b>Games played</b></td><td>") +
@@ -323,7 +375,8 @@ TEST(WebExportSample, SampleSiteIsWholeAndQuick) {
     const qsizetype from = jorgPage.indexOf(QStringLiteral("<h1>Tournaments played</h1>"));
     const qsizetype to = jorgPage.indexOf(QStringLiteral("<h1>Team A games</h1>"));
     EXPECT_EQ(jorgPage.mid(from, to - from).count(QStringLiteral("<tr><td>")),
-              engine::QueryLong(engine::session().db(), QStringLiteral("select count(*) from tables t join \"tournament "
+              engine::QueryLong(engine::session().db(),
+                                QStringLiteral("select count(*) from tables t join \"tournament "
                                                "players\" tp on tp.tournament = t.tournament "
                                                "where t.player = ?"),
                                 {jorgName}));

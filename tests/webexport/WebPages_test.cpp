@@ -118,30 +118,20 @@ TEST(WebPages, FileNamesAndLinks) {
 }
 
 TEST(WebPages, PlayerPageCopiesTheGridsCells) {
-    const text::SimpleGridCells stats(
-        QStringLiteral("grdPlayerStats"),
-        {{QStringLiteral("Tournaments played"), QStringLiteral("5")},
-         {QStringLiteral("Biggest win"), QStringLiteral("Ann 9-1 <Dan>")}});
-    const text::SimpleGridCells positions(
-        QStringLiteral("grdPos"),
-        {{QStringLiteral("Tournament"), QStringLiteral("Pos"), QString(), QString()},
-         {QStringLiteral("King's Lynn & Co"), QStringLiteral("1 / 3"), QStringLiteral("1"),
-          QStringLiteral("3")}});
-    auto gamesGrid = [](std::vector<QStringList> rows) {
-        rows.insert(rows.begin(),
-                    QStringList{"#", "Team A", "Team B", "A", "B", "Dif", "Tournament", "Player"});
-        return text::SimpleGridCells(QStringLiteral("grdGames"), std::move(rows));
-    };
-    const text::SimpleGridCells home =
-        gamesGrid({{"1", "Ann", "Bob", "2", "1", "1", "Athens Open", "Ann"},
-                   {"2", "Ann", "Cid", "0", "0", "0", "Milan Cup", "Ann"}});
-    const text::SimpleGridCells away =
-        gamesGrid({{"1", "Dan", "Ann", "3", "4", "1", "Newent", "x"}});
-    const text::SimpleGridCells equal = gamesGrid({});
+    const std::vector<webexport::StatLine> stats = {
+        {QStringLiteral("Tournaments played"), QStringLiteral("5")},
+        {QStringLiteral("Biggest win"), QStringLiteral("Ann 9-1 <Dan>")}};
+    const std::vector<QStringList> positions = {{QStringLiteral("King's Lynn & Co"),
+                                                 QStringLiteral("1 / 3"), QStringLiteral("1"),
+                                                 QStringLiteral("3")}};
+    const std::vector<QStringList> home = {{"1", "Ann", "Bob", "2", "1", "1", "Athens Open", "Ann"},
+                                           {"2", "Ann", "Cid", "0", "0", "0", "Milan Cup", "Ann"}};
+    const std::vector<QStringList> away = {{"1", "Dan", "Ann", "3", "4", "1", "Newent", "x"}};
+    const std::vector<QStringList> equal;
 
     const QString page = webexport::playerPage(
         {QStringLiteral("Ann B"), QStringLiteral("C\u00f4te d'Ivoire"), QStringLiteral("120")},
-        stats, positions, {&home, &away, &equal}, kFooter);
+        stats, positions, {home, away, equal}, kFooter);
     const QString expected = QStringLiteral(
         "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><html><head>  <meta "
         "content=\"text/html; charset=ISO-8859-1\" http-equiv=\"content-type\"><title>Stats for "

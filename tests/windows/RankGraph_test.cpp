@@ -106,7 +106,7 @@ TEST_F(RankGraphWindowTest, InitDrawsAndRepaintsDrawAgain) {
     frmRankGraph w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Ranking Progress"));
     EXPECT_EQ(w.MonthSlots, 0);
-    w.Init(QStringLiteral("ann"));
+    w.Init(engine::session().db(), QStringLiteral("ann"));
     EXPECT_EQ(w.Label1->text(), QStringLiteral("ann"));
     EXPECT_EQ(w.MonthSlots, 10);
     const Parts first = parts(w.picGraph->drawing());
@@ -116,7 +116,7 @@ TEST_F(RankGraphWindowTest, InitDrawsAndRepaintsDrawAgain) {
     EXPECT_EQ(parts(w.picGraph->drawing()).points.size(), 4u);
 
     frmRankGraph none;
-    none.Init(QStringLiteral("Nobody"));
+    none.Init(engine::session().db(), QStringLiteral("Nobody"));
     EXPECT_TRUE(none.picGraph->drawing().empty());
     EXPECT_EQ(none.MonthSlots, 0);
 }

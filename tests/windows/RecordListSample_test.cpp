@@ -9,9 +9,9 @@
 #include "SampleDb.h"
 #include "engine/Recalculation.h"
 #include "platform/text/Numbers.h"
-#include "windows/RecordList.h"
 #include "windows/WindowsTestSupport.h"
 #include "windows/frmTop.h"
+#include "windows/reads/RecordListReads.h"
 
 using namespace orvex;
 
@@ -38,13 +38,20 @@ qint64 perPlayer(const char* sql, const QString& player) {
 
 TEST_F(RecordListSample, GroupedFiguresAgreeWithThePerPlayerQueries) {
     const QStringList& players = engine::session().arrPlayers;
-    const auto games = windows::recordListRows(0, 0);
-    const auto goals = windows::recordListRows(5, 0);
-    const auto against = windows::recordListRows(6, 0);
-    const auto wins = windows::recordListRows(7, 0);
-    const auto draws = windows::recordListRows(8, 0);
-    const auto losses = windows::recordListRows(9, 0);
-    const auto titles = windows::recordListRows(13, 0);
+    const auto games =
+        windows::recordListRows(engine::session().db(), engine::session().arrPlayers, 0, 0);
+    const auto goals =
+        windows::recordListRows(engine::session().db(), engine::session().arrPlayers, 5, 0);
+    const auto against =
+        windows::recordListRows(engine::session().db(), engine::session().arrPlayers, 6, 0);
+    const auto wins =
+        windows::recordListRows(engine::session().db(), engine::session().arrPlayers, 7, 0);
+    const auto draws =
+        windows::recordListRows(engine::session().db(), engine::session().arrPlayers, 8, 0);
+    const auto losses =
+        windows::recordListRows(engine::session().db(), engine::session().arrPlayers, 9, 0);
+    const auto titles =
+        windows::recordListRows(engine::session().db(), engine::session().arrPlayers, 13, 0);
     ASSERT_EQ(games.size(), static_cast<size_t>(players.size() - 1));
     QHash<QString, QString> won;
     for (const auto& r : titles) won.insert(r.player, r.value);
@@ -82,7 +89,7 @@ TEST_F(RecordListSample, EveryCodeFillsInOrderAndNumbered) {
     ui::setTwipsPerPixel(15);
     for (int code = 0; code < 25; ++code) {
         windows::frmTop w;
-        w.Init(static_cast<qint16>(code));
+        w.Init(engine::session().db(), static_cast<qint16>(code));
         for (const bool limited : {true, false}) {
             const ui::FlexGrid* g = w.grdTop;
             // The sample has few games in double figures, perhaps none.
@@ -90,7 +97,8 @@ TEST_F(RecordListSample, EveryCodeFillsInOrderAndNumbered) {
                                                   "activityrating"};
             if (code >= 22)
                 EXPECT_EQ(g->Rows() - 1,
-                          engine::QueryLong(engine::session().db(), QStringLiteral("select count(*) from added_players "
+                          engine::QueryLong(engine::session().db(),
+                                            QStringLiteral("select count(*) from added_players "
                                                            "where %1 > 0")
                                                 .arg(QString::fromLatin1(kStored[code - 22]))));
             else
@@ -124,7 +132,8 @@ TEST(RecordListDefaultSample, FillsQuickly) {
     engine::LoadPlayerNames(engine::session());
     QElapsedTimer timer;
     timer.start();
-    for (int code = 0; code < 22; ++code) windows::recordListRows(code, 0);
+    for (int code = 0; code < 22; ++code)
+        windows::recordListRows(engine::session().db(), engine::session().arrPlayers, code, 0);
     EXPECT_LT(timer.elapsed(), 3000);
     engine::resetSession();
 }

@@ -1,11 +1,10 @@
 // The rules of the 25 record statistics on a hand-made database: who is
 // listed under the game limit, the value and games cells, the stored
 // figures' first row, and the three lists read in the query's order.
-#include "windows/RecordList.h"
-
 #include <gtest/gtest.h>
 
 #include "windows/RecordWindowsDatabase.h"
+#include "windows/reads/RecordListReads.h"
 
 using namespace orvex;
 using windows::recordListRows;
@@ -22,7 +21,8 @@ class RecordListTest : public ::testing::Test {
     }
     static QStringList rows(int code, int limit) {
         QStringList out;
-        for (const auto& r : recordListRows(code, limit))
+        for (const auto& r :
+             recordListRows(engine::session().db(), engine::session().arrPlayers, code, limit))
             out << r.player + QLatin1Char('|') + r.value + QLatin1Char('|') + r.games;
         return out;
     }
@@ -125,7 +125,9 @@ TEST(RecordListSpec, TitlesHeadersAndOrders) {
         EXPECT_EQ(spec.sortColumn, c.sortColumn) << c.code;
     }
     EXPECT_TRUE(windows::recordListSpec(25).title.isEmpty());
-    EXPECT_TRUE(windows::recordListRows(-1, 0).empty());
+    test::TempDir dir;
+    const auto empty = test::makeDatabase(dir.file(QStringLiteral("empty.sqlite")));
+    EXPECT_TRUE(windows::recordListRows(*empty, {}, -1, 0).empty());
 }
 
 }  // namespace

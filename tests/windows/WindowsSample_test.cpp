@@ -56,7 +56,7 @@ TEST_F(WindowsSampleTest, ListsAgreeWithTheStoredStatisticsAndTheGames) {
         SCOPED_TRACE(name.toStdString());
         // Easiest and hardest opponent for: the stored counts.
         windows::frmOpponents opponents;
-        opponents.Init(name);
+        opponents.Init(engine::session().db(), name);
         opponents.cmbOrder->setListIndex(windows::kEasiestOpponentFor);
         EXPECT_EQ(
             opponents.grdOpponents->Rows() - 1,
@@ -74,7 +74,7 @@ TEST_F(WindowsSampleTest, ListsAgreeWithTheStoredStatisticsAndTheGames) {
                                  "where s.\"TEAM A\" = ?1 or s.\"TEAM B\" = ?1"),
                   {name});
         windows::frmGames games;
-        games.Init(name, windows::kAllGames);
+        games.Init(engine::session().db(), name, windows::kAllGames);
         EXPECT_EQ(games.grdGames->Rows() - 1, listed);
         int previous = -1;
         for (int r = 1; r < games.grdGames->Rows(); ++r) {
@@ -82,15 +82,15 @@ TEST_F(WindowsSampleTest, ListsAgreeWithTheStoredStatisticsAndTheGames) {
             EXPECT_GE(chrono, previous);
             previous = chrono;
         }
-        games.Init(name, windows::kHomeGames);
+        games.Init(engine::session().db(), name, windows::kHomeGames);
         const int home = games.grdGames->Rows() - 1;
-        games.Init(name, windows::kAwayGames);
+        games.Init(engine::session().db(), name, windows::kAwayGames);
         EXPECT_EQ(home + games.grdGames->Rows() - 1, listed);
 
         // Against the world: every game against a player with a country,
         // in one country's row.
         windows::frmVSTheWorld vs;
-        vs.Init(name);
+        vs.Init(engine::session().db(), name);
         qint32 total = 0;
         for (int r = 1; r < vs.grdTable->Rows(); ++r)
             total += vs.grdTable->TextMatrix(r, 2).toInt();
@@ -102,7 +102,7 @@ TEST_F(WindowsSampleTest, ListsAgreeWithTheStoredStatisticsAndTheGames) {
 
         // Positions: one row per tournament of his with a known size.
         windows::frmPositions positions;
-        positions.Init(name);
+        positions.Init(engine::session().db(), name);
         EXPECT_EQ(positions.grdPos->Rows() - 1,
                   count(QStringLiteral("select count(*) from tables t join \"tournament players\" "
                                        "tp on tp.tournament = t.tournament where t.player = ?"),

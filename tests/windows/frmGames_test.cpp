@@ -46,7 +46,7 @@ TEST_F(GamesWindowTest, LoadPreparesTheGridAndTheOrders) {
 }
 
 TEST_F(GamesWindowTest, AllGamesInTournamentOrderNumberedFromTheTop) {
-    w.Init(QStringLiteral("Ann"), windows::kAllGames);
+    w.Init(engine::session().db(), QStringLiteral("Ann"), windows::kAllGames);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Ann:  all games"));
     EXPECT_EQ(w.cmbOrder->ListIndex(), 0);
     // The lost tournament's game is not listed; a game without its score
@@ -62,7 +62,7 @@ TEST_F(GamesWindowTest, AllGamesInTournamentOrderNumberedFromTheTop) {
 }
 
 TEST_F(GamesWindowTest, AllGamesByGoalDifference) {
-    w.Init(QStringLiteral("Ann"), windows::kAllGames);
+    w.Init(engine::session().db(), QStringLiteral("Ann"), windows::kAllGames);
     order(5);
     EXPECT_EQ(shown(), (QStringList{"1|Ann|Cid|5|0|5|Athens Open", "2|Dan|Ann|1|4|3|Milan Cup",
                                     "3|Ann|Bob|3|1|2|Milan Cup", "4|Ann|Eve|1|0|1|Athens Open",
@@ -79,32 +79,32 @@ TEST_F(GamesWindowTest, AllGamesByGoalDifference) {
 }
 
 TEST_F(GamesWindowTest, HomeAwayAndEqualTeamsGames) {
-    w.Init(QStringLiteral("ann"), windows::kHomeGames);
+    w.Init(engine::session().db(), QStringLiteral("ann"), windows::kHomeGames);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("ann:  home games "));
     EXPECT_EQ(shown(), (QStringList{"1|Ann|Cid|5|0|5|Athens Open", "2|Ann|Eve|1|0|1|Athens Open",
                                     "3|Ann|Bob|3|1|2|Milan Cup", "4|Ann|O'Neil||||Milan Cup",
                                     "5|Ann|Dan|0|2|2|World Cup III"}));
     EXPECT_TRUE(w.grdGames->TextMatrix(1, 12).isEmpty());  // no sort keys here
 
-    w.Init(QStringLiteral("Ann"), windows::kAwayGames);
+    w.Init(engine::session().db(), QStringLiteral("Ann"), windows::kAwayGames);
     EXPECT_EQ(shown(), (QStringList{"1|Bob|Ann|2|2|0|Athens Open", "2|Dan|Ann|1|4|3|Milan Cup"}));
 
     // Equal teams by goals scored: the home games in their order, then the
     // away games, numbered on.
-    w.Init(QStringLiteral("Ann"), windows::kEqualTeamsGames);
+    w.Init(engine::session().db(), QStringLiteral("Ann"), windows::kEqualTeamsGames);
     order(3);
     EXPECT_EQ(shown(), (QStringList{"1|Ann|Bob|3|1|2|Milan Cup", "2|Ann|O'Neil||||Milan Cup",
                                     "3|Dan|Ann|1|4|3|Milan Cup"}));
 
     // Init starts from the first order again.
-    w.Init(QStringLiteral("Cid"), windows::kHomeGames);
+    w.Init(engine::session().db(), QStringLiteral("Cid"), windows::kHomeGames);
     EXPECT_EQ(w.cmbOrder->ListIndex(), 0);
     EXPECT_EQ(w.grdGames->Rows(), 1);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Cid:  home games "));
 }
 
 TEST_F(GamesWindowTest, CountryAgainstOtherCountries) {
-    w.Init(QStringLiteral("GR"), windows::kGamesVsOtherCountries);
+    w.Init(engine::session().db(), QStringLiteral("GR"), windows::kGamesVsOtherCountries);
     EXPECT_EQ(w.windowTitle(),
               QStringLiteral("GR:  all games against players from other countries"));
     // Not Ann - Cid (compatriots), not Ann - Eve (no country).
@@ -116,15 +116,15 @@ TEST_F(GamesWindowTest, CountryAgainstOtherCountries) {
 }
 
 TEST_F(GamesWindowTest, ApostropheAndUnknownNames) {
-    w.Init(QStringLiteral("O'Neil"), windows::kAllGames);
+    w.Init(engine::session().db(), QStringLiteral("O'Neil"), windows::kAllGames);
     EXPECT_EQ(shown(), QStringList{"1|Ann|O'Neil||||Milan Cup"});
-    w.Init(QStringLiteral("Nobody"), windows::kAllGames);
+    w.Init(engine::session().db(), QStringLiteral("Nobody"), windows::kAllGames);
     EXPECT_EQ(w.grdGames->Rows(), 1);
 }
 
 TEST_F(GamesWindowTest, ExportsCarryTheOrderAndSevenColumns) {
     qputenv("TEMP", QDir::toNativeSeparators(dir.path()).toLocal8Bit());
-    w.Init(QStringLiteral("Ann"), windows::kAwayGames);
+    w.Init(engine::session().db(), QStringLiteral("Ann"), windows::kAwayGames);
     order(4);
     w.chbExport_Click();
     const QString text =
@@ -142,7 +142,7 @@ TEST_F(GamesWindowTest, ExportsCarryTheOrderAndSevenColumns) {
 }
 
 TEST_F(GamesWindowTest, CloseEndsTheModalWaitAndKeepsTheList) {
-    w.Init(QStringLiteral("Ann"), windows::kAwayGames);
+    w.Init(engine::session().db(), QStringLiteral("Ann"), windows::kAwayGames);
     QTimer::singleShot(0, &w, [this] { w.chbClose->click(); });
     windows::showModal(w);
     EXPECT_TRUE(w.isHidden());

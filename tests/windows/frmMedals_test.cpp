@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTimer>
 
 #include "engine/Exporters.h"
 #include "platform/text/TextFile.h"
@@ -47,7 +48,7 @@ class FrmMedalsTest : public test::WindowsTest {
 TEST_F(FrmMedalsTest, TableRanksThePlayersByPoints) {
     frmMedals w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("World Cup Medals"));
-    w.Init();
+    w.Init(engine::session().db());
     ui::FlexGrid* g = w.grdMedals;
     QStringList header;
     for (int c = 0; c < g->Cols(); ++c) header << g->TextMatrix(0, c);
@@ -75,7 +76,7 @@ TEST_F(FrmMedalsTest, TableRanksThePlayersByPoints) {
 
 TEST_F(FrmMedalsTest, ExportsLeaveOutThePoints) {
     frmMedals w;
-    w.Init();
+    w.Init(engine::session().db());
     w.chbExport[0]->click();
     const QString text = text::fromCp1252(test::readAll(temp.file(engine::kTextExportName)));
     EXPECT_EQ(text, engine::gridText(*w.grdMedals, QStringLiteral("World Cup medals"), true, 7) +
@@ -94,10 +95,18 @@ TEST_F(FrmMedalsTest, ExportsLeaveOutThePoints) {
 TEST_F(FrmMedalsTest, NoWorldCupPlacesShowTheHeaderAlone) {
     engine::session().db().execute(QStringLiteral("delete from tables"));
     frmMedals w;
-    w.Init();
+    w.Init(engine::session().db());
     EXPECT_EQ(w.grdMedals->Rows(), 1);
     w.chbExit->click();
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(FrmMedalsTest, ADatabaseClosedWhileMessagesRunIsNotRead) {
+    frmMedals w;
+    QTimer::singleShot(0, [] { engine::session().conn.reset(); });
+    w.Init(engine::session().db());
+    EXPECT_EQ(w.grdMedals->Rows(), 1);
+    EXPECT_EQ(w.grdMedals->TextMatrix(0, 1), QStringLiteral("Player"));
 }
 
 TEST(MedalRow, PointsAndCells) {

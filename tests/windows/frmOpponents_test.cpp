@@ -19,7 +19,7 @@ class OpponentsWindowTest : public test::WindowsTest {
 };
 
 TEST_F(OpponentsWindowTest, OpponentsMetInBothRoles) {
-    w->Init(QStringLiteral("Ann"));
+    w->Init(engine::session().db(), QStringLiteral("Ann"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Ann: Opponents (with more than 2 games in total)"));
     EXPECT_EQ(w->cmbOrder->ListIndex(), 0);
     ASSERT_EQ(w->grdOpponents->Cols(), 4);
@@ -36,7 +36,7 @@ TEST_F(OpponentsWindowTest, OpponentsMetInBothRoles) {
 }
 
 TEST_F(OpponentsWindowTest, EasiestAndHardestOpponentFor) {
-    w->Init(QStringLiteral("Ann"));
+    w->Init(engine::session().db(), QStringLiteral("Ann"));
     w->cmbOrder->setListIndex(windows::kEasiestOpponentFor);
     ASSERT_EQ(w->grdOpponents->Cols(), 3);
     EXPECT_EQ(w->grdOpponents->ColWidth(1), 3128);
@@ -49,14 +49,14 @@ TEST_F(OpponentsWindowTest, EasiestAndHardestOpponentFor) {
     EXPECT_EQ(w->grdOpponents->Cols(), 4);
 
     w = std::make_unique<frmOpponents>();
-    w->Init(QStringLiteral("Dan"));
+    w->Init(engine::session().db(), QStringLiteral("Dan"));
     w->cmbOrder->setListIndex(windows::kEasiestOpponentFor);
     EXPECT_EQ(w->grdOpponents->Rows(), 1);
 }
 
 TEST_F(OpponentsWindowTest, WithoutStoredStatisticsAndWithAnApostrophe) {
     engine::session().db().execute(QStringLiteral("drop table added_players"));
-    w->Init(QStringLiteral("O'Neil"));
+    w->Init(engine::session().db(), QStringLiteral("O'Neil"));
     EXPECT_EQ(w->grdOpponents->Rows(), 1);
     w->cmbOrder->setListIndex(windows::kHardestOpponentFor);
     EXPECT_EQ(w->grdOpponents->Rows(), 1);

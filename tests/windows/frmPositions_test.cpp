@@ -75,7 +75,7 @@ TEST_F(PositionsWindowTest, ListOldestFirstAndGraph) {
     EXPECT_EQ(w.grdPos->ColWidth(0), 1661);
     EXPECT_EQ(w.grdPos->ColWidth(1), 623);
     EXPECT_EQ(w.grdPos->ColWidth(2), 0);
-    w.Init(QStringLiteral("ann"));
+    w.Init(engine::session().db(), QStringLiteral("ann"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("ann: Tournament positions"));
     ASSERT_EQ(w.grdPos->Rows(), 4);  // the lost tournament is not listed
     EXPECT_EQ(w.grdPos->TextMatrix(0, 0), QStringLiteral("Tournament"));
@@ -104,11 +104,11 @@ TEST_F(PositionsWindowTest, ListOldestFirstAndGraph) {
 
 TEST_F(PositionsWindowTest, NoTournamentsAndTheDoubleClick) {
     frmPositions w;
-    w.Init(QStringLiteral("Nobody"));
+    w.Init(engine::session().db(), QStringLiteral("Nobody"));
     EXPECT_EQ(w.grdPos->Rows(), 1);
     EXPECT_TRUE(w.picGraph->drawing().empty());
 
-    w.Init(QStringLiteral("Ann"));
+    w.Init(engine::session().db(), QStringLiteral("Ann"));
     w.show();
     // A double-click on the header row hands back nothing.
     w.grdPos->DblClick();

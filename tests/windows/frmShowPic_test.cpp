@@ -1,6 +1,7 @@
-// The diagram viewer: the eight diagrams by name in any case at their pixel
-// sizes, the scroll bars' ranges and steps at the design size, scrolling,
-// and a resize bringing the picture back to its corner.
+// The diagram viewer: the eight diagrams drawn from the database, by name
+// in any case, at their pixel sizes; the scroll bars' ranges and steps at
+// the design size, scrolling, and a resize bringing the picture back to
+// its corner.
 #include "windows/frmShowPic.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +9,29 @@
 #include <QtTest/QTest>
 
 #include "platform/ui/Twips.h"
+#include "support/TestSupport.h"
 
 using namespace orvex;
 using windows::frmShowPic;
 
 namespace {
 
+// A database without the tournaments: every diagram says so at its size.
 class FrmShowPicTest : public ::testing::Test {
   protected:
-    FrmShowPicTest() { ui::setTwipsPerPixel(15); }
+    FrmShowPicTest() {
+        ui::setTwipsPerPixel(15);
+        db = test::makeDatabase(dir.file(QStringLiteral("d.sqlite")), QStringLiteral(R"SQL(
+create table tables (tournament text, p integer, player text, g integer, w integer, d integer,
+  l integer, gs integer, gc integer, pts integer, chrono integer);
+create table scores (id integer primary key, tournament text, phase text, "TEAM A" text,
+  "TEAM B" text, A integer, B integer, EXTRA text);
+)SQL"));
+    }
     ~FrmShowPicTest() override { ui::setTwipsPerPixel(0); }
+
+    test::TempDir dir;
+    std::unique_ptr<db::Database> db;
 };
 
 TEST_F(FrmShowPicTest, EveryDiagramAtItsSizeWhateverTheCase) {
@@ -28,14 +42,21 @@ TEST_F(FrmShowPicTest, EveryDiagramAtItsSizeWhateverTheCase) {
                     {"Gr7Off", 618, 300},   {"Gr7Cup", 732, 348},  {"wc1ploff", 930, 328},
                     {"wc2ploff", 936, 328}, {"wc2plout", 932, 456}};
     for (const auto& d : diagrams) {
-        const QPixmap bitmap = windows::diagramBitmap(QString::fromLatin1(d.name));
-        EXPECT_EQ(bitmap.size(), QSize(d.width, d.height)) << d.name;
-        EXPECT_EQ(windows::diagramBitmap(QString::fromLatin1(d.name).toUpper()).size(),
-                  bitmap.size());
+        for (const QString& name :
+             {QString::fromLatin1(d.name), QString::fromLatin1(d.name).toUpper()}) {
+            frmShowPic w;
+            w.Init(*db, name, QStringLiteral("Groningen Cup"));
+            EXPECT_EQ(w.Picture1->size(), QSize(d.width, d.height)) << d.name;
+            EXPECT_EQ(w.Picture1->pixmap().size(), QSize(d.width, d.height)) << d.name;
+        }
     }
-    EXPECT_TRUE(windows::diagramBitmap(QStringLiteral("SPLASH")).isNull());
-    EXPECT_TRUE(windows::diagramBitmap(QStringLiteral("nothing")).isNull());
-    EXPECT_TRUE(windows::diagramBitmap(QString()).isNull());
+    for (const QString& name : {QStringLiteral("SPLASH"), QStringLiteral("nothing"), QString()}) {
+        frmShowPic w;
+        w.Init(*db, name, QStringLiteral("Diagram"));
+        EXPECT_TRUE(w.Picture1->pixmap().isNull());
+        EXPECT_EQ(w.Picture1->size(), QSize(0, 0));
+        EXPECT_EQ(w.HScroll1->maximum(), 0);
+    }
 }
 
 TEST(ScrollRange, StepsBelowOneAreNotSet) {
@@ -54,7 +75,7 @@ TEST(ScrollRange, StepsBelowOneAreNotSet) {
 
 TEST_F(FrmShowPicTest, DesignSizeScrollsTheTallTreeToItsLastRow) {
     frmShowPic w;
-    w.Init(QStringLiteral("wc2plout"), QStringLiteral("World Cup 2: Playoff tree"));
+    w.Init(*db, QStringLiteral("wc2plout"), QStringLiteral("World Cup 2: Playoff tree"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("World Cup 2: Playoff tree"));
     EXPECT_EQ(w.Picture1->size(), QSize(932, 456));
     const double SW = ui::pixelsToTwips(w.width());
@@ -82,7 +103,7 @@ TEST_F(FrmShowPicTest, DesignSizeScrollsTheTallTreeToItsLastRow) {
 TEST_F(FrmShowPicTest, ANarrowDiagramCannotMoveSideways) {
     frmShowPic w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Diagram"));
-    w.Init(QStringLiteral("Gr7out"), QStringLiteral("Groningen Cup"));
+    w.Init(*db, QStringLiteral("Gr7out"), QStringLiteral("Groningen Cup"));
     EXPECT_EQ(w.Picture1->size(), QSize(328, 290));
     EXPECT_EQ(w.HScroll1->maximum(), 0);
     EXPECT_GT(w.VScroll1->maximum(), 0);
@@ -92,7 +113,7 @@ TEST_F(FrmShowPicTest, ANarrowDiagramCannotMoveSideways) {
 
 TEST_F(FrmShowPicTest, TinyWindowSkipsTheSizesItCannotTake) {
     frmShowPic w;
-    w.Init(QStringLiteral("Gr7R1"), QStringLiteral("Groningen Cup"));
+    w.Init(*db, QStringLiteral("Gr7R1"), QStringLiteral("Groningen Cup"));
     const QSize frame = w.Frame1->size();
     w.resize(10, 10);
     QCoreApplication::sendPostedEvents();

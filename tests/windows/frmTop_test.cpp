@@ -54,13 +54,13 @@ TEST_F(FrmTopTest, LoadShapesTheWindowAndHidesTheGridUntilFilled) {
     EXPECT_EQ(w.grdTop->ColWidth(1), 1734);
     EXPECT_EQ(w.grdTop->ColWidth(2), 1084);
     EXPECT_EQ(w.grdTop->ColWidth(3), 650);
-    w.Init(7);
+    w.Init(engine::session().db(), 7);
     EXPECT_FALSE(w.grdTop->isHidden());
 }
 
 TEST_F(FrmTopTest, InitSortsNumbersAndLeavesTheHeaderRowCurrent) {
     frmTop w;
-    w.Init(10);
+    w.Init(engine::session().db(), 10);
     EXPECT_EQ(w.Label1->text(), QStringLiteral("Win Percentage"));
     EXPECT_EQ(rows(w.grdTop),
               QStringList({"#|Player|Win %|Games", "1|Ann|42.86|7", "2|Bob|33.33|3"}));
@@ -73,7 +73,7 @@ TEST_F(FrmTopTest, InitSortsNumbersAndLeavesTheHeaderRowCurrent) {
 
 TEST_F(FrmTopTest, CheckBoxSwitchesTheLimitOffAndOn) {
     frmTop w;
-    w.Init(7);
+    w.Init(engine::session().db(), 7);
     const QStringList limited = rows(w.grdTop);
     EXPECT_EQ(limited, QStringList({"#|Player|Wins|Games", "1|Ann|3|7", "2|Bob|1|3"}));
     w.chkLimit->click();
@@ -93,28 +93,28 @@ TEST_F(FrmTopTest, CheckBoxSwitchesTheLimitOffAndOn) {
 
 TEST_F(FrmTopTest, OneFigureCodesHideTheOtherColumn) {
     frmTop w;
-    w.Init(0);
+    w.Init(engine::session().db(), 0);
     EXPECT_EQ(w.grdTop->ColWidth(2), 0);
     EXPECT_EQ(w.grdTop->ColWidth(3), 1300);
     EXPECT_EQ(w.grdTop->ColWidth(1), 2168);
     EXPECT_EQ(w.grdTop->TextMatrix(1, 1), QStringLiteral("Ann"));
     EXPECT_EQ(w.grdTop->TextMatrix(7, 3), QStringLiteral("0"));
     frmTop stored;
-    stored.Init(18);
+    stored.Init(engine::session().db(), 18);
     EXPECT_EQ(stored.grdTop->ColWidth(3), 0);
     EXPECT_EQ(stored.grdTop->ColWidth(2), 1300);
     EXPECT_EQ(stored.grdTop->TextMatrix(0, 3), QString());
     // The hidden column keeps the stored games.
     EXPECT_EQ(rows(stored.grdTop), QStringList({"#|Player|Games|", "1|Ann|5|6", "2|Bob|3|8"}));
     frmTop query;
-    query.Init(22);
+    query.Init(engine::session().db(), 22);
     EXPECT_EQ(rows(query.grdTop),
               QStringList({"#|Player|Games|", "1|Zed|5|", "2|Ann|3|", "3|Bob|3|", "4|Cid|1|"}));
 }
 
 TEST_F(FrmTopTest, TextExportWritesTheListAndOpensIt) {
     frmTop w;
-    w.Init(0);
+    w.Init(engine::session().db(), 0);
     w.chbExport[0]->click();
     // Code 0's figure is the games.
     EXPECT_EQ(exported(), QStringLiteral("Most games played\r\n\r\n1. Ann (7)\r\n2. Bob (3)\r\n"
@@ -124,7 +124,7 @@ TEST_F(FrmTopTest, TextExportWritesTheListAndOpensIt) {
     EXPECT_EQ(QDir::cleanPath(dialogs.opened[0]),
               QDir::cleanPath(temp.file(engine::kTextExportName)));
     frmTop won;
-    won.Init(13);
+    won.Init(engine::session().db(), 13);
     won.chbExport[0]->click();
     EXPECT_EQ(exported(),
               QStringLiteral("Tournaments Won\r\n\r\n1. Ann (2)\r\n2. Bob (1)\r\n\r\n"));
@@ -133,7 +133,7 @@ TEST_F(FrmTopTest, TextExportWritesTheListAndOpensIt) {
 TEST_F(FrmTopTest, AnEmptyListExportsTheTitleAndTwoEmptyLines) {
     engine::session().settings.gameLimit = 100;
     frmTop w;
-    w.Init(1);
+    w.Init(engine::session().db(), 1);
     EXPECT_EQ(w.grdTop->Rows(), 1);
     w.chbExport[0]->click();
     EXPECT_EQ(exported(), QStringLiteral("Attack Average\r\n\r\n\r\n"));
@@ -141,7 +141,7 @@ TEST_F(FrmTopTest, AnEmptyListExportsTheTitleAndTwoEmptyLines) {
 
 TEST_F(FrmTopTest, CtrlCAloneExportsTheText) {
     frmTop w;
-    w.Init(7);
+    w.Init(engine::session().db(), 7);
     QTest::keyClick(w.grdTop, Qt::Key_C);
     QTest::keyClick(w.grdTop, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(w.grdTop, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
@@ -153,7 +153,7 @@ TEST_F(FrmTopTest, CtrlCAloneExportsTheText) {
 
 TEST_F(FrmTopTest, HtmlExportHoldsEveryColumnUnderOneTitle) {
     frmTop w;
-    w.Init(0);
+    w.Init(engine::session().db(), 0);
     w.chbExport[1]->click();
     ASSERT_EQ(dialogs.opened.size(), 1u);
     const QString page = text::fromCp1252(test::readAll(temp.file(engine::kHtmlExportName)));
@@ -165,7 +165,7 @@ TEST_F(FrmTopTest, HtmlExportHoldsEveryColumnUnderOneTitle) {
 
 TEST_F(FrmTopTest, EscLetGoInTheGridHidesTheWindow) {
     frmTop w;
-    w.Init(7);
+    w.Init(engine::session().db(), 7);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.grdTop->setFocus();

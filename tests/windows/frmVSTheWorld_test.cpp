@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTimer>
 
 #include "platform/dialogs/Dialogs.h"
 #include "windows/WindowsTestSupport.h"
@@ -32,7 +33,7 @@ TEST(VsCountryRow, PointsPerGame) {
 
 TEST_F(VsTheWorldTest, CountryTableSortedByPointsPerGame) {
     frmVSTheWorld w;
-    w.Init(QStringLiteral("Ann"));
+    w.Init(engine::session().db(), QStringLiteral("Ann"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Ann VS The World!"));
     EXPECT_EQ(w.cmbCountry->ListCount(), 3);  // GR, UK, IT; no Null country
     ASSERT_EQ(w.grdTable->Cols(), 10);
@@ -62,7 +63,7 @@ TEST_F(VsTheWorldTest, CountryTableSortedByPointsPerGame) {
 
 TEST_F(VsTheWorldTest, NoGamesAndNoCountries) {
     frmVSTheWorld w;
-    w.Init(QStringLiteral("Nobody"));
+    w.Init(engine::session().db(), QStringLiteral("Nobody"));
     EXPECT_EQ(w.grdTable->Rows(), 1);
     EXPECT_EQ(w.Label2->text(), QStringLiteral("- no games to display -"));
     w.grdTable_DblClick();
@@ -70,15 +71,29 @@ TEST_F(VsTheWorldTest, NoGamesAndNoCountries) {
 
     engine::session().db().execute(QStringLiteral("update rankings set country = null"));
     frmVSTheWorld empty;
-    empty.Init(QStringLiteral("Ann"));
+    empty.Init(engine::session().db(), QStringLiteral("Ann"));
     EXPECT_EQ(empty.cmbCountry->ListCount(), 0);
     EXPECT_EQ(empty.grdTable->Rows(), 1);
+}
+
+TEST_F(VsTheWorldTest, ADatabaseClosedWhileMessagesRunIsNotReadAgain) {
+    // The first country's games are read after the hourglass has let
+    // messages run; the main window closing among them takes the database.
+    frmVSTheWorld w;
+    QTimer::singleShot(0, [] { engine::session().conn.reset(); });
+    w.Init(engine::session().db(), QStringLiteral("Ann"));
+    EXPECT_EQ(w.grdTable->Rows(), 4);
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("- no games to display -"));
+    EXPECT_EQ(w.grdGames->Rows(), 1);
+    w.grdTable->setRow(3);
+    w.grdTable_DblClick();
+    EXPECT_EQ(w.grdGames->Rows(), 1);
 }
 
 TEST_F(VsTheWorldTest, TextAndHtmlExports) {
     qputenv("TEMP", QDir::toNativeSeparators(dir.path()).toLocal8Bit());
     frmVSTheWorld w;
-    w.Init(QStringLiteral("Ann"));
+    w.Init(engine::session().db(), QStringLiteral("Ann"));
     w.chbExport_Click();
     const QByteArray text = test::readAll(dir.file(QStringLiteral("TempStats.txt")));
     EXPECT_EQ(text, QByteArray("Ann versus The World!\r\n\r\n"

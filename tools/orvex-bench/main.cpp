@@ -5,7 +5,7 @@
 // file, the player list, the newest monthly column). Prints a Markdown
 // table of the medians.
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "SampleDb.h"
+#include "TournamentPages.h"
+#include "WindowRows.h"
 #include "engine/Queries.h"
 #include "engine/Recalculation.h"
 #include "engine/Session.h"
@@ -52,7 +54,9 @@ qint64 readAll(db::Database& conn, const QString& table) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The window rows run offscreen unless a display is chosen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     int runs = 5;
     std::vector<double> scales{1, 2, 4};
     const QStringList args = app.arguments().mid(1);
@@ -86,9 +90,15 @@ int main(int argc, char** argv) {
                 sample::generate(path, sample::Options{scale, 1, 2012, 1});
             engine::Session& s = engine::session();
 
+            // Opened as the program opens it: the full check runs once, when
+            // the file is new, and not at the starts timed.
+            db::OpenOptions opening;
+            opening.fullCheck = db::FullCheck::WhenChanged;
+            opening.checkRecord = dir.filePath(QStringLiteral("checked"));
+            db::Database::open(path, opening);
             const double startup = medianMs(runs, [&] {
                 engine::resetSession();
-                engine::session().conn = db::Database::open(path);
+                engine::session().conn = db::Database::open(path, opening);
                 engine::LoadPlayerNames(engine::session());
                 engine::GetLatestRankingColumn(*engine::session().conn);
             });
@@ -110,5 +120,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvex-bench: %s\n", e.what());
         return 1;
     }
-    return 0;
+    if (!bench::printTournamentPageRows(scales, runs)) return 1;
+    return bench::printWindowRows(scales, runs) ? 0 : 1;
 }

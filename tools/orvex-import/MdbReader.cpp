@@ -4,10 +4,13 @@
 // without it first.
 #include <glib.h>
 #include <mdbtools.h>
+#include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -64,7 +67,64 @@ double singleToDouble(float f) {
     return std::strtod(text, nullptr);
 }
 
+// What libmdb says on its standard error when it cannot read a page or a
+// row: it then goes on as if the table, or the table list, ended there.
+constexpr const char* kDamageReports[] = {
+    "beyond EOF",          "reading page",          "Unable to read page",
+    "not a valid table",   "Unable to find page",   "Invalid data location",
+    "Invalid page buffer", "incorrect memo length", "Unrecognized format",
+};
+
 }  // namespace
+
+// libmdb reports a page it cannot read only on the standard error. While a
+// reader lives, what is written there goes to a file of its own; each look
+// passes the new part on to the real standard error (so that it is still
+// seen) and returns it.
+class MdbReader::Reports {
+  public:
+    Reports() {
+        std::fflush(stderr);
+        file_ = std::tmpfile();
+        saved_ = ::dup(STDERR_FILENO);
+        if (file_ && saved_ >= 0 && ::dup2(::fileno(file_), STDERR_FILENO) >= 0) active_ = true;
+    }
+    ~Reports() {
+        if (active_) {
+            newText();
+            ::dup2(saved_, STDERR_FILENO);
+        }
+        if (saved_ >= 0) ::close(saved_);
+        if (file_) std::fclose(file_);
+    }
+    Reports(const Reports&) = delete;
+    Reports& operator=(const Reports&) = delete;
+
+    QByteArray newText() {
+        if (!active_) return {};
+        std::fflush(stderr);
+        QByteArray text;
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::pread(::fileno(file_), buffer, sizeof buffer, read_)) > 0) {
+            text.append(buffer, n);
+            read_ += n;
+        }
+        for (qsizetype done = 0; done < text.size();) {
+            const ssize_t w =
+                ::write(saved_, text.constData() + done, static_cast<size_t>(text.size() - done));
+            if (w <= 0) break;
+            done += w;
+        }
+        return text;
+    }
+
+  private:
+    FILE* file_ = nullptr;
+    int saved_ = -1;
+    bool active_ = false;
+    off_t read_ = 0;
+};
 
 struct MdbReader::Handle {
     MdbHandle* mdb = nullptr;
@@ -73,14 +133,39 @@ struct MdbReader::Handle {
     }
 };
 
-MdbReader::MdbReader(const QString& path) : h_(std::make_unique<Handle>()), path_(path) {
+void MdbReader::failOnDamage() {
+    for (const QByteArray& line : reports_->newText().split('\n'))
+        for (const char* report : kDamageReports)
+            if (line.contains(report))
+                throw ReadError(QStringLiteral("'%1' is damaged: a part of it cannot be read (%2).")
+                                    .arg(path_, QString::fromUtf8(line.trimmed())));
+}
+
+MdbReader::MdbReader(const QString& path)
+    : reports_(std::make_unique<Reports>()), h_(std::make_unique<Handle>()), path_(path) {
     // libmdb converts text to the charset named by MDBICONV; the copy stores UTF-8.
     ::setenv("MDBICONV", "UTF-8", 1);
     h_->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!h_->mdb) throw ReadError(QStringLiteral("'%1' is not a readable Access file.").arg(path));
+    failOnDamage();
+    // An Access file is made of whole pages; one that is not was cut short.
+    const qint64 size = QFileInfo(path).size();
+    const qint64 page = h_->mdb->fmt->pg_size;
+    if (page <= 0 || size % page != 0)
+        throw ReadError(
+            QStringLiteral("'%1' is damaged: it is cut short (%2 bytes, not a whole number of "
+                           "%3-byte pages).")
+                .arg(path)
+                .arg(size)
+                .arg(page));
     mdb_set_bind_size(h_->mdb, kBindSize);
     if (!mdb_read_catalog(h_->mdb, MDB_ANY))
-        throw ReadError(QStringLiteral("The table list of '%1' cannot be read.").arg(path));
+        throw ReadError(
+            QStringLiteral("'%1' is damaged: its table list cannot be read.").arg(path));
+    failOnDamage();
+    // Every Access file lists at least its own system tables.
+    if (h_->mdb->num_catalog == 0)
+        throw ReadError(QStringLiteral("'%1' is damaged: its table list is empty.").arg(path));
     for (unsigned int i = 0; i < h_->mdb->num_catalog; ++i) {
         auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(h_->mdb->catalog, i));
         if (entry->object_type == MDB_TABLE && mdb_is_user_table(entry))
@@ -210,6 +295,7 @@ void MdbReader::readTable(const QString& name,
         onRow(row);
         ++count;
     }
+    failOnDamage();
     // libmdb ends a table quietly at a page it cannot follow; a short table
     // would be imported as if whole.
     if (count != def.rowCount)

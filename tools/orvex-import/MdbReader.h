@@ -38,7 +38,8 @@ struct Table {
 class MdbReader {
   public:
     // Opens the file read-only; raises ReadError when it is not a readable
-    // Jet/ACE file or its catalogue cannot be read.
+    // Jet/ACE file, or is damaged: cut short, its catalogue empty or
+    // unreadable, or a page libmdb reports it cannot read.
     explicit MdbReader(const QString& path);
     ~MdbReader();
     MdbReader(const MdbReader&) = delete;
@@ -49,12 +50,18 @@ class MdbReader {
 
     // Reads one table whole: first its definition, then every row in stored
     // order, each as one QVariant per column (Null for a missing value).
-    // Raises ReadError when the table cannot be read, or when fewer or more
-    // rows arrive than its definition counts.
+    // Raises ReadError when the table cannot be read, when libmdb reports a
+    // page or row of it it cannot read, or when fewer or more rows arrive
+    // than its definition counts.
     void readTable(const QString& name, const std::function<void(const Table&)>& onDefinition,
                    const std::function<void(const std::vector<QVariant>&)>& onRow);
 
   private:
+    // Raises ReadError when libmdb reported a page or row it could not read.
+    void failOnDamage();
+
+    class Reports;
+    std::unique_ptr<Reports> reports_;  // outlives the handle: libmdb may report when closing
     struct Handle;
     std::unique_ptr<Handle> h_;
     QString path_;

@@ -130,7 +130,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    const QString temp = QStringLiteral("%1.import-%2").arg(target).arg(::getpid());
+    // What killed imports into this target left behind goes first.
+    db::removeImportLeftovers(target);
+    const QString temp = db::importTempPath(target, ::getpid());
     QFile::remove(temp);
     int code = 0;
     try {

@@ -56,8 +56,11 @@ int main(int argc, char** argv) {
         QElapsedTimer clock;
         clock.start();
         engine::Session& s = engine::session();
-        // A SQLite file is recalculated in place, an Access file in its working copy.
-        s.conn = db::openDatabaseFile(path);
+        // A SQLite file is recalculated in place, an Access file in its
+        // working copy; either is checked whole first, every time.
+        db::ImportOptions options;
+        options.open.fullCheck = db::FullCheck::Always;
+        s.conn = db::openDatabaseFile(path, options);
         engine::LoadPlayerNames(s);
         const qint64 opened = clock.elapsed();
         engine::recalculateStatistics(*s.conn, s.arrPlayers, gameLimit);

@@ -7,9 +7,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <limits>
 
 namespace orvex::db {
 
@@ -17,11 +21,6 @@ namespace {
 
 // Raised when the import's mapping changes, so that old copies are made again.
 constexpr int kImportFormat = 1;
-
-QString leftoverPath(const QString& target, qint64 pid) {
-    // The tool's temporary file: "<target>.import-<its process id>".
-    return QStringLiteral("%1.import-%2").arg(target).arg(pid);
-}
 
 QString toolMessage(QProcess& p) {
     // The tool says what went wrong on its last line; libmdb may have
@@ -31,7 +30,40 @@ QString toolMessage(QProcess& p) {
     return lines.isEmpty() ? QString() : lines.last().trimmed();
 }
 
+// Whether process pid is an import into a file named targetName. A process
+// id is given again once its process ended, so a living process counts
+// only when its arguments name the target; one whose arguments cannot be
+// read counts, to be safe.
+bool importRunning(qint64 pid, const QString& targetName) {
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return false;
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!cmdline.open(QIODevice::ReadOnly)) return true;
+    for (const QByteArray& arg : cmdline.readAll().split('\0'))
+        if (!arg.isEmpty() && QFileInfo(QFile::decodeName(arg)).fileName() == targetName)
+            return true;
+    return false;
+}
+
 }  // namespace
+
+QString importTempPath(const QString& target, qint64 pid) {
+    return QStringLiteral("%1.import-%2").arg(target).arg(pid);
+}
+
+void removeImportLeftovers(const QString& target) {
+    const QFileInfo info(target);
+    const QRegularExpression leftover(QStringLiteral("^%1\\.import-(\\d+)(?:-journal|-wal|-shm)?$")
+                                          .arg(QRegularExpression::escape(info.fileName())));
+    const QDir folder = info.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const auto m = leftover.match(name);
+        if (!m.hasMatch()) continue;
+        bool ok = false;
+        const qint64 pid = m.captured(1).toLongLong(&ok);
+        if (ok && !importRunning(pid, info.fileName())) QFile::remove(folder.filePath(name));
+    }
+}
 
 FileKind fileKind(const QString& path) {
     QFileInfo info(path);
@@ -123,13 +155,13 @@ void importAccessFile(const QString& source, const QString& target, const Import
     if (!finished && p.state() != QProcess::NotRunning) {
         p.kill();
         p.waitForFinished(10000);
-        QFile::remove(leftoverPath(target, pid));
+        QFile::remove(importTempPath(target, pid));
         throw Error(what + QStringLiteral("the import took longer than %1 seconds and was stopped.")
                                .arg(options.timeoutMs / 1000.0));
     }
     const QString message = toolMessage(p);
     if (p.exitStatus() == QProcess::CrashExit || p.exitCode() != 0) {
-        QFile::remove(leftoverPath(target, pid));
+        QFile::remove(importTempPath(target, pid));
         if (p.exitStatus() == QProcess::CrashExit) {
             QString reason = QStringLiteral("the import tool crashed (%1)")
                                  .arg(QString::fromLocal8Bit(strsignal(p.exitCode())));
@@ -162,7 +194,7 @@ std::unique_ptr<Database> openDatabaseFile(const QString& path, const ImportOpti
             throw Error(QStringLiteral("The file '%1' is neither a SQLite nor an Access database.")
                             .arg(path));
         case FileKind::SQLite:
-            return Database::open(path);
+            return Database::open(path, options.open);
         case FileKind::Access:
             break;
     }
@@ -172,14 +204,14 @@ std::unique_ptr<Database> openDatabaseFile(const QString& path, const ImportOpti
     const QString copy = workingCopyPath(absolute, options);
     if (fileKind(copy) == FileKind::SQLite) {
         try {
-            auto db = Database::open(copy);
+            auto db = Database::open(copy, options.open);
             if (copyMatchesSource(*db, source)) return db;
         } catch (const Error&) {
             // A copy that cannot be opened is made again.
         }
     }
     importAccessFile(absolute, copy, options);
-    auto db = Database::open(copy);
+    auto db = Database::open(copy, options.open);
     if (!copyMatchesSource(*db, QFileInfo(absolute)))
         throw Error(QStringLiteral(
                         "The Access file '%1' could not be imported: the import made no up-to-date "

@@ -30,6 +30,8 @@ struct ImportOptions {
     // Where the working copy goes; empty: beside the Access file, or the
     // per-user data folder when that folder cannot be written.
     QString copyFolder;
+    // How the SQLite file, or the working copy, is opened and checked.
+    OpenOptions open;
 };
 
 // Opens path for the program. A SQLite file opens in place
@@ -49,6 +51,16 @@ QString workingCopyPath(const QString& source, const ImportOptions& options = {}
 // Runs the import tool for source into target (replaced only on success).
 void importAccessFile(const QString& source, const QString& target,
                       const ImportOptions& options = {});
+
+// The file an import into target builds before it renames it into place:
+// "<target>.import-<the tool's process id>".
+QString importTempPath(const QString& target, qint64 pid);
+
+// Removes the files that imports into target left behind when they were
+// killed ("<target>.import-<pid>" and SQLite's files beside it), but never
+// one of an import still running: a process of that id that is an import
+// into a file of target's name.
+void removeImportLeftovers(const QString& target);
 
 // The working copy's record of its source (path, size, modification time and
 // the import's format), in a table of its own that no query of the program

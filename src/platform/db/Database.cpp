@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/db/DatabaseCheck.h"
+#include "platform/text/CaseFold.h"
+
 namespace orvex::db {
 
 namespace {
@@ -42,8 +45,10 @@ void fnDatediff(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (!interval || (std::strcmp(interval, "m") != 0 && std::strcmp(interval, "M") != 0))
         return sqlite3_result_error(ctx, "datediff supports the interval 'm' only", -1);
     bool okA = false, okB = false;
-    int a = monthIndex(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[1]))), &okA);
-    int b = monthIndex(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[2]))), &okB);
+    int a = monthIndex(
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[1]))), &okA);
+    int b = monthIndex(
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[2]))), &okB);
     if (!okA || !okB) return sqlite3_result_error(ctx, "datediff: not a date", -1);
     sqlite3_result_int(ctx, b - a);
 }
@@ -52,15 +57,20 @@ void fnDatediff(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 void fnVal(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (argc != 1) return sqlite3_result_error(ctx, "val takes 1 argument", -1);
     switch (sqlite3_value_type(argv[0])) {
-        case SQLITE_NULL: return sqlite3_result_null(ctx);
-        case SQLITE_INTEGER: return sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
-        case SQLITE_FLOAT: return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
-        default: break;
+        case SQLITE_NULL:
+            return sqlite3_result_null(ctx);
+        case SQLITE_INTEGER:
+            return sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
+        case SQLITE_FLOAT:
+            return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
+        default:
+            break;
     }
     QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
     text.remove(QLatin1Char(' '));
     text.remove(QLatin1Char('\t'));
-    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    static const QRegularExpression re(
+        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
     auto m = re.match(text);
     if (!m.hasMatch()) return sqlite3_result_int(ctx, 0);
     double v = m.captured(0).toDouble();
@@ -68,6 +78,43 @@ void fnVal(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(v));
     else
         sqlite3_result_double(ctx, v);
+}
+
+// --- The case rule ----------------------------------------------------------
+
+int collateNames(void*, int aSize, const void* a, int bSize, const void* b) {
+    return text::compareNamesUtf8(static_cast<const char*>(a), aSize, static_cast<const char*>(b),
+                                  bSize);
+}
+
+// like(pattern, text[, escape]): SQLite's LIKE under the program's rule.
+void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int patternSize = sqlite3_value_bytes(argv[0]);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    const int textSize = sqlite3_value_bytes(argv[1]);
+    if (patternSize >
+        sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1))
+        return sqlite3_result_error(ctx, "LIKE or GLOB pattern too complex", -1);
+    char32_t escape = 0;
+    if (argc == 3) {
+        // One character, as SQLite requires of ESCAPE; nearly always one
+        // ASCII byte, which needs no decoding.
+        const auto* e = reinterpret_cast<const char*>(sqlite3_value_text(argv[2]));
+        const int eSize = sqlite3_value_bytes(argv[2]);
+        if (eSize == 1 && static_cast<unsigned char>(e[0]) < 0x80) {
+            escape = static_cast<unsigned char>(e[0]);
+        } else {
+            const QList<uint> characters = QString::fromUtf8(e, eSize).toUcs4();
+            if (characters.size() != 1)
+                return sqlite3_result_error(ctx, "ESCAPE expression must be a single character",
+                                            -1);
+            escape = characters.front();
+        }
+    }
+    sqlite3_result_int(ctx, text::likeUtf8(pattern, patternSize, text, textSize, escape) ? 1 : 0);
 }
 
 void fnNow(sqlite3_context* ctx, int, sqlite3_value**) {
@@ -88,16 +135,68 @@ bool hasSqliteHeader(const QString& path) {
 // --- Database ----------------------------------------------------------------
 
 Database::Database(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {
-    registerFunctions();
+    try {
+        registerFunctions();
+    } catch (...) {
+        sqlite3_close_v2(db_);
+        throw;
+    }
     sqlite3_busy_timeout(db_, 1500);
     sqlite3_extended_result_codes(db_, 1);
 }
 
 Database::~Database() {
-    if (db_) sqlite3_close_v2(db_);
+    if (!db_) return;
+    // Closing may still write (a checkpoint of a write-ahead log): the
+    // state recorded is the one the file keeps once closed.
+    const bool own = record_ && onlyOwnWrites();
+    // The change counter stays as it is when the file is closed.
+    const std::optional<quint32> counter = own ? changeCounter() : std::nullopt;
+    sqlite3_close_v2(db_);
+    if (own) storeState(FileState::of(path_, counter));
 }
 
-std::unique_ptr<Database> Database::open(const QString& path) {
+std::optional<quint32> Database::changeCounter() const {
+    // Read through SQLite's own handle of the file (see FileState::of).
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return std::nullopt;
+    unsigned char bytes[4] = {};
+    if (file->pMethods->xRead(file, bytes, 4, 24) != SQLITE_OK) return std::nullopt;
+    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 |
+           quint32(bytes[3]);
+}
+
+FileState Database::fileState() const { return FileState::of(path_, changeCounter()); }
+
+void Database::storeState(const FileState& state) {
+    if (!record_->holds(recordKey_, state)) record_->store(recordKey_, state);
+}
+
+bool Database::onlyOwnWrites() {
+    // data_version changes when another connection, of this process or
+    // another, commits to the file; never for this connection's own writes.
+    try {
+        return scalar(QStringLiteral("PRAGMA data_version")).toLongLong() == dataVersion_;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+void Database::recordOwnWrites() {
+    if (!record_) return;
+    // The state first: a write that lands between the two is then seen by
+    // the question that follows, and the record is left alone.
+    const FileState state = fileState();
+    if (!onlyOwnWrites()) {
+        record_.reset();
+        return;
+    }
+    storeState(state);
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions& options) {
     if (path.isEmpty()) throw Error(QStringLiteral("No database file was given."));
     QFileInfo info(path);
     if (!info.exists()) throw Error(QStringLiteral("The file '%1' does not exist.").arg(path));
@@ -105,7 +204,8 @@ std::unique_ptr<Database> Database::open(const QString& path) {
     if (!info.isReadable()) throw Error(QStringLiteral("The file '%1' cannot be read.").arg(path));
     if (info.size() == 0) throw Error(QStringLiteral("The file '%1' is empty.").arg(path));
     if (!hasSqliteHeader(path))
-        throw Error(QStringLiteral("The file '%1' is not a database this program can read.").arg(path));
+        throw Error(
+            QStringLiteral("The file '%1' is not a database this program can read.").arg(path));
 
     sqlite3* raw = nullptr;
     // No SQLITE_OPEN_CREATE: a path that vanished meanwhile is an error, never a new file.
@@ -118,16 +218,9 @@ std::unique_ptr<Database> Database::open(const QString& path) {
     }
     std::unique_ptr<Database> db(new Database(raw, path));
     try {
-        // A damaged or truncated file fails here rather than in the middle of a view.
-        QVariant check = db->scalar(QStringLiteral("PRAGMA quick_check"));
-        if (check.toString() != QLatin1String("ok")) {
-            // The check lists up to a hundred problems; the first tells enough.
-            QStringList problems = check.toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            problems.removeIf([](const QString& l) { return l.startsWith(QLatin1String("***")); });
-            QString detail = problems.value(0);
-            if (problems.size() > 1) detail += QStringLiteral(", and %1 more problems").arg(problems.size() - 1);
-            throw Error(QStringLiteral("the file is damaged (%1)").arg(detail));
-        }
+        // A file that is no database, or whose schema cannot be read, fails
+        // here rather than in the middle of a view.
+        db->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         // Another program holding a write lock would make every later write
         // fail; find out now. BEGIN IMMEDIATE writes nothing to the file. A
         // read-only file opens (for reading) and its writers report it later.
@@ -135,14 +228,33 @@ std::unique_ptr<Database> Database::open(const QString& path) {
             db->execute(QStringLiteral("BEGIN IMMEDIATE"));
             db->execute(QStringLiteral("ROLLBACK"));
         }
+        std::unique_ptr<CheckRecord> record;
+        if (options.fullCheck == FullCheck::WhenChanged && !options.checkRecord.isEmpty())
+            record = std::make_unique<CheckRecord>(options.checkRecord);
+        const QString key = QFileInfo(path).canonicalFilePath();
+        db->dataVersion_ = db->scalar(QStringLiteral("PRAGMA data_version")).toLongLong();
+        if (!record || !record->holds(key, db->fileState())) {
+            checkWholeDatabase(*db);
+            if (record) {
+                db->record_ = std::move(record);
+                db->recordKey_ = key;
+                db->recordOwnWrites();
+            }
+        } else {
+            db->record_ = std::move(record);
+            db->recordKey_ = key;
+        }
     } catch (const Error& e) {
-        throw Error(QStringLiteral("The database '%1' could not be opened: %2").arg(path, e.message()));
+        throw Error(
+            QStringLiteral("The database '%1' could not be opened: %2").arg(path, e.message()),
+            e.code());
     }
     return db;
 }
 
 std::unique_ptr<Database> Database::create(const QString& path) {
-    if (QFileInfo::exists(path)) throw Error(QStringLiteral("The file '%1' already exists.").arg(path));
+    if (QFileInfo::exists(path))
+        throw Error(QStringLiteral("The file '%1' already exists.").arg(path));
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -157,6 +269,25 @@ std::unique_ptr<Database> Database::create(const QString& path) {
 
 void Database::registerFunctions() {
     const int flags = SQLITE_UTF8;
+    // Names, countries and tournaments compare without regard to the case of
+    // any letter, by the one rule of platform/text/CaseFold: every character
+    // replaced by its simple Unicode case fold, then ordered by code point.
+    // It takes the place of SQLite's own NOCASE (A-Z only) for every column
+    // and index declared COLLATE NOCASE, and of its LIKE (ASCII only). The
+    // name stays NOCASE so that the sqlite3 command line and other tools
+    // still read the file, with their own NOCASE; indexes they build or
+    // change are rebuilt under this rule when the file is next checked
+    // (DatabaseCheck.h).
+    int rc =
+        sqlite3_create_collation_v2(db_, "NOCASE", SQLITE_UTF8, nullptr, collateNames, nullptr);
+    for (int args : {2, 3})
+        if (rc == SQLITE_OK)
+            rc = sqlite3_create_function_v2(db_, "like", args,
+                                            flags | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                            nullptr, fnLike, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw Error(QStringLiteral("The letter-case rule cannot be set up: %1")
+                        .arg(sqliteMessage(db_, rc)));
     sqlite3_create_function_v2(db_, "datediff", 3, flags | SQLITE_DETERMINISTIC, this, fnDatediff,
                                nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db_, "val", 1, flags | SQLITE_DETERMINISTIC, this, fnVal, nullptr,
@@ -177,7 +308,7 @@ void Database::execute(const QString& sql, const QVariantList& params) {
         if (rc != SQLITE_OK) {
             QString msg = err ? QString::fromUtf8(err) : sqliteMessage(db_, rc);
             sqlite3_free(err);
-            throw Error(msg);
+            throw Error(msg, sqlite3_extended_errcode(db_));
         }
         return;
     }
@@ -199,16 +330,17 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params) {
 
 QStringList Database::tables() {
     QStringList out;
-    Statement st(*this, QStringLiteral(
-                            "SELECT name FROM sqlite_master WHERE type='table' "
-                            "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+    Statement st(*this,
+                 QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
+                                "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
     while (st.step()) out << st.value(0).toString();
     return out;
 }
 
 bool Database::tableExists(const QString& name) {
-    Statement st(*this, QStringLiteral(
-                            "SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
+    Statement st(
+        *this,
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
     st.bind(1, name);
     return st.step();
 }
@@ -230,8 +362,8 @@ int Database::changes() const { return sqlite3_changes(db_); }
 
 Statement::Statement(Database& db, const QString& sql) : db_(&db), sql_(sql) {
     QByteArray utf8 = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(db.handle(), utf8.constData(), static_cast<int>(utf8.size()), &stmt_,
-                                nullptr);
+    int rc = sqlite3_prepare_v2(db.handle(), utf8.constData(), static_cast<int>(utf8.size()),
+                                &stmt_, nullptr);
     if (rc != SQLITE_OK) fail(rc);
 }
 
@@ -255,9 +387,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     return *this;
 }
 
-void Statement::fail(int rc) const {
-    throw Error(sqliteMessage(db_->handle(), rc));
-}
+void Statement::fail(int rc) const { throw Error(sqliteMessage(db_->handle(), rc), rc); }
 
 void Statement::bind(int index, const QVariant& value) {
     int rc = SQLITE_OK;
@@ -283,25 +413,28 @@ void Statement::bind(int index, const QVariant& value) {
                 rc = sqlite3_bind_double(stmt_, index, value.toDouble());
                 break;
             case QMetaType::QDate:
-                rc = sqlite3_bind_text(stmt_, index,
-                                       value.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8().constData(),
-                                       -1, SQLITE_TRANSIENT);
+                rc = sqlite3_bind_text(
+                    stmt_, index,
+                    value.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8().constData(), -1,
+                    SQLITE_TRANSIENT);
                 break;
             case QMetaType::QDateTime:
-                rc = sqlite3_bind_text(stmt_, index, toStoredDate(value.toDateTime()).toUtf8().constData(),
-                                       -1, SQLITE_TRANSIENT);
+                rc = sqlite3_bind_text(stmt_, index,
+                                       toStoredDate(value.toDateTime()).toUtf8().constData(), -1,
+                                       SQLITE_TRANSIENT);
                 break;
             case QMetaType::QByteArray: {
                 // Bytes stay bytes (value() reads a BLOB back as QByteArray).
                 QByteArray bytes = value.toByteArray();
-                rc = sqlite3_bind_blob64(stmt_, index, bytes.constData(), static_cast<sqlite3_uint64>(bytes.size()),
+                rc = sqlite3_bind_blob64(stmt_, index, bytes.constData(),
+                                         static_cast<sqlite3_uint64>(bytes.size()),
                                          SQLITE_TRANSIENT);
                 break;
             }
             default: {
                 QByteArray text = value.toString().toUtf8();
-                rc = sqlite3_bind_text(stmt_, index, text.constData(), static_cast<int>(text.size()),
-                                       SQLITE_TRANSIENT);
+                rc = sqlite3_bind_text(stmt_, index, text.constData(),
+                                       static_cast<int>(text.size()), SQLITE_TRANSIENT);
             }
         }
     }
@@ -319,9 +452,7 @@ bool Statement::step() {
     fail(rc);
 }
 
-void Statement::reset() {
-    sqlite3_reset(stmt_);
-}
+void Statement::reset() { sqlite3_reset(stmt_); }
 
 void Statement::run() {
     while (step()) {
@@ -343,15 +474,19 @@ int Statement::columnIndex(const QString& name) const {
 
 QVariant Statement::value(int i) const {
     switch (sqlite3_column_type(stmt_, i)) {
-        case SQLITE_NULL: return {};
-        case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt_, i)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt_, i));
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt_, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(stmt_, i));
         case SQLITE_BLOB:
             return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)),
                                        sqlite3_column_bytes(stmt_, i)));
         default:
-            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
-                                              sqlite3_column_bytes(stmt_, i)));
+            return QVariant(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+                                  sqlite3_column_bytes(stmt_, i)));
     }
 }
 
@@ -439,6 +574,7 @@ Transaction::~Transaction() {
 void Transaction::commit() {
     db_.execute(QStringLiteral("COMMIT"));
     done_ = true;
+    db_.recordOwnWrites();
 }
 
 // --- helpers -------------------------------------------------------------------
@@ -451,7 +587,7 @@ bool sameKey(const Row& a, const Row& b, const std::vector<int>& keys) {
         if (x.isNull() != y.isNull()) return false;
         if (x.isNull()) continue;
         if (x.typeId() == QMetaType::QString || y.typeId() == QMetaType::QString) {
-            if (x.toString().compare(y.toString(), Qt::CaseInsensitive) != 0) return false;
+            if (!text::sameName(x.toString(), y.toString())) return false;
         } else if (x.toDouble() != y.toDouble()) {
             return false;
         }
@@ -506,7 +642,8 @@ QString toStoredDate(const QDateTime& dt) {
 QDateTime fromStoredDate(const QString& text) {
     QString t = text.trimmed();
     QDateTime dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!dt.isValid()) dt = QDateTime(QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    if (!dt.isValid())
+        dt = QDateTime(QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
     return dt;
 }
 

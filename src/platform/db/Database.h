@@ -2,10 +2,12 @@
 // The one connection to the tournament database: a SQLite file opened in place,
 // or the SQLite working copy of an Access file (see AccessImport.h).
 //
-// Text columns are declared COLLATE NOCASE, so names compare without regard
-// to (ASCII) case as the Jet engine compared them. The Jet functions the
-// queries need are registered on the connection: datediff('m', a, b), val(x)
-// and now(), the last from an injectable local clock.
+// Text columns are declared COLLATE NOCASE, and every connection puts the
+// program's own NOCASE collation and LIKE in place of SQLite's, so that
+// names compare without regard to the case of any letter by the one rule of
+// platform/text/CaseFold. The Jet functions the queries need are registered
+// on the connection: datediff('m', a, b), val(x) and now(), the last from an
+// injectable local clock.
 
 #include <QDateTime>
 #include <QString>
@@ -13,6 +15,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -23,9 +26,15 @@ namespace orvex::db {
 
 // A failure of the database; what() is a readable description for the user.
 class Error : public std::runtime_error {
-public:
-    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+  public:
+    explicit Error(const QString& message, int code = 0)
+        : std::runtime_error(message.toStdString()), code_(code) {}
     QString message() const { return QString::fromStdString(what()); }
+    // SQLite's extended result code when SQLite reported the failure, else 0.
+    int code() const { return code_; }
+
+  private:
+    int code_ = 0;
 };
 
 using Clock = std::function<QDateTime()>;
@@ -33,14 +42,35 @@ using Row = std::vector<QVariant>;
 
 class Statement;
 class Recordset;
+class CheckRecord;
+struct FileState;
+
+// When opening runs the full check (PRAGMA integrity_check, DatabaseCheck.h).
+enum class FullCheck {
+    // At every opening: the command-line tools, which run once on a file.
+    Always,
+    // When the file is not as the record says the program last checked or
+    // wrote it: the program's own start, which the upkeep follows with a
+    // write at every start.
+    WhenChanged,
+};
+
+struct OpenOptions {
+    FullCheck fullCheck = FullCheck::Always;
+    // The record of checked files WhenChanged reads and keeps up to date;
+    // without one every opening checks.
+    QString checkRecord;
+};
 
 class Database {
-public:
-    // Opens an existing SQLite file read-write. Never creates a file, and
-    // changes nothing on disk: a missing, empty, foreign, damaged or locked
-    // file raises Error with a description. Access files are not opened here:
+  public:
+    // Opens an existing SQLite file read-write. Never creates a file: a
+    // missing, empty, foreign, damaged or locked file raises Error with a
+    // description, and nothing is written to it. The full check may rebuild
+    // indexes that another tool built under another case rule (that is the
+    // one write an opening makes). Access files are not opened here:
     // openDatabaseFile() (AccessImport.h) imports them first.
-    static std::unique_ptr<Database> open(const QString& path);
+    static std::unique_ptr<Database> open(const QString& path, const OpenOptions& options = {});
 
     // Creates a new, empty database file (the sample generator and tests).
     // Fails when a file is already at the path.
@@ -77,19 +107,35 @@ public:
     qint64 lastInsertRowId() const;
     int changes() const;
 
-private:
+    // After the program's own writes (Transaction::commit calls it; closing
+    // does too): the record of checked files learns the file's new state,
+    // unless another connection wrote to the file since it was checked.
+    void recordOwnWrites();
+
+  private:
     Database(sqlite3* db, QString path);
     void registerFunctions();
+    // Whether every change to the file since the check came from here.
+    bool onlyOwnWrites();
+    void storeState(const FileState& state);
+    // SQLite's file change counter, from the database header.
+    std::optional<quint32> changeCounter() const;
+    FileState fileState() const;
 
     sqlite3* db_ = nullptr;
     QString path_;
     Clock clock_;
+    // Set by an opening with FullCheck::WhenChanged; dropped once another
+    // connection wrote to the file.
+    std::unique_ptr<CheckRecord> record_;
+    QString recordKey_;
+    qint64 dataVersion_ = 0;
 };
 
 // A prepared statement. Parameters bind by position from 1 (QVariant Null,
 // integers, doubles, bools, text, QDate/QDateTime as 'YYYY-MM-DD[ HH:MM:SS]').
 class Statement {
-public:
+  public:
     Statement(Database& db, const QString& sql);
     ~Statement();
     Statement(Statement&& other) noexcept;
@@ -111,19 +157,21 @@ public:
     QVariant value(int i) const;
     QVariant value(const QString& name) const;
     QString sql() const { return sql_; }
+    // For readers that take the values as SQLite holds them.
+    sqlite3_stmt* handle() const { return stmt_; }
 
-private:
+  private:
     [[noreturn]] void fail(int rc) const;
     Database* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     QString sql_;
 };
 
-// The ADO-like forward-only view the ported code reads: eof(), fields by
-// position or name (their names known also for a result with no rows),
-// moveNext(), moveFirst() (runs the query again), close().
+// A forward-only result read row by row as ADO's recordsets are: eof(),
+// fields by position or name (their names known also for a result with no
+// rows), moveNext(), moveFirst() (runs the query again), close().
 class Recordset {
-public:
+  public:
     Recordset() = default;
     Recordset(Database& db, const QString& sql, const QVariantList& params, int maxRecords);
     Recordset(Recordset&&) noexcept = default;
@@ -144,7 +192,7 @@ public:
     // All remaining rows (the recordset is at its end afterwards).
     std::vector<Row> fetchAll();
 
-private:
+  private:
     void load();
     std::unique_ptr<Statement> stmt_;
     QVariantList params_;
@@ -155,14 +203,14 @@ private:
 
 // Rolls back unless committed.
 class Transaction {
-public:
+  public:
     explicit Transaction(Database& db);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void commit();
 
-private:
+  private:
     Database& db_;
     bool done_ = false;
 };

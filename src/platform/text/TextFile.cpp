@@ -7,19 +7,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace orvex::text {
 
 namespace {
 // Windows-1252's 0x80..0x9F; 0 where the code page has no character.
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 int encodeOne(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
@@ -30,20 +32,35 @@ int encodeOne(char32_t c) {
 }  // namespace
 
 QByteArray toCp1252(const QString& text, Unmappable mode) {
-    QByteArray out;
-    out.reserve(text.size());
-    const auto ucs4 = text.toUcs4();
-    for (char32_t c : ucs4) {
-        int b = encodeOne(c);
+    // Plain ASCII, as most pages and files are, is its own bytes.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
+    std::string out;
+    out.reserve(static_cast<size_t>(text.size()) + 16);
+    const QChar* s = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t c = s[i].unicode();
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            continue;
+        }
+        if (s[i].isHighSurrogate() && i + 1 < size && s[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(s[i], s[i + 1]), ++i;
+        else if (s[i].isSurrogate())
+            c = QChar::ReplacementCharacter;  // half a pair is no character
+        const int b = encodeOne(c);
         if (b >= 0) {
-            out.append(static_cast<char>(b));
+            out.push_back(static_cast<char>(b));
         } else if (mode == Unmappable::HtmlEntity) {
-            out.append("&#").append(QByteArray::number(static_cast<quint32>(c))).append(';');
+            out += "&#";
+            out += std::to_string(static_cast<quint32>(c));
+            out += ';';
         } else {
-            out.append('?');
+            out.push_back('?');
         }
     }
-    return out;
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 QString fromCp1252(const QByteArray& bytes) {
@@ -59,14 +76,15 @@ QString fromCp1252(const QByteArray& bytes) {
     return out;
 }
 
-bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* error) {
+bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* error, Sync sync) {
     auto failWith = [&](const QString& what) {
         if (error) *error = QStringLiteral("%1: %2").arg(path, what);
         return false;
     };
     QFileInfo info(path);
     const QString dir = info.absolutePath();
-    QByteArray tmpl = QFile::encodeName(QDir(dir).filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
+    QByteArray tmpl =
+        QFile::encodeName(QDir(dir).filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) return failWith(QString::fromLocal8Bit(std::strerror(errno)));
     const char* p = bytes.constData();
@@ -87,10 +105,12 @@ bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* err
     mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        QString msg = QString::fromLocal8Bit(std::strerror(errno));
+    // The file is closed whether or not the flush failed.
+    const int syncError = sync == Sync::Now && ::fsync(fd) != 0 ? errno : 0;
+    const int closeError = ::close(fd) != 0 ? errno : 0;
+    if (syncError != 0 || closeError != 0) {
         ::unlink(tmpl.constData());
-        return failWith(msg);
+        return failWith(QString::fromLocal8Bit(std::strerror(syncError ? syncError : closeError)));
     }
     // rename() replaces a symbolic link at the target itself; it never writes through it.
     if (::rename(tmpl.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
@@ -98,6 +118,19 @@ bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* err
         ::unlink(tmpl.constData());
         return failWith(msg);
     }
+    return true;
+}
+
+bool syncFolder(const QString& folder, QString* error) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0 || ::syncfs(fd) != 0) {
+        if (error)
+            *error =
+                QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    ::close(fd);
     return true;
 }
 

@@ -18,9 +18,18 @@ enum class Unmappable {
 QByteArray toCp1252(const QString& text, Unmappable mode = Unmappable::Question);
 QString fromCp1252(const QByteArray& bytes);
 
+// When a replaced file is made durable: before replaceFileWhole returns,
+// or by one syncFolder() after a whole set of files (a web site's pages)
+// has been written, which costs one flush in place of one per file.
+enum class Sync { Now, Later };
+
 // Replaces the file at path with bytes. Returns false and sets *error (a
 // readable description) when it fails; the old file is then untouched.
-bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                      Sync sync = Sync::Now);
+// Makes everything written under folder durable (the file system that
+// holds it is flushed once). Returns false and sets *error when it fails.
+bool syncFolder(const QString& folder, QString* error = nullptr);
 
 // Lines joined with CR LF, each line ended by CR LF.
 QString joinLinesCrLf(const QStringList& lines);

@@ -47,6 +47,12 @@ int controlIndex(const QObject* object) {
 void setTag(QWidget* widget, const QString& tag) { widget->setProperty("Tag", tag); }
 QString tag(const QWidget* widget) { return widget->property("Tag").toString(); }
 
+void setCaption(QWidget* window, const QString& caption) {
+    QString escaped = caption;
+    escaped.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    window->setWindowTitle(escaped);
+}
+
 void runHandler(const std::function<void()>& handler) {
     try {
         handler();
@@ -140,8 +146,8 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();
     emit MouseDown(mouseButton(event->button()), shiftState(event->modifiers()),
                    pixelsToTwips(static_cast<int>(p.x())), pixelsToTwips(static_cast<int>(p.y())));
-    // A right press selects nothing in the original's list (it may open a
-    // popup menu, which has taken the press by now).
+    // A right press selects nothing: it opens the export menu on the list
+    // as it stands, which has taken the press by now.
     if (event->button() == Qt::RightButton) {
         event->accept();
         return;
@@ -156,8 +162,9 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ListBox::focusInEvent(QFocusEvent* event) {
     // Qt's list makes its first item current when it gets the focus without
-    // one; the original's list kept no selection, and a Click then would put
-    // another player into a name box that a view has just filled.
+    // one; a list keeps no selection until the user makes one, since a Click
+    // then would put another player into a name box that a view has just
+    // filled.
     const bool none = currentRow() < 0;
     filling_ = true;
     QListWidget::focusInEvent(event);
@@ -180,7 +187,8 @@ void ComboBox::AddItem(const QString& text, const QVariant& itemData) {
     QSignalBlocker block(this);
     const bool first = count() == 0;
     addItem(text, itemData);
-    // A drop-down list starts with nothing selected, as the original's.
+    // A drop-down list starts with nothing selected: the views tell "no
+    // choice yet" by the index -1 (the World Cup and phase lists).
     if (first) setCurrentIndex(-1);
     filling_ = false;
 }

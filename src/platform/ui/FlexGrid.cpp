@@ -6,7 +6,9 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <memory>
 
 #include "platform/text/Numbers.h"
 #include "platform/ui/Controls.h"
@@ -17,7 +19,8 @@ namespace orvex::ui {
 namespace {
 
 constexpr int kAlignRole = Qt::UserRole + 1;
-// The original's default column width and row height.
+// A new column's width and a row's height, in twips, as the window designs
+// size their grids: eight-point text and a little room around it.
 constexpr int kDefaultColWidth = 975;
 constexpr int kDefaultRowHeight = 240;
 
@@ -96,16 +99,21 @@ QTableWidgetItem* FlexGrid::cell(int row, int col) const {
     return item(qtRowOf(row), col);
 }
 
-QTableWidgetItem* FlexGrid::ensureCell(int row, int col) {
-    if (col < 0 || col >= cols_ || row < 0 || row >= Rows()) return nullptr;
-    if (QTableWidgetItem* existing = cell(row, col)) return existing;
+QTableWidgetItem* FlexGrid::newCell(int row, int col) const {
     auto* created = new QTableWidgetItem();
     created->setData(kAlignRole, AlignGeneral);
     created->setTextAlignment(toQt(AlignGeneral));
+    if (row >= fixedRows_) applyFixedLook(created, row, col);
+    return created;
+}
+
+QTableWidgetItem* FlexGrid::ensureCell(int row, int col) {
+    if (col < 0 || col >= cols_ || row < 0 || row >= Rows()) return nullptr;
+    if (QTableWidgetItem* existing = cell(row, col)) return existing;
+    QTableWidgetItem* created = newCell(row, col);
     if (row < fixedRows_) {
         setHorizontalHeaderItem(col, created);
     } else {
-        applyFixedLook(created, row, col);
         setItem(qtRowOf(row), col, created);
     }
     return created;
@@ -190,6 +198,43 @@ void FlexGrid::setRows(int rows) {
     } else {
         syncSelection();
     }
+    updateScrollBars();
+}
+
+void FlexGrid::setDataRows(const std::vector<QStringList>& lines) {
+    setRows(fixedRows_);
+    const int count = static_cast<int>(lines.size());
+    if (count == 0) return;
+    const bool sorting = isSortingEnabled();
+    const bool updates = updatesEnabled();
+    setSortingEnabled(false);
+    setUpdatesEnabled(false);
+    {
+        QSignalBlocker block(this);
+        syncing_ = true;
+        setRowCount(count);
+        syncing_ = false;
+    }
+    // Every cell of a new row looks like the first one of its column: copies
+    // of one cell per column, handed to the table with its model quiet; the
+    // view then hears of all of them at once.
+    std::vector<std::unique_ptr<QTableWidgetItem>> firstCells;
+    for (int c = 0; c < cols_; ++c) firstCells.emplace_back(newCell(fixedRows_, c));
+    {
+        QSignalBlocker quiet(model());
+        for (int r = 0; r < count; ++r) {
+            const QStringList& texts = lines[static_cast<size_t>(r)];
+            for (int c = 0; c < cols_; ++c) {
+                auto* item = new QTableWidgetItem(*firstCells[static_cast<size_t>(c)]);
+                if (c < texts.size()) item->setText(texts.at(c));
+                setItem(r, c, item);
+            }
+        }
+    }
+    emit model()->dataChanged(model()->index(0, 0), model()->index(count - 1, cols_ - 1));
+    setSortingEnabled(sorting);
+    setUpdatesEnabled(updates);
+    syncSelection();
     updateScrollBars();
 }
 
@@ -394,8 +439,9 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
                 const QPoint local = static_cast<QWidget*>(watched)->mapTo(this, pos);
                 emit MouseDown(mouseButton(me->button()), shiftState(me->modifiers()),
                                pixelsToTwips(local.x()), pixelsToTwips(local.y()));
-                // The original grid kept its current cell on a right press
-                // (it opens the export menu); Qt's table would move it.
+                // A right press opens the export menu on the grid's current
+                // contents and keeps the current cell where it is: the
+                // selection handlers would otherwise run as for a new row.
                 if (me->button() == Qt::RightButton) return true;
                 break;
             }

@@ -1,6 +1,8 @@
 #pragma once
 // The flexible grid every table of the program is shown in, over
-// QTableWidget, with the interface the original's grid offered:
+// QTableWidget. The views, the detail windows and the exporters all speak to
+// it in rows and columns that count the header row and the label column,
+// and its events are the ones their handlers are written for:
 //
 // - Rows() and Cols() count the fixed row and column. With FixedRows 1,
 //   row 0 is the header row: it is drawn by the table's horizontal header,
@@ -20,8 +22,9 @@
 //   4 Alt and the point in twips; KeyDown(key, shift) with Qt's key code.
 //
 // The exporters read the grid through text::GridCells; Name() is the
-// objectName, the original control's name.
+// objectName, the control's name in its window's design.
 
+#include <QStringList>
 #include <QTableWidget>
 #include <vector>
 
@@ -33,7 +36,7 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     Q_OBJECT
 
   public:
-    // The original's cell alignments.
+    // Cell alignments, numbered as the views store and pass them.
     enum Alignment {
         AlignLeftTop = 0,
         AlignLeftCenter = 1,
@@ -58,6 +61,14 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     QString Name() const override { return objectName(); }
 
     void setRows(int rows);
+    // Fills the grid with rows of texts at once, as a large result is shown:
+    // the data rows below the fixed row are replaced by one row per line,
+    // each line's texts in columns 0, 1, ... (a short line leaves its last
+    // cells empty, texts beyond Cols() are dropped). The cells are as
+    // setTextMatrix would make them, repainting waits until the last row is
+    // in, and the events are those of setRows(FixedRows()) followed by
+    // setRows(FixedRows() + the number of lines).
+    void setDataRows(const std::vector<QStringList>& lines);
     void setCols(int cols);
     int FixedRows() const { return fixedRows_; }
     int FixedCols() const { return fixedCols_; }
@@ -72,7 +83,8 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     int Col() const { return col_; }
     int RowSel() const { return rowSel_; }
     int ColSel() const { return colSel_; }
-    // Setting Row or Col makes the selection that one cell, as the original's.
+    // Setting Row or Col makes the selection that one cell; the views set
+    // the current cell first and then stretch the selection from it.
     void setRow(int row);
     void setCol(int col);
     void setRowSel(int row);
@@ -127,6 +139,9 @@ class FlexGrid : public QTableWidget, public text::GridCells {
   private:
     QTableWidgetItem* cell(int row, int col) const;  // may be null
     QTableWidgetItem* ensureCell(int row, int col);
+    // A new cell with the look of its place: its alignment, and the fixed
+    // column's colour or a data cell's selectability.
+    QTableWidgetItem* newCell(int row, int col) const;
     void applyFixedLook(QTableWidgetItem* item, int row, int col) const;
     void syncSelection();
     void updateScrollBars();

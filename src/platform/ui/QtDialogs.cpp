@@ -46,6 +46,8 @@ QMessageBox::StandardButtons toQt(Dialogs::Buttons buttons) {
 Dialogs::Answer QtDialogs::message(Icon icon, Buttons buttons, const QString& title,
                                    const QString& text) {
     QMessageBox box(toQt(icon), title, text, toQt(buttons), QApplication::activeWindow());
+    // Messages quote names and paths as they are: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     // Closing the box with Esc or its close button answers as the box's
     // last choice would: No, Cancel or Ok.
     switch (box.exec()) {

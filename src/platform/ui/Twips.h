@@ -1,7 +1,8 @@
 #pragma once
 // Geometry stays in twips (1/1440 inch) in the program's code, as the window
 // designs give it; these functions are the one place where twips become
-// pixels. Colours are written as the original's numbers, blue-green-red.
+// pixels. Colours are written as the designs write them: one number with
+// red in its lowest byte, then green, then blue.
 
 #include <QColor>
 #include <QtGlobal>

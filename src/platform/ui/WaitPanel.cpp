@@ -8,8 +8,7 @@
 
 namespace orvex::ui {
 
-WaitPanel::WaitPanel(QWidget* window, OuterSize outerSize)
-    : QFrame(window), outerSize_(outerSize) {
+WaitPanel::WaitPanel(QWidget* window, OuterSize outerSize) : QFrame(window), outerSize_(outerSize) {
     setControlName(this, QStringLiteral("fraWait"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
@@ -17,16 +16,13 @@ WaitPanel::WaitPanel(QWidget* window, OuterSize outerSize)
     bold.setBold(true);
     setFont(bold);
     resizeTwips(this, 2835, 1035);
-    lblWait = new QLabel(QStringLiteral("Please wait for the calculations to finish..."), this);
-    setControlName(lblWait, QStringLiteral("lblWait"));
+    lblWait = newControl<QLabel>(this, QStringLiteral("lblWait"), 120, 120, 2595, 435);
+    lblWait->setText(QStringLiteral("Please wait for the calculations to finish..."));
     lblWait->setAlignment(Qt::AlignCenter);
     lblWait->setWordWrap(true);
-    placeTwips(lblWait, 120, 120, 2595, 435);
-    txtWait = new QLineEdit(this);
-    setControlName(txtWait, QStringLiteral("txtWait"));
+    txtWait = newControl<QLineEdit>(this, QStringLiteral("txtWait"), 240, 600, 2355, 285);
     txtWait->setAlignment(Qt::AlignCenter);
     txtWait->setReadOnly(true);
-    placeTwips(txtWait, 240, 600, 2355, 285);
     hide();
 }
 

@@ -20,7 +20,7 @@ void showCountryGames(QWidget* owner, const QString& country) {
     auto* games = owner->findChild<windows::frmGames*>(QStringLiteral("frmGames"),
                                                        Qt::FindDirectChildrenOnly);
     if (!games) games = new windows::frmGames(owner);
-    games->Init(country, windows::kGamesVsOtherCountries);
+    games->Init(engine::session().db(), country, windows::kGamesVsOtherCountries);
     windows::showModal(*games);
 }
 }  // namespace

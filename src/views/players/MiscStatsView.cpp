@@ -11,7 +11,7 @@ namespace {
 // modally without an owner and unloaded afterwards.
 void showRecordList(qint16 code) {
     windows::frmTop window;
-    window.Init(code);
+    window.Init(engine::session().db(), code);
     windows::showModal(window);
 }
 

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <array>
 
-#include "engine/PlayerStatsRecord.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FlexGrid.h"
 #include "views/ViewFrame.h"
@@ -33,25 +32,18 @@ class PlayerStatsView : public ViewFrame {
     QPushButton* chbPlayerPositions = nullptr;
     QPushButton* chbPlayerOpponents = nullptr;
 
-    // The row labels of grdPlayerStats, row k first.
+    // The row labels of grdPlayerStats, row k first (reads/PlayerStatsReads.h).
     static const std::array<const char*, 28>& rowLabels();
 
     // Shows the player named in txtPlayer.
     void ShowPlayerStats();
-    // The stored statistics of a player, zeros and empty texts when there
-    // are none.
-    static engine::PlayerStatsRecord LoadPlayerRecord(const QString& name);
-    // "30 (25%)": the count and its share of total, total at least 1.
-    static QString FormatCountWithPercent(qint32 total, qint32 count);
-    // The 28 value cells of a player with games.
-    static std::array<QString, 28> statLines(const engine::PlayerStatsRecord& p);
-    // The header bar's caption.
-    static QString headerCaption(const engine::PlayerStatsRecord& p, qint16 optRankingFilter);
     // What Ctrl+C copies: one "label : value" line per row, CR LF ended.
     QString clipboardText() const;
 
     // The no-player state: placeholders, detail buttons disabled.
     void showNoPlayer();
+    // Discards the games window that the view keeps loaded between uses.
+    void unloadGamesWindow();
 
     void layoutView(double W, double H) override;
 

@@ -12,15 +12,17 @@
 
 namespace orvex::views {
 
-void ShowDiagramViewer(const QString& bitmap, const QString& caption) {
+void ShowDiagramViewer(db::Database& db, const QString& diagram, const QString& caption) {
     // Shown without an owner, as the Groningen diagrams always were.
     windows::frmShowPic viewer;
-    viewer.Init(bitmap, caption);
+    viewer.Init(db, diagram, caption);
     windows::showModal(viewer);
 }
 
 void TournamentsView::connectHandlers() {
-    showDiagram = ShowDiagramViewer;
+    showDiagram = [this](const QString& diagram, const QString& caption) {
+        ShowDiagramViewer(frame_.database(), diagram, caption);
+    };
     connect(lstTournaments, &ui::ListBox::Click, this,
             [this] { ui::runHandler([this] { ShowTournamentPage(); }); });
     connect(cmbTournamentFilter, &ui::ComboBox::Click, this,

@@ -92,9 +92,10 @@ class TournamentsView : public ViewFrame {
     // Opens the diagram of a Groningen VII phase.
     void chbRounds_Click(int index);
 
-    // Opens the diagram viewer frmShowPic modally on a bitmap, with a
-    // caption; ShowDiagramViewer unless a test puts its own here.
-    std::function<void(const QString& bitmap, const QString& caption)> showDiagram;
+    // Opens the diagram viewer frmShowPic modally on a diagram drawn from
+    // the database, with a caption; ShowDiagramViewer unless a test puts
+    // its own here.
+    std::function<void(const QString& diagram, const QString& caption)> showDiagram;
 
   private:
     void connectHandlers();
@@ -102,8 +103,8 @@ class TournamentsView : public ViewFrame {
     void showPanel(QWidget* panel);
 };
 
-// The diagram viewer frmShowPic on a bitmap of the program's resources,
+// The diagram viewer frmShowPic on a diagram drawn from the database,
 // shown modally without an owner.
-void ShowDiagramViewer(const QString& bitmap, const QString& caption);
+void ShowDiagramViewer(db::Database& db, const QString& diagram, const QString& caption);
 
 }  // namespace orvex::views

@@ -11,11 +11,12 @@ namespace orvex::views {
 namespace {
 const QString kAllPlayers = QStringLiteral("<all players>");
 
-// The diagram viewer (frmShowPic) with one of the pictures the program
-// carries, shown modally over the main window.
-void showTreeDiagram(QWidget* owner, const QString& resource, const QString& caption) {
+// The diagram viewer (frmShowPic) with a tree drawn from the database,
+// shown modally over the main window.
+void showTreeDiagram(QWidget* owner, db::Database& db, const QString& diagram,
+                     const QString& caption) {
     windows::frmShowPic viewer(owner);
-    viewer.Init(resource, caption);
+    viewer.Init(db, diagram, caption);
     windows::showModal(viewer);
 }
 
@@ -118,7 +119,8 @@ void WorldCupsView::LoadWorldCupGames() {
 
 void WorldCupsView::chbWC_Click(int index) {
     const int n = cmbWC[0]->ListIndex() + 1;
-    showTreeDiagram(window(), worldCupTreeResource(n, index), worldCupTreeCaption(n));
+    showTreeDiagram(window(), frame_.database(), worldCupTreeResource(n, index),
+                    worldCupTreeCaption(n));
 }
 
 void WorldCupsView::chbWCMedals_Click() {
@@ -130,7 +132,7 @@ void WorldCupsView::chbWCMedals_Click() {
         ui::letPendingMessagesRun();
         ui::letPendingMessagesRun();
         if (!databaseStillOpen()) return;
-        medals.Init();
+        medals.Init(frame_.database());
     }
     windows::showModal(medals);
 }

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -345,11 +345,10 @@ TEST(OpenDatabaseFile, ADamagedSourceIsRefusedAndThePreviousCopyStays) {
         SCOPED_TRACE(name);
         writeFile(source, bytes);
         shiftModificationTime(source, ++step * 60);  // surely seen as changed
-        QElapsedTimer t;
-        t.start();
         const QString message = messageOfOpen(source, options);
-        EXPECT_LT(t.elapsed(), 20000);
         EXPECT_TRUE(message.contains(source)) << message.toStdString();
+        // Refused for what the file holds, not for the time limit running out.
+        EXPECT_FALSE(message.contains(QLatin1String("longer than"))) << message.toStdString();
         EXPECT_EQ(test::readAll(copy), copyBytes);
         EXPECT_EQ(entries(dir.path()), (QStringList{"orvextdb.mdb", "orvextdb.mdb.orvex.sqlite"}));
     }
@@ -396,10 +395,7 @@ TEST(OpenDatabaseFile, ATroubledImportToolBecomesAnErrorNamingTheFile) {
         db::ImportOptions o = options;
         o.toolPath = fakeTool(dir, "tool.sh", c.script);
         o.timeoutMs = 800;
-        QElapsedTimer t;
-        t.start();
         const QString message = messageOfOpen(source, o);
-        EXPECT_LT(t.elapsed(), 10000);
         EXPECT_TRUE(message.contains(source)) << message.toStdString();
         EXPECT_TRUE(message.contains(QLatin1String(c.expected))) << message.toStdString();
         EXPECT_EQ(test::readAll(copy), staleBytes);
@@ -496,4 +492,113 @@ TEST(WorkingCopy, IndexesTheNameColumnsCaseInsensitively) {
                 "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'other'"))
             .toInt(),
         0);
+}
+
+TEST(ImportTool, AnAccessFileCutShortIsDamagedNotEmpty) {
+    TempDir dir;
+    // Lengths within the first pages (the table list then reads as empty, or
+    // its pages lie beyond the end), on and off page boundaries, and later.
+    struct Case {
+        const char* fixture;
+        qsizetype length;
+    };
+    const Case cases[] = {
+        {"nwind.mdb", 2048},
+        {"nwind.mdb", 3000},
+        {"nwind.mdb", 12288},
+        {"nwind.mdb", 20480},
+        {"nwind.mdb", 40960},
+        {"nwind.mdb", 102400},
+        {"nwind.mdb", 100000},
+        {"nwind.mdb", 2000000},
+        {"DateTestDatabase.mdb", 4096},
+        {"DateTestDatabase.mdb", 12288},
+        {"DateTestDatabase.mdb", 40960},
+        {"DateTestDatabase.mdb", 102400},
+        {"DateTestDatabase.mdb", 150000},
+    };
+    const QString source = dir.file(QStringLiteral("cut.mdb"));
+    const QString target = dir.file(QStringLiteral("cut.sqlite"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fixture << " cut at " << c.length);
+        writeFile(source, test::readAll(fixture(c.fixture)).left(c.length));
+        QProcess p;
+        p.start(importTool(), {source, target});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 2);
+        const QStringList lines = QString::fromUtf8(p.readAllStandardError())
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.last().contains(source)) << lines.last().toStdString();
+        EXPECT_TRUE(lines.last().contains(QLatin1String("damaged"))) << lines.last().toStdString();
+        EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("cut.mdb")});
+    }
+}
+
+TEST(OpenDatabaseFile, ACutShortSourceKeepsThePreviousCopy) {
+    TempDir dir;
+    const QByteArray good = test::readAll(fixture("DateTestDatabase.mdb"));
+    const QString source = dir.file(QStringLiteral("orvextdb.mdb"));
+    const QString copy = dir.file(QStringLiteral("orvextdb.mdb.orvex.sqlite"));
+    db::ImportOptions options;
+    options.toolPath = importTool();
+    writeFile(source, good);
+    db::openDatabaseFile(source, options);
+    const QByteArray copyBytes = test::readAll(copy);
+    int step = 0;
+    for (qsizetype length : {8192, 12288, 40960, 102400}) {
+        SCOPED_TRACE(length);
+        writeFile(source, good.left(length));
+        shiftModificationTime(source, ++step * 60);
+        const QString message = messageOfOpen(source, options);
+        EXPECT_TRUE(message.contains(source)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String("damaged"))) << message.toStdString();
+        EXPECT_EQ(test::readAll(copy), copyBytes);
+        EXPECT_EQ(entries(dir.path()), (QStringList{"orvextdb.mdb", "orvextdb.mdb.orvex.sqlite"}));
+    }
+}
+
+TEST(OpenDatabaseFile, TheNextImportRemovesWhatKilledImportsLeftButNotARunningOnesFile) {
+    TempDir dir;
+    const QString source = QFileInfo(fixture("nwind.mdb")).absoluteFilePath();
+    const db::ImportOptions options = into(dir);
+    const QString copy = db::workingCopyPath(source, options);
+    const QString copyName = QFileInfo(copy).fileName();
+
+    // A process that has ended: its id names a killed import's file.
+    QProcess ended;
+    ended.start(QStringLiteral("/bin/true"));
+    ASSERT_TRUE(ended.waitForStarted(10000));
+    const qint64 endedPid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished(10000));
+    // A process still running whose arguments name the copy: a running import.
+    QProcess running;
+    running.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("sleep 60"), QStringLiteral("sh"), copy});
+    ASSERT_TRUE(running.waitForStarted(10000));
+
+    const QString killed = db::importTempPath(copy, 2147483000);  // no such process
+    const QStringList leftovers = {
+        killed,
+        killed + QStringLiteral("-journal"),
+        db::importTempPath(copy, endedPid),
+        // Our own process is running, but is no import: its id was given again.
+        db::importTempPath(copy, QCoreApplication::applicationPid()),
+    };
+    const QStringList kept = {
+        db::importTempPath(copy, running.processId()),
+        db::importTempPath(dir.file(QStringLiteral("other.sqlite")), 2147483000),
+        copy + QStringLiteral(".import-notanumber"),
+    };
+    for (const QString& path : leftovers + kept) writeFile(path, "half an import");
+
+    auto db = db::openDatabaseFile(source, options);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Shippers")).toInt(), 3);
+    QStringList expected = {copyName};
+    for (const QString& path : kept) expected << QFileInfo(path).fileName();
+    expected.sort();
+    EXPECT_EQ(entries(dir.path()), expected);
+    running.kill();
+    running.waitForFinished(10000);
 }

@@ -236,11 +236,11 @@ TEST(DatabaseText, NocaseColumnsCompareGroupAndSortWithoutRegardToCase) {
     QStringList order;
     for (const auto& r : rs.fetchAll()) order << r[0].toString();
     EXPECT_EQ(order, (QStringList{"Anna", "bob", "Carl", "dora"}));
-    // Case folding is ASCII only, as the conventions decide.
+    // Case folding covers every letter, as the conventions decide.
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM tables WHERE tournament = ?"),
                          {QStringLiteral("ZÜRICH")})
                   .toInt(),
-              0);
+              1);
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM tables WHERE tournament = ?"),
                          {QStringLiteral("zürich")})
                   .toInt(),

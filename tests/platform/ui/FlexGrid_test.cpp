@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
@@ -197,19 +198,94 @@ TEST(FlexGrid, NameIsTheObjectName) {
     EXPECT_EQ(orvex::ui::controlIndex(&g), 3);
 }
 
-TEST(FlexGrid, SixHundredRowsFillFast) {
+TEST(FlexGrid, ManyRowsUnderTheFillGuard) {
     FlexGrid g;
     g.setCols(6);
-    QElapsedTimer t;
-    t.start();
     {
         FlexGrid::FillGuard guard(g);
         g.setRows(601);
         for (int r = 1; r < 601; ++r)
             for (int c = 0; c < 6; ++c) g.setTextMatrix(r, c, QString::number(r * c));
     }
-    EXPECT_LT(t.elapsed(), 1000);
     EXPECT_EQ(g.TextMatrix(600, 5), QStringLiteral("3000"));
+    EXPECT_TRUE(g.updatesEnabled());
+    EXPECT_FALSE(g.signalsBlocked());
+}
+
+// The bulk fill makes the cells that a fill one cell at a time makes.
+TEST(FlexGrid, DataRowsAtOnceAsCellByCell) {
+    struct Case {
+        int fixedRows;
+        int fixedCols;
+    };
+    const std::vector<QStringList> lines = {
+        {"1", "Ann", "GR"}, {"2", "Bob"}, {"3", "Cid", "GB", "beyond the last column"}};
+    for (const Case& c : {Case{1, 1}, Case{1, 0}, Case{0, 1}}) {
+        FlexGrid bulk, single;
+        for (FlexGrid* g : {&bulk, &single}) {
+            g->setFixedRows(c.fixedRows);
+            g->setFixedCols(c.fixedCols);
+            g->setCols(3);
+            if (c.fixedRows) g->setTextMatrix(0, 1, QStringLiteral("Player"));
+            g->setRows(c.fixedRows + 5);
+            g->setTextMatrix(c.fixedRows + 4, 0, QStringLiteral("an earlier row"));
+        }
+        bulk.setDataRows(lines);
+        single.setRows(c.fixedRows);
+        single.setRows(c.fixedRows + 3);
+        for (int r = 0; r < 3; ++r)
+            for (int col = 0; col < lines[r].size() && col < 3; ++col)
+                single.setTextMatrix(c.fixedRows + r, col, lines[r][col]);
+        ASSERT_EQ(bulk.Rows(), c.fixedRows + 3);
+        EXPECT_EQ(bulk.TextMatrix(0, 1), c.fixedRows ? QStringLiteral("Player") : "Ann");
+        for (int r = c.fixedRows; r < bulk.Rows(); ++r) {
+            for (int col = 0; col < 3; ++col) {
+                const QTableWidgetItem* a = bulk.item(r - c.fixedRows, col);
+                ASSERT_NE(a, nullptr) << r << " " << col;
+                EXPECT_EQ(bulk.TextMatrix(r, col), single.TextMatrix(r, col)) << r << " " << col;
+                EXPECT_EQ(bulk.CellAlign(r, col), FlexGrid::AlignGeneral);
+                EXPECT_EQ(a->textAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+                if (const QTableWidgetItem* b = single.item(r - c.fixedRows, col)) {
+                    EXPECT_EQ(a->flags(), b->flags()) << r << " " << col;
+                    EXPECT_EQ(a->background(), b->background()) << r << " " << col;
+                }
+            }
+        }
+        EXPECT_EQ(bulk.TextMatrix(c.fixedRows + 1, 2), QString());
+    }
+}
+
+TEST(FlexGrid, DataRowsAtOnceKeepTheGridsEvents) {
+    FlexGrid g;
+    g.setCols(2);
+    g.setRows(10);
+    g.setRow(6);
+    g.setCol(1);
+    QSignalSpy moves(&g, &FlexGrid::RowColChange);
+    // The current cell leaves the dropped rows, as with setRows.
+    g.setDataRows({{"b", "30"}, {"a", "10"}, {"c", "20"}});
+    EXPECT_EQ(moves.count(), 1);
+    EXPECT_EQ(g.Row(), 0);
+    g.setRow(2);
+    EXPECT_EQ(moves.count(), 2);
+    EXPECT_EQ(g.currentRow(), 1);
+    // On the header row already: no move to tell.
+    g.setRow(0);
+    moves.clear();
+    g.setDataRows({});
+    EXPECT_EQ(moves.count(), 0);
+    EXPECT_EQ(g.Rows(), 1);
+
+    // The rows are the grid's own: sorting, rewriting and formatting work on
+    // them as on any others.
+    g.setDataRows({{"b", "30"}, {"a", "10"}, {"c", "20"}});
+    g.Sort(1, FlexGrid::NumericAscending);
+    EXPECT_EQ(orvex::test::gridColumn(&g, 0), QStringList({"a", "c", "b"}));
+    g.setTextMatrix(1, 0, QStringLiteral("z"));
+    g.setCellBold(1, 0, true);
+    EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("z"));
+    EXPECT_TRUE(g.CellBold(1, 0));
+    EXPECT_TRUE(g.updatesEnabled());
 }
 
 TEST(ListBoxes, ClickFromUserAndCodeButNotFromFilling) {
@@ -248,4 +324,14 @@ TEST(ListBoxes, FocusSelectsNothing) {
     QApplication::processEvents();
     EXPECT_EQ(list.ListIndex(), -1);
     EXPECT_EQ(click.count(), 0);
+}
+
+TEST(Controls, CaptionsShowNamesAsWritten) {
+    QWidget window;
+    window.show();
+    for (const QString& name : {QStringLiteral("Tom [*] Jerry: Opponents"),
+                                QStringLiteral("[*][*] <b>x</b> & y"), QStringLiteral("Ann")}) {
+        orvex::ui::setCaption(&window, name);
+        EXPECT_EQ(window.windowHandle()->title(), name);
+    }
 }

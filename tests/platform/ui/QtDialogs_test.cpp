@@ -14,16 +14,17 @@ namespace {
 // Answers the next message box by pressing one of its buttons (or Esc when
 // button is NoButton), once it is up.
 void answerNextBox(QMessageBox::StandardButton button, QString* title, QString* text,
-                   QMessageBox::Icon* icon) {
+                   QMessageBox::Icon* icon, Qt::TextFormat* format = nullptr) {
     QTimer::singleShot(0, qApp, [=] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
-            answerNextBox(button, title, text, icon);
+            answerNextBox(button, title, text, icon, format);
             return;
         }
         *title = box->windowTitle();
         *text = box->text();
         *icon = box->icon();
+        if (format) *format = box->textFormat();
         if (button == QMessageBox::NoButton)
             box->reject();
         else
@@ -65,6 +66,18 @@ TEST(QtDialogs, MessageBoxesShowTheirIconTitleAndTextAndGiveTheAnswer) {
         EXPECT_EQ(text, QStringLiteral("Line one\r\n\r\nLine two"));
         EXPECT_EQ(icon, c.qtIcon);
     }
+}
+
+TEST(QtDialogs, MessagesShowNamesAsTheyAreWritten) {
+    QtDialogs dialogs;
+    const QString text = QStringLiteral("No games for Tom & Jerry <b>bold</b> <img src=\"x.png\">");
+    QString title, shown;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    answerNextBox(QMessageBox::Ok, &title, &shown, &icon, &format);
+    dialogs.info(QStringLiteral("Games"), text);
+    EXPECT_EQ(shown, text);
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WaitPanel.h"
+#include "views/players/reads/PlayerStatsReads.h"
 
 using namespace orvex;
 using views::PlayerStatsView;
@@ -65,10 +66,10 @@ TEST_F(PlayerStatsViewTest, HeaderFollowsTheRankingFilter) {
     engine::PlayerStatsRecord p;
     p.name = QStringLiteral("Zed");
     p.rankpoints = 40;
-    EXPECT_EQ(PlayerStatsView::headerCaption(p, 1), QStringLiteral("Zed ( 40 pts )"));
-    EXPECT_EQ(PlayerStatsView::headerCaption(p, 0), QStringLiteral("Zed"));
+    EXPECT_EQ(views::headerCaption(p, 1), QStringLiteral("Zed ( 40 pts )"));
+    EXPECT_EQ(views::headerCaption(p, 0), QStringLiteral("Zed"));
     p.rankpos = 12;
-    EXPECT_EQ(PlayerStatsView::headerCaption(p, 0), QStringLiteral("Zed ( #12 - 40 pts )"));
+    EXPECT_EQ(views::headerCaption(p, 0), QStringLiteral("Zed ( #12 - 40 pts )"));
 }
 
 TEST_F(PlayerStatsViewTest, UnknownNameOrNoGamesShowsNoPlayer) {
@@ -98,7 +99,7 @@ TEST_F(PlayerStatsViewTest, ValueFormats) {
         {120, 30, "30 (25%)"}, {300, 1, "1 (%)"}, {3, 2, "2 (67%)"},
         {8, 1, "1 (13%)"},     {1, 0, "0 (%)"},   {400, 400, "400 (100%)"}};
     for (const auto& [total, count, text] : percents)
-        EXPECT_EQ(PlayerStatsView::FormatCountWithPercent(total, count), QString::fromLatin1(text));
+        EXPECT_EQ(views::FormatCountWithPercent(total, count), QString::fromLatin1(text));
 
     engine::PlayerStatsRecord p;
     p.won = 20;
@@ -111,7 +112,7 @@ TEST_F(PlayerStatsViewTest, ValueFormats) {
         {2, "2"}, {0.5, "0.5"}, {1.25, "1.25"}, {0, "0"}};
     for (const auto& [rating, text] : ratings) {
         p.activityrating = rating;
-        const auto lines = PlayerStatsView::statLines(p);
+        const auto lines = views::statLines(p);
         EXPECT_EQ(lines[25], QString::fromLatin1(text));
         EXPECT_EQ(lines[7], QStringLiteral("50 (2.50)"));
         EXPECT_EQ(lines[8], QStringLiteral("10 (.50)"));

@@ -1,9 +1,7 @@
 // The Tournaments view on generated sample databases: every tournament of
 // the list and every round of the special panels shows what the database
-// holds for it, without an error, and quickly at the default size.
+// holds for it, without an error, also at the default size.
 #include <gtest/gtest.h>
-
-#include <QElapsedTimer>
 
 #include "SampleDb.h"
 #include "engine/TournamentNames.h"
@@ -96,7 +94,10 @@ TEST(TournamentsSample, EveryTournamentAndEveryRound) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST(TournamentsSample, QuickAtTheDefaultSize) {
+// At the default size: pages across the whole list, the winners of every
+// tournament, and every host filter, without an error. orvex-bench times
+// the same steps.
+TEST(TournamentsSample, PagesWinnersAndHostFiltersAtTheDefaultSize) {
     test::TempDir dir;
     RecordingDialogs dialogs;
     auto w = loadSample(dir, 1.0);
@@ -104,18 +105,15 @@ TEST(TournamentsSample, QuickAtTheDefaultSize) {
     ui::ListBox* list = view->lstTournaments;
     ASSERT_GT(list->ListCount(), 300);
 
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < list->ListCount(); i += 10) list->setListIndex(i);
-    const qint64 perPage = timer.elapsed() / ((list->ListCount() + 9) / 10);
-    EXPECT_LT(perPage, 100);
+    for (int i = 0; i < list->ListCount(); i += 10) {
+        list->setListIndex(i);
+        ASSERT_TRUE(dialogs.messages.empty()) << list->List(i).toStdString();
+    }
 
-    timer.restart();
     view->chbShowTournamentWinners->click();
     EXPECT_GT(view->grdTournamentWinners->Rows(), 300);
     for (int i = 0; i < view->cmbTournamentFilter->ListCount(); ++i)
         view->cmbTournamentFilter->setListIndex(i);
-    EXPECT_LT(timer.elapsed(), 2000);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

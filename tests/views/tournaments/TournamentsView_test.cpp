@@ -297,6 +297,11 @@ TEST_F(TournamentsViewTest, GroningenPanelOverTheUsualGames) {
 
 TEST(GroningenDiagrams, ViewerOpensUnownedOnEveryRoundsBitmap) {
     ui::setTwipsPerPixel(15);
+    test::TempDir dir;
+    const auto db = test::makeDatabase(dir.file(QStringLiteral("d.sqlite")),
+                                       QStringLiteral("create table scores (id integer, tournament "
+                                                      "text, phase text, [TEAM A] text, [TEAM B] "
+                                                      "text, A integer, B integer, EXTRA text)"));
     QStringList shown;
     windows::setModalRunner([&](QDialog& w) {
         auto* viewer = qobject_cast<windows::frmShowPic*>(&w);
@@ -306,7 +311,7 @@ TEST(GroningenDiagrams, ViewerOpensUnownedOnEveryRoundsBitmap) {
                      QLatin1Char('|') + QString::number(w.parentWidget() == nullptr);
     });
     for (const engine::GroningenRound& round : engine::groningenRounds())
-        views::ShowDiagramViewer(QString::fromLatin1(round.bitmap),
+        views::ShowDiagramViewer(*db, QString::fromLatin1(round.bitmap),
                                  QString::fromLatin1(engine::kGroningenViewerCaption));
     windows::setModalRunner({});
     ui::setTwipsPerPixel(0);

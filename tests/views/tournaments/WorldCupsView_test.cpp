@@ -264,11 +264,9 @@ TEST_F(WorldCupsViewTest, TreeButtonsByWorldCup) {
         EXPECT_EQ(view->chbWC[0]->isEnabled(), playoff) << n;
         EXPECT_EQ(view->chbWC[1]->isEnabled(), playout) << n;
     }
-    EXPECT_EQ(views::worldCupTreeResource(1, 0), QStringLiteral("wc1ploff"));
-    EXPECT_EQ(views::worldCupTreeResource(2, 1), QStringLiteral("wc2plout"));
-    // The playout tree is captioned a playoff tree too.
-    EXPECT_EQ(views::worldCupTreeCaption(2), QStringLiteral("World Cup 2: Playoff tree"));
-    // The tree and the medal table open modally over the main window.
+    // The tree and the medal table open modally over the main window; each
+    // tree is told by its width (World Cup II's playout tree is captioned a
+    // playoff tree too).
     QStringList shown;
     windows::setModalRunner([&](QDialog& w) {
         QString what = w.objectName() + QLatin1Char('|') + w.windowTitle() + QLatin1Char('|') +
@@ -289,6 +287,17 @@ TEST_F(WorldCupsViewTest, TreeButtonsByWorldCup) {
                                   "frmShowPic|World Cup 1: Playoff tree|1|930",
                                   "frmMedals|World Cup Medals|1|Gold"}));
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(WorldCupsViewTest, ATreeTheDatabaseCannotDrawIsAnErrorNotAPicture) {
+    choose(2);
+    bool shown = false;
+    windows::setModalRunner([&](QDialog&) { shown = true; });
+    engine::session().db().execute(QStringLiteral("alter table scores rename to gone"));
+    view->chbWC[0]->click();
+    windows::setModalRunner({});
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(test::messageTitles(dialogs), QStringList({"Error!"}));
 }
 
 TEST_F(WorldCupsViewTest, ExtraColumnShownOnlyForAPhaseWithExtraTexts) {

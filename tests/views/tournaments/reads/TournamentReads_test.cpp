@@ -129,6 +129,13 @@ TEST_F(TournamentReadsTest, FailedReadsAreReported) {
     // scores alone: no [tournament players], no tables, no group tables;
     // and a scores table that lacks the games' columns.
     const engine::SpecialTournament& milan = engine::specialTournaments()[0];
+    const auto firstRound = [&](bool league) {
+        for (const engine::SpecialRound& r : milan.rounds.subspan(1))
+            if ((r.table != nullptr) == league) return r;
+        return milan.rounds[0];
+    };
+    const engine::SpecialRound leagueRound = firstRound(true);
+    const engine::SpecialRound knockOutRound = firstRound(false);
     const std::pair<const char*, std::function<void()>> reads[] = {
         {"tournament list", [&] { readTournamentList(*conn); }},
         {"host filter", [&] { readHostCountries(*conn); }},
@@ -137,12 +144,13 @@ TEST_F(TournamentReadsTest, FailedReadsAreReported) {
         {"winners", [&] { readTournamentWinners(*conn); }},
         {"games", [&] { readTournamentGames(*conn, QStringLiteral("Milan"), {}, {}); }},
         {"filter lists", [&] { readFilterLists(*conn, QStringLiteral("Milan"), {}); }},
-        {"round table", [&] { readRoundTable(*conn, milan.rounds[1]); }},
+        {"round table", [&] { readRoundTable(*conn, leagueRound); }},
         {"round games", [&] { readRoundGames(*conn, milan, milan.rounds[0]); }},
     };
     for (const auto& [what, read] : reads) EXPECT_THROW(read(), db::Error) << what;
     // A round that was not a league reads no table at all.
-    EXPECT_TRUE(readRoundTable(*conn, milan.rounds[3]).empty());
+    ASSERT_EQ(knockOutRound.table, nullptr);
+    EXPECT_TRUE(readRoundTable(*conn, knockOutRound).empty());
 }
 
 TEST_F(TournamentReadsTest, TournamentRowOfAnOlderDatabase) {

@@ -6,7 +6,10 @@
 // call; nothing is cached.
 
 #include <QString>
+#include <QStringList>
 #include <vector>
+
+#include "platform/db/Database.h"
 
 namespace orvex::windows {
 
@@ -37,9 +40,11 @@ struct RecordListSpec {
 RecordListSpec recordListSpec(int code);
 
 // The listed rows of a code for the effective game limit (gameLimit while
-// the window's check box is checked, else 0), in arrPlayers' order for
-// codes 0 to 21 and in the query's order for 22 to 24, before any sort.
-std::vector<RecordListRow> recordListRows(int code, int limit);
+// the window's check box is checked, else 0), in the order of players (the
+// program's arrPlayers, its final empty element included) for codes 0 to
+// 21 and in the query's order for 22 to 24, before any sort.
+std::vector<RecordListRow> recordListRows(db::Database& db, const QStringList& players, int code,
+                                          int limit);
 
 // Codes 0 and 18 to 24 show one figure only and hide the other column.
 bool recordListHidesAColumn(int code);

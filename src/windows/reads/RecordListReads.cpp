@@ -1,4 +1,4 @@
-#include "windows/RecordList.h"
+#include "windows/reads/RecordListReads.h"
 
 #include <QHash>
 #include <QLocale>
@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/Queries.h"
-#include "engine/Session.h"
+#include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
 
 namespace orvex::windows {
@@ -49,23 +49,15 @@ constexpr std::array<CodeText, 25> kCodeTexts{{
 
 const QString kTwoDecimals = QStringLiteral("#0.00");
 
-// Names match as the database's "=" matches them: without regard to the
-// case of ASCII letters.
-QString nameKey(const QString& name) {
-    QString key = name;
-    for (QChar& c : key)
-        if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(c.unicode() + ('a' - 'A'));
-    return key;
-}
+// Names match as the database's "=" matches them, without regard to case.
+QString nameKey(const QString& name) { return text::foldCase(name); }
 
-// Runs a read on the shared recordset whose first field is a player's
-// name, hands each row to take with the name's key, and closes it.
-void readByName(const QString& sql,
+// Runs a read whose first field is a player's name and hands each row to
+// take with the name's key.
+void readByName(db::Database& db, const QString& sql,
                 const std::function<void(const QString&, db::Recordset&)>& take) {
-    engine::Session& s = engine::session();
-    s.rs = s.db().query(sql);
-    for (; !s.rs.eof(); s.rs.moveNext()) take(nameKey(s.rs.field(0).toString()), s.rs);
-    s.rs.close();
+    for (db::Recordset rs = db.query(sql); !rs.eof(); rs.moveNext())
+        take(nameKey(rs.field(0).toString()), rs);
 }
 
 qint64 field(const db::Recordset& rs, int i) { return engine::NullToZero(rs.field(i)); }
@@ -83,13 +75,14 @@ struct GameFigures {
 
 // Every player's figures in two grouped reads: a sum over no rows, or over
 // Nulls only, counts 0, as QueryLong reads it.
-QHash<QString, GameFigures> gameFigures() {
+QHash<QString, GameFigures> gameFigures(db::Database& db) {
     QHash<QString, GameFigures> figures;
     for (const bool home : {true, false}) {
         const QString side = home ? QStringLiteral("\"TEAM A\"") : QStringLiteral("\"TEAM B\"");
         const QString own = home ? QStringLiteral("A") : QStringLiteral("B");
         const QString other = home ? QStringLiteral("B") : QStringLiteral("A");
-        readByName(QStringLiteral("select %1, count(*), sum(%2), sum(%3), sum(%2 > %3), "
+        readByName(db,
+                   QStringLiteral("select %1, count(*), sum(%2), sum(%3), sum(%2 > %3), "
                                   "sum(%2 = %3), sum(%2 < %3) from scores "
                                   "where %1 is not null group by %1 collate nocase")
                        .arg(side, own, other),
@@ -111,9 +104,10 @@ struct Tournaments {
     qint64 played = 0;
 };
 
-QHash<QString, Tournaments> tournamentFigures() {
+QHash<QString, Tournaments> tournamentFigures(db::Database& db) {
     QHash<QString, Tournaments> figures;
-    readByName(QStringLiteral("select player, sum(p = 1), count(*) from tables "
+    readByName(db,
+               QStringLiteral("select player, sum(p = 1), count(*) from tables "
                               "where player is not null group by player collate nocase"),
                [&](const QString& key, db::Recordset& rs) {
                    Tournaments& t = figures[key];
@@ -130,11 +124,11 @@ struct Stored {
 
 // The stored figure and games of each player's first added_players row; a
 // player without a row (or a database without the table) has 0 and 0.
-QHash<QString, Stored> storedFigures(const QString& column) {
+QHash<QString, Stored> storedFigures(db::Database& db, const QString& column) {
     QHash<QString, Stored> figures;
-    if (!engine::TableExists(engine::session().db(), QStringLiteral("added_players")))
-        return figures;
-    readByName(QStringLiteral("select name, %1, won + drawn + lost from added_players "
+    if (!engine::TableExists(db, QStringLiteral("added_players"))) return figures;
+    readByName(db,
+               QStringLiteral("select name, %1, won + drawn + lost from added_players "
                               "where name is not null order by rowid")
                    .arg(column),
                [&](const QString& key, db::Recordset& rs) {
@@ -183,12 +177,9 @@ QString storedNumber(const QVariant& value) {
     return locale.toString(value.toDouble(), 'g', 15);
 }
 
-const QStringList& players() { return engine::session().arrPlayers; }
-
-std::vector<RecordListRow> queryRows(int code) {
+std::vector<RecordListRow> queryRows(db::Database& db, int code) {
     std::vector<RecordListRow> rows;
-    engine::Session& s = engine::session();
-    if (!engine::TableExists(s.db(), QStringLiteral("added_players"))) return rows;
+    if (!engine::TableExists(db, QStringLiteral("added_players"))) return rows;
     static const char* const kQueries[] = {
         "select name, doublescored from added_players where doublescored>0 "
         "order by doublescored desc, (won+drawn+lost) asc, rowid",
@@ -197,15 +188,14 @@ std::vector<RecordListRow> queryRows(int code) {
         "select name, activityrating from added_players where activityrating>0 "
         "order by activityrating desc, rowid",
     };
-    s.rs = s.db().query(QString::fromLatin1(kQueries[code - 22]));
-    for (; !s.rs.eof(); s.rs.moveNext()) {
-        const QVariant value = s.rs.field(1);
-        rows.push_back({s.rs.field(0).toString(),
+    for (db::Recordset rs = db.query(QString::fromLatin1(kQueries[code - 22])); !rs.eof();
+         rs.moveNext()) {
+        const QVariant value = rs.field(1);
+        rows.push_back({rs.field(0).toString(),
                         code == 24 ? text::formatPattern(value.toDouble(), QStringLiteral("00.00"))
                                    : storedNumber(value),
                         QString()});
     }
-    s.rs.close();
     return rows;
 }
 
@@ -228,16 +218,17 @@ RecordListSpec recordListSpec(int code) {
 
 bool recordListHidesAColumn(int code) { return code == 0 || (code >= 18 && code <= 24); }
 
-std::vector<RecordListRow> recordListRows(int code, int limit) {
+std::vector<RecordListRow> recordListRows(db::Database& db, const QStringList& players, int code,
+                                          int limit) {
     std::vector<RecordListRow> rows;
     if (code < 0 || code > 24) return rows;
-    if (code >= 22) return queryRows(code);
-    const QStringList& names = players();
+    if (code >= 22) return queryRows(db, code);
+    const QStringList& names = players;
     // Every element but the last, which is empty.
     const qsizetype count = names.isEmpty() ? 0 : names.size() - 1;
 
     if (code <= 12) {
-        const QHash<QString, GameFigures> figures = gameFigures();
+        const QHash<QString, GameFigures> figures = gameFigures(db);
         for (qsizetype i = 0; i < count; ++i) {
             const QString& name = names.at(i);
             const GameFigures f = figures.value(nameKey(name));
@@ -258,7 +249,7 @@ std::vector<RecordListRow> recordListRows(int code, int limit) {
     }
 
     if (code == 13) {
-        const QHash<QString, Tournaments> figures = tournamentFigures();
+        const QHash<QString, Tournaments> figures = tournamentFigures(db);
         for (qsizetype i = 0; i < count; ++i) {
             const Tournaments t = figures.value(nameKey(names.at(i)));
             if (t.won > 0) rows.push_back({names.at(i), whole(t.won), whole(t.played)});
@@ -269,7 +260,8 @@ std::vector<RecordListRow> recordListRows(int code, int limit) {
     static const char* const kColumns[] = {"clean",      "clean",      "nogoal",
                                            "nogoal",     "opponentno", "opponentcountryno",
                                            "easiestfor", "hardestfor"};
-    const QHash<QString, Stored> figures = storedFigures(QString::fromLatin1(kColumns[code - 14]));
+    const QHash<QString, Stored> figures =
+        storedFigures(db, QString::fromLatin1(kColumns[code - 14]));
     for (qsizetype i = 0; i < count; ++i) {
         const Stored f = figures.value(nameKey(names.at(i)));
         if (f.games < limit) continue;

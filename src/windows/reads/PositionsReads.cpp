@@ -1,0 +1,25 @@
+#include "windows/reads/PositionsReads.h"
+
+namespace orvex::windows {
+
+std::vector<QStringList> PositionsReads::rows(const QString& player) {
+    StatementCache::Run run =
+        statements_.run(QStringLiteral("select t.p, t.tournament, tp.players from tables t "
+                                       "join \"tournament players\" tp on t.tournament = "
+                                       "tp.tournament where t.player = ? order by tp.chrono, "
+                                       "t.rowid"),
+                        {player});
+    std::vector<QStringList> rows;
+    while (run.next()) {
+        const QString p = cellText(run.value(0));
+        const QString players = cellText(run.value(2));
+        rows.push_back({cellText(run.value(1)), p + QStringLiteral(" / ") + players, p, players});
+    }
+    return rows;
+}
+
+std::vector<QStringList> positionRows(db::Database& db, const QString& player) {
+    return PositionsReads(db).rows(player);
+}
+
+}  // namespace orvex::windows

@@ -1,0 +1,280 @@
+// The command orvex-webexport: its site equals the bar's Web Export, file
+// for file and byte for byte; --today is the day of the activity and of the
+// footer; no player's name puts a page outside the folder; and every
+// failure ends with status 1 and a message.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+
+#include "SampleDb.h"
+#include "mainwindow/MainWindowTestSupport.h"
+#include "platform/db/AccessImport.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/text/TextFile.h"
+#include "webexport/WebExport.h"
+#include "webexport/WebPages.h"
+
+using namespace orvex;
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+// The command with the locale the tests' own pages are written in, so
+// that both write the same dates and decimal separators.
+ToolRun webexportTool(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
+    p.setProcessEnvironment(env);
+    p.start(test::binDir() + QStringLiteral("/orvex-webexport"), args);
+    EXPECT_TRUE(p.waitForFinished(120000));
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// Every file below folder, by its path inside it.
+QMap<QString, QByteArray> tree(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), test::readAll(path));
+    }
+    return files;
+}
+
+const QStringList kDay = {QStringLiteral("--today"), QStringLiteral("2012-06-01")};
+
+TEST(OrvexWebExport, WritesTheSiteTheBarCommandWrites) {
+    test::TempDir dir;
+    RecordingDialogs dialogs;
+    const QString path = dir.file(QStringLiteral("sample.sqlite"));
+    sample::generate(path, sample::Options{0.05, 7, 2012, 6});
+    const QString site = dir.file(QStringLiteral("site"));
+
+    // The command first: it brings the players' table up to date and makes
+    // the statistics, which the program then reads as they stand.
+    const ToolRun run = webexportTool(kDay + QStringList{path, site});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QMap<QString, QByteArray> written = tree(site);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("%1 pages written").arg(written.size())))
+        << run.out.toStdString();
+
+    // The program on the same file, the same day.
+    const QString app = dir.file(QStringLiteral("app"));
+    ASSERT_TRUE(QDir().mkpath(app));
+    engine::session().clock = [] { return QDateTime(QDate(2012, 6, 1), QTime(9, 30)); };
+    engine::session().appFolderOverride = app;
+    test::openSession(path);
+    auto window = test::loadMainWindow();
+    window->chbBar_Click(9);
+    EXPECT_TRUE(dialogs.messages.empty());
+    const QMap<QString, QByteArray> fromBar = tree(app + QStringLiteral("/web"));
+    window.reset();
+    engine::resetSession();
+    engine::session().clock = {};
+
+    EXPECT_EQ(written.keys(), fromBar.keys());
+    int differing = 0;
+    for (auto it = written.constBegin(); it != written.constEnd(); ++it)
+        if (fromBar.value(it.key()) != it.value()) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(written.size(), 30);
+    EXPECT_TRUE(
+        written.value(QStringLiteral("index.html")).contains("<div>Exported on 01/06/2012</div>"));
+}
+
+// A database of four players, two of them active on 2012-06-01 (their
+// latest tournament in May 2012), none in 2030.
+const QString kActivity = QStringLiteral(R"SQL(
+create table rankings (r integer, player text collate nocase, country text collate nocase,
+  firstplayed text, activity integer, profile text, address text, R0512 integer);
+insert into rankings values (1, 'Ann', 'GR', null, 99, null, null, 120),
+  (2, 'Bob', 'GB', null, 99, null, null, 110), (3, 'Cid', 'GR', null, 0, null, null, 100),
+  (4, 'Dan', 'IT', null, 0, null, null, 90);
+create table tables (tournament text collate nocase, p integer, player text collate nocase,
+  g integer, w integer, d integer, l integer, gs integer, gc integer, pts integer, chrono integer);
+insert into tables (tournament, p, player) values ('Old', 1, 'Cid'), ('Older', 2, 'Cid'),
+  ('Old', 2, 'Dan'), ('Older', 1, 'Dan'), ('May', 1, 'Ann'), ('April', 1, 'Ann'),
+  ('May', 2, 'Bob'), ('April', 2, 'Bob');
+create table scores (id integer primary key, tournament text collate nocase,
+  phase text collate nocase, "TEAM A" text collate nocase, "TEAM B" text collate nocase,
+  A integer, B integer, EXTRA text);
+insert into scores values (1, 'May', null, 'Ann', 'Bob', 2, 0, null);
+create table "tournament players" (tournament text collate nocase, "date" text,
+  country text collate nocase, chrono integer, players integer, equalteams integer, "Cup?" integer);
+insert into "tournament players" values ('Older', '2008-03-01', 'GR', 1, 2, 0, 0),
+  ('Old', '2009-01-10', 'GR', 2, 2, 0, 0), ('April', '2012-04-14', 'GR', 3, 2, 0, 0),
+  ('May', '2012-05-19', 'GR', 4, 2, 0, 0);
+)SQL");
+
+TEST(OrvexWebExport, TodayIsTheDayOfTheActivityAndOfTheFooter) {
+    const struct {
+        const char* today;
+        QStringList active;
+        const char* footer;
+    } cases[] = {
+        {"2012-06-01", {"Ann", "Bob"}, "<div>Exported on 01/06/2012</div>"},
+        {"2030-01-31", {}, "<div>Exported on 31/01/2030</div>"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        const QString path = dir.file(QStringLiteral("db.sqlite"));
+        test::makeDatabase(path, kActivity);
+        const QString site = dir.file(QStringLiteral("site"));
+        const ToolRun run =
+            webexportTool({QStringLiteral("--today"), QString::fromLatin1(c.today), path, site});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QString rank = text::fromCp1252(test::readAll(site + QStringLiteral("/rank.html")));
+        QStringList linked;
+        for (const char* name : {"Ann", "Bob", "Cid", "Dan"})
+            if (rank.contains(QStringLiteral(".html\">%1</a>").arg(QLatin1String(name))))
+                linked << QString::fromLatin1(name);
+        EXPECT_EQ(linked, c.active) << c.today;
+        EXPECT_TRUE(rank.contains(QLatin1String(c.footer))) << c.today;
+        // The statistics were made for the page.
+        EXPECT_TRUE(text::fromCp1252(test::readAll(site + QStringLiteral("/players/Ann.html")))
+                        .contains(QStringLiteral("<td><b>Games played</b></td><td>1</td>")));
+    }
+}
+
+TEST(OrvexWebExport, NoNameMakesAPageLandOutsideTheFolder) {
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("db.sqlite"));
+    const QString site = dir.file(QStringLiteral("outer/site"));
+    // Names that, used as a path, would climb out of the players folder,
+    // start at the root (here: a folder of this test), or name the folder
+    // itself.
+    const QStringList names = {QStringLiteral("../../escaped"),
+                               QStringLiteral("../index"),
+                               QStringLiteral(".."),
+                               QStringLiteral("."),
+                               dir.file(QStringLiteral("absolute")),
+                               QStringLiteral("a/../../../b"),
+                               QStringLiteral("..\\..\\back"),
+                               QStringLiteral("%2e%2e%2fencoded"),
+                               QStringLiteral("~"),
+                               QStringLiteral("tab\there")};
+    {
+        auto db = test::makeDatabase(path, kActivity);
+        for (int i = 0; i < names.size(); ++i)
+            db->execute(QStringLiteral("insert into rankings values (?, ?, 'GR', null, 0, null, "
+                                       "null, 50)"),
+                        {10 + i, names[i]});
+    }
+    const ToolRun run = webexportTool(kDay + QStringList{path, site});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    // Nothing but the site's pages under the site, and nothing new beside
+    // it: the folder of the test holds the database, its journal at most,
+    // and the site.
+    QStringList outside;
+    QDirIterator all(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (all.hasNext()) {
+        const QString f = all.next();
+        if (!f.startsWith(site + QLatin1Char('/')) && !f.startsWith(path)) outside << f;
+    }
+    EXPECT_EQ(outside, QStringList());
+    const QDir players(site + QStringLiteral("/players"));
+    EXPECT_EQ(players.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    // Each name has its page in the players folder, and the index links it.
+    const QString index = text::fromCp1252(test::readAll(site + QStringLiteral("/indexn.html")));
+    for (const QString& name : names) {
+        const QString page = webexport::playerPagePath(site, name);
+        EXPECT_EQ(QFileInfo(page).absolutePath(), players.absolutePath()) << name.toStdString();
+        EXPECT_TRUE(QFile::exists(page)) << name.toStdString();
+        EXPECT_TRUE(index.contains(QStringLiteral("<a href=\"players/") +
+                                   webexport::webLinkName(webexport::webFileName(name)) +
+                                   QStringLiteral(".html\">") + webexport::webEscape(name) +
+                                   QStringLiteral("</a>")))
+            << name.toStdString();
+    }
+    // Hidden ones too: "." and ".." make "..html" and "...html", and no
+    // half-written page is left.
+    EXPECT_EQ(players.entryList(QDir::Files | QDir::Hidden).size(), names.size() + 4);
+}
+
+TEST(OrvexWebExport, FailuresEndWithStatusOneAndAMessage) {
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("db.sqlite"));
+    test::makeDatabase(path, kActivity);
+    const QString site = dir.file(QStringLiteral("site"));
+
+    // A database that is not there, or is no database.
+    ToolRun r = webexportTool(kDay + QStringList{dir.file(QStringLiteral("none.sqlite")), site});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("does not exist"))) << r.err.toStdString();
+    QFile junk(dir.file(QStringLiteral("junk.sqlite")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("no database at all");
+    junk.close();
+    r = webexportTool(kDay + QStringList{junk.fileName(), site});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("neither a SQLite nor an Access database")))
+        << r.err.toStdString();
+
+    // A folder that cannot be made (a file stands in its way): the database
+    // is left as it was.
+    QFile blocker(dir.file(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    r = webexportTool(kDay + QStringList{path, blocker.fileName() + QStringLiteral("/site")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("could not be created"))) << r.err.toStdString();
+    EXPECT_FALSE(db::Database::open(path)->tableExists(QStringLiteral("added_players")));
+
+    // A page that cannot be written stops the site at it.
+    ASSERT_TRUE(QDir().mkpath(site + QStringLiteral("/players/Bob.html")));
+    r = webexportTool(kDay + QStringList{path, site});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Bob.html could not be written")))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+
+    // A database without the players' table.
+    const QString other = dir.file(QStringLiteral("other.sqlite"));
+    test::makeDatabase(other, QStringLiteral("create table x (y integer)"));
+    r = webexportTool(kDay + QStringList{other, site});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("could not be brought up to date")))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("rankings"))) << r.err.toStdString();
+
+    // A command line it cannot take.
+    for (const QStringList& args :
+         {QStringList{path},
+          QStringList{QStringLiteral("--today"), QStringLiteral("1/6/2012"), path, site},
+          QStringList{QStringLiteral("--today"), QStringLiteral("2012-02-30"), path, site},
+          QStringList{QStringLiteral("--game-limit"), QStringLiteral("x"), path, site},
+          QStringList{QStringLiteral("--fast"), path, site}})
+        EXPECT_EQ(webexportTool(args).exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST(OrvexWebExport, AnAccessFileGoesThroughItsWorkingCopy) {
+    const QString fixture = test::fixturesDir() + QStringLiteral("/mdb/nwind.mdb");
+    if (!QFile::exists(fixture)) {
+        if (qEnvironmentVariableIsSet("CI")) FAIL() << "fixture missing: " << fixture.toStdString();
+        GTEST_SKIP() << "fixture missing: " << fixture.toStdString();
+    }
+    // A copy of its own, so that the working copy is made beside it in the
+    // test's folder.
+    test::TempDir dir;
+    const QString source = dir.file(QStringLiteral("nwind.mdb"));
+    ASSERT_TRUE(QFile::copy(fixture, source));
+    const ToolRun r = webexportTool(kDay + QStringList{source, dir.file(QStringLiteral("site"))});
+    // Read as the program reads it, and found to hold no tournament data.
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("rankings"))) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(db::workingCopyPath(source))) << r.err.toStdString();
+}
+
+}  // namespace
