@@ -211,17 +211,12 @@ void FantasyView::chbFantasyCalc_Click() {
             if (type != kOneRound) play(j, i);
         }
     }
-    {
-        ui::FlexGrid::FillGuard fill(*grdFantasyGames);
-        grdFantasyGames->setRows(static_cast<int>(games.size()) + 1);
-        for (int r = 1; r < grdFantasyGames->Rows(); ++r) {
-            const Game& g = games[static_cast<size_t>(r - 1)];
-            const QString cells[] = {players.at(g.home), players.at(g.away),
-                                     QString::number(g.score.goalsA),
-                                     QString::number(g.score.goalsB)};
-            for (int c = 0; c < 4; ++c) grdFantasyGames->setTextMatrix(r, c, cells[c]);
-        }
-    }
+    std::vector<QStringList> lines;
+    lines.reserve(games.size());
+    for (const Game& g : games)
+        lines.push_back({players.at(g.home), players.at(g.away), QString::number(g.score.goalsA),
+                         QString::number(g.score.goalsB)});
+    grdFantasyGames->setDataRows(lines);
     grdFantasyGames->show();
     grdFantasyTable->show();
     sortStandings(table);

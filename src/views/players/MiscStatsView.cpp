@@ -16,14 +16,11 @@ void showRecordList(qint16 code) {
 }
 
 void fillGames(ui::FlexGrid* grid, const std::vector<ListedGame>& games) {
-    ui::FlexGrid::FillGuard fill(*grid);
-    grid->setRows(static_cast<int>(games.size()) + 1);
-    for (int k = 1; k < grid->Rows(); ++k) {
-        const ListedGame& g = games[static_cast<size_t>(k - 1)];
-        grid->setTextMatrix(k, 0, QString::number(k));
-        for (int c = 0; c < static_cast<int>(g.size()); ++c)
-            grid->setTextMatrix(k, c + 1, g[static_cast<size_t>(c)]);
-    }
+    std::vector<QStringList> lines;
+    for (const ListedGame& g : games)
+        lines.push_back(QStringList{QString::number(lines.size() + 1)} +
+                        QStringList(g.begin(), g.end()));
+    grid->setDataRows(lines);
 }
 }  // namespace
 
