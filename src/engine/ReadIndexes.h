@@ -73,13 +73,12 @@ inline constexpr ReadIndex kReadIndexes[] = {
 inline constexpr const char* kNewestMonthIndex = "orvex_read_rankings_newest";
 
 // Creates each index of kReadIndexes that the database lacks, and the index
-// of the newest month. An index is
-// there when one of that name exists, or, for a key of columns, when a
-// whole (not partial) index starts with the same columns under the same
-// collations. An index whose table or columns are missing is passed over.
-// Writes the database: run it inside the upkeep's transaction, never on an
-// Access file. A failure raises db::Error. Returns the names of the indexes
-// it made.
+// of the newest month. An index is there when one of that name exists, or,
+// for a key of columns, when a whole (not partial) index starts with the
+// same columns under the same collations. An index whose table or columns
+// are missing is passed over. Writes the database: run it inside the
+// upkeep's transaction, never on an Access file. A failure raises
+// db::Error. Returns the names of the indexes it made.
 std::vector<QString> CreateReadIndexes(db::Database& db);
 
 }  // namespace orvex::engine
