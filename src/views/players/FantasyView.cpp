@@ -201,7 +201,8 @@ void FantasyView::chbFantasyCalc_Click() {
     for (int i = 0; i < N; ++i) {
         letMessagesAndInputRun();
         // The window began to close, or the user went to another view:
-        // the league ends with the games played so far.
+        // the league ends with the games played so far, and no messages run
+        // again here.
         if (frame_.ReadyFlag == 0 || frame_.CurrentFrame != viewOnShow) break;
         for (int j = i + 1; j < N; ++j) {
             wait.txtWait->setText(table[static_cast<size_t>(i)].player + QStringLiteral(" vs ") +
@@ -224,8 +225,9 @@ void FantasyView::chbFantasyCalc_Click() {
     selectResultHeader(*grdFantasyGames);
     selectResultHeader(*grdFantasyTable);
     // Presses that reached the window during the last pairings land on the
-    // controls still resting, not on a "Start!" enabled again.
-    letMessagesAndInputRun();
+    // controls still resting, not on a "Start!" enabled again. Not once the
+    // window began to close: it is deleted when messages run again.
+    if (frame_.ReadyFlag != 0) letMessagesAndInputRun();
 }
 
 void FantasyView::FillFantasyPlayers() {

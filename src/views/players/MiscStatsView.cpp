@@ -88,11 +88,20 @@ void MiscStatsView::CalcMiscStats() {
         ~Done() { flag = false; }
     } done{calculating_};
 
+    // The computation's two waits. A window that begins to close while
+    // messages run is deleted once they run again: no second pass, and no
+    // step at all, follows its close.
+    const auto letMessagesRunTwice = [] {
+        for (int pass = 0; pass < 2; ++pass) {
+            ui::letPendingMessagesRun();
+            if (!databaseStillOpen()) return false;
+        }
+        return true;
+    };
+
     ui::FlexGrid* general = grdMisc[0];
     for (int r = 0; r < general->Rows(); ++r) general->setTextMatrix(r, 1, QString());
-    ui::letPendingMessagesRun();
-    ui::letPendingMessagesRun();
-    if (!databaseStillOpen()) return;
+    if (!letMessagesRunTwice()) return;
     ui::WaitCursor hourglass;
 
     GeneralFigures f;
@@ -105,9 +114,7 @@ void MiscStatsView::CalcMiscStats() {
         fillGames(grdMisc[1], biggestWins(db));
         fillGames(grdMisc[2], mostGoalsGames(db));
     }
-    ui::letPendingMessagesRun();
-    ui::letPendingMessagesRun();
-    if (!databaseStillOpen()) return;
+    if (!letMessagesRunTwice()) return;
 
     const std::array<QString, 5> lines = generalStatLines(f);
     for (int r = 0; r < 5; ++r) general->setTextMatrix(r, 1, lines[static_cast<size_t>(r)]);

@@ -17,6 +17,7 @@
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/WaitPanel.h"
+#include "views/players/ClosingTestSupport.h"
 #include "views/players/FantasyView.h"
 #include "views/players/PairAndLeagueTestSupport.h"
 #include "views/players/reads/RandomSource.h"
@@ -325,15 +326,21 @@ TEST_F(FantasyLeagueTest, PressesDuringTheLeagueAreNotReplayedAfterIt) {
 
 TEST_F(FantasyLeagueTest, AWindowClosedDuringTheLeague) {
     showLeagueOf({"Ann", "Bob", "Cid", "Dan"});
+    mainwindow::frmMain* w = window.get();
     WatchingRandom random;
     random.onDraw = [&] {
-        if (random.draws == 0) QTimer::singleShot(0, window.get(), [this] { window->close(); });
+        if (random.draws == 0) QTimer::singleShot(0, w, [w] { w->close(); });
     };
-    QTest::mouseClick(view->chbFantasyCalc, Qt::LeftButton);
-    EXPECT_TRUE(window->isUnloaded());
+    test::DeletedOnClose closing(window);
+    // The league ends with the pairings under way, and the window goes only
+    // after it.
+    EXPECT_TRUE(closing.outlives([&] { QTest::mouseClick(view->chbFantasyCalc, Qt::LeftButton); }));
+    EXPECT_TRUE(w->isUnloaded());
     EXPECT_FALSE(engine::session().conn);
     EXPECT_EQ(random.reseeds, 6);
-    EXPECT_TRUE(window->fraWait().isHidden());
+    EXPECT_TRUE(w->fraWait().isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.deleted());
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
