@@ -11,6 +11,7 @@
 
 #include "engine/KeyTable.h"
 #include "engine/Queries.h"
+#include "engine/ReadIndexes.h"
 #include "engine/RowReader.h"
 #include "engine/Session.h"
 #include "platform/db/Database.h"
@@ -204,6 +205,7 @@ bool RunRankingsUpkeep(db::Database& conn) {
             db::Transaction tx(conn);
             MarkRankingsBeforeFirstPlayed(conn);
             UpdatePlayerActivity(conn, today);
+            CreateReadIndexes(conn);
             tx.commit();
             return true;
         }

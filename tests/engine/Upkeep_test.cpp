@@ -251,7 +251,7 @@ class UpkeepRunTest : public UpkeepTest {
     QList<qlonglong> stored() {
         auto other = db::Database::open(session().db().path());
         db::Recordset rs =
-            other->query(QStringLiteral("SELECT R0205, R0305, activity FROM rankings"));
+            other->query(QStringLiteral("SELECT R0205, R0305, activity FROM rankings ORDER BY rowid"));
         QList<qlonglong> out;
         for (const QVariant& v : rs.row()) out << v.toLongLong();
         return out;
