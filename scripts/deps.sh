@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev mdbtools-dev libglib2.0-dev
   libgtest-dev libgmock-dev
-  fonts-dejavu-core
+  # The program writes in DejaVu Sans Condensed, from fonts-dejavu-extra.
+  fonts-dejavu-core fonts-dejavu-extra
 )
 if [ "${1:-}" = "--run" ]; then
   packages+=(libqt6widgets6 qt6-qpa-plugins)

@@ -38,8 +38,7 @@ void FailAccessingDatabase(const QString& description) {
 
 qint16 OpenDatabase() {
     Session& s = session();
-    // A connection still open (the restart opens again) is replaced; its
-    // recordset refers to it and goes first.
+    // A connection still open (the restart opens again) is replaced.
     CloseDatabase();
     QString failure;
     try {
@@ -51,7 +50,6 @@ qint16 OpenDatabase() {
         std::unique_ptr<db::Database> conn = db::openDatabaseFile(s.settings.dbPath, options);
         if (s.clock) conn->setClock(s.clock);
         s.conn = std::move(conn);
-        s.rs = db::Recordset{};
         return 0;
     } catch (const db::Error& e) {
         failure = e.message();
@@ -61,15 +59,7 @@ qint16 OpenDatabase() {
     FailAccessingDatabase(failure);
 }
 
-void CloseDatabase() {
-    Session& s = session();
-    try {
-        s.rs.close();
-    } catch (...) {
-    }
-    s.rs = db::Recordset{};
-    s.conn.reset();
-}
+void CloseDatabase() { session().conn.reset(); }
 
 void CloseDatabaseOnExit() { CloseDatabase(); }
 

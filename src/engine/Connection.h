@@ -1,6 +1,6 @@
 #pragma once
-// The database connection of the run: `conn` and the shared recordset `rs`
-// of session(), opened at start and closed when the main window unloads.
+// The database connection of the run, session().conn: opened at start and
+// closed when the main window unloads.
 
 #include <QString>
 #include <functional>
@@ -12,13 +12,13 @@ namespace orvex::engine {
 inline constexpr const char* kCheckRecordName = "OrvexStats.checked";
 
 // Opens `conn` on the file dbPath (a SQLite file in place, an Access file
-// through its working copy) and makes `rs` ready; returns 0. The full check
+// through its working copy); returns 0. The full check
 // of the file runs only when it changed since the program last checked or
 // wrote it. It never returns when the file cannot be opened or is damaged:
 // it shows the "Critical error!" box with the reason and ends the program
 // (EndProgram).
 qint16 OpenDatabase();
-// Closes `conn` and releases `conn` and `rs`; harmless when nothing is open.
+// Closes and releases `conn`; harmless when nothing is open.
 void CloseDatabase();
 // What the main window's unload handler calls.
 void CloseDatabaseOnExit();

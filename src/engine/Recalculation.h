@@ -5,17 +5,16 @@
 // database, in one transaction. The progress window (engine/ui/frmWait) and
 // the command-line tool watch it through RecalcProgress.
 //
-// Every game is read once: the per-player figures come from the player's
-// games grouped by opponent, the record holders from the per-player tallies,
-// with the results the per-query definitions give.
+// Every game is read once (StatsSnapshot.h): the per-player figures come
+// from the player's games grouped by opponent (PlayerStats.h), the record
+// holders from the per-player tallies (MiscRecords.h), with the results the
+// per-query definitions give.
 
-#include <QString>
 #include <QStringList>
-#include <QVariant>
-#include <array>
-#include <span>
-#include <vector>
 
+#include "engine/AddedTables.h"
+#include "engine/MiscRecords.h"
+#include "engine/OpponentOrder.h"
 #include "engine/PlayerStatsRecord.h"
 #include "platform/db/Database.h"
 
@@ -42,10 +41,6 @@ class RecalcProgress {
     static RecalcProgress& none();
 };
 
-// The 46 values of added_misc's row, s00 to s45; a Null QVariant is a record
-// without a holder.
-using MiscRecords = std::array<QVariant, 46>;
-
 // Drops, creates and fills added_players and added_misc on conn, all in one
 // transaction: on any failure (a database error, or an exception from the
 // progress) nothing is changed and the previous tables stay as they were;
@@ -54,22 +49,5 @@ using MiscRecords = std::array<QVariant, 46>;
 // minimum number of games of the individual records (below 0 counts as 0).
 void recalculateStatistics(db::Database& conn, const QStringList& arrPlayers, int gameLimit,
                            RecalcProgress& progress = RecalcProgress::none());
-
-// The statements that create the two tables (their column order and types
-// are what the views rely on).
-QString addedPlayersCreateSql();
-QString addedMiscCreateSql();
-
-// The order in which the easiest/hardest opponents' exchange sort leaves
-// ratings: for i, for j (both over every element): if rating(i) >
-// rating(j), exchange i and j. Returns the original indices by final place;
-// among equal ratings the order is the one those exchanges give.
-std::vector<int> exchangeSortOrder(std::span<const double> ratings);
-
-// The text of a record value as added_misc stores it.
-QString recordCountText(const QString& name, qint64 value);
-QString recordAverageText(const QString& name, double value);
-QString recordPercentText(const QString& name, double value);
-QString recordRatingText(const QString& name, double value);
 
 }  // namespace orvex::engine

@@ -17,7 +17,6 @@ void resetSession() {
     Session& s = instance();
     QString folder = s.appFolderOverride;
     db::Clock clock = s.clock;
-    s.rs.close();
     s.conn.reset();
     s = Session{};
     s.appFolderOverride = folder;

@@ -1,8 +1,9 @@
 #pragma once
-// The engine's module-level state in one owner: the connection `conn`, the
-// shared recordset `rs`, `arrPlayers` and the settings values. Code reaches
-// them through session(), never through copies, so that a restart
-// (RecalculateAndRestart) replaces them in one place.
+// What the program shares for the whole run, in one owner: the connection
+// `conn`, `arrPlayers` and the settings values. Code reaches them through
+// session(), never through copies, so that a restart (RecalculateAndRestart)
+// replaces them in one place. Reads never go through a shared result: each
+// runs on a statement of its own, on the database it is given.
 
 #include <QString>
 #include <QStringList>
@@ -26,8 +27,6 @@ struct Settings {
 
 struct Session {
     std::unique_ptr<db::Database> conn;
-    // The shared recordset: one query at a time, closed before the next.
-    db::Recordset rs;
     // Player names in name order, with one empty element after the last.
     QStringList arrPlayers;
 

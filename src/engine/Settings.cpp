@@ -29,7 +29,8 @@ QStringList splitLines(const QString& content) {
     return lines;
 }
 
-// The file is Windows-1252, as it always was. A database path that code
+// The file is Windows-1252, the code page of the settings files already on
+// users' disks. A database path that code
 // page cannot hold (a folder named in Polish or Greek, say) would come back
 // with question marks and be lost at every start, so such a file is written
 // in UTF-8, which the reader tells apart: Windows-1252 text with letters

@@ -178,10 +178,8 @@ void frmMain::buildInfoBox() {
         views::newLabel(picInfo, QStringLiteral("lblInfo"), QString(), 60, 60, 2475, 975, 0);
     lblInfo[0]->setWordWrap(true);
     lblInfo[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Wider than the design's 1035: the underlined 8-point sans-serif caption
-    // needs more, and the box has room up to its right margin.
     lblInfo[1] = views::newLabel(picInfo, QStringLiteral("lblInfo"),
-                                 QStringLiteral("Click to close"), 1260, 1080, 1335, 195, 1);
+                                 QStringLiteral("Click to close"), 1260, 1080, 1035, 195, 1);
     QFont underlined = lblInfo[1]->font();
     underlined.setUnderline(true);
     lblInfo[1]->setFont(underlined);
@@ -211,7 +209,7 @@ void frmMain::Form_Load() {
         InitMainControls();
         ReadyFlag = 1;
         CurrentFrame = views::kWorldRankings;
-        engine::RunRankingsUpkeep();
+        engine::RunRankingsUpkeep(database());
         ShowCurrentFrame();
     } catch (const std::exception& e) {
         // A database that opened but cannot fill the views (a table or a

@@ -1,8 +1,12 @@
 #include "windows/RankGraph.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <array>
+#include <limits>
 
 #include "platform/text/Numbers.h"
+#include "platform/ui/Twips.h"
 
 namespace orvex::windows {
 
@@ -22,8 +26,15 @@ bool isRankingMonthField(const QString& column) {
     return true;
 }
 
+TextWidth textWidthIn(const QFont& font) {
+    return [metrics = QFontMetricsF(font)](const QString& text) {
+        return metrics.horizontalAdvance(text) * ui::twipsPerPixel();
+    };
+}
+
 RankGraph rankGraphDrawing(const QStringList& columns, const db::Row& values, double W, double H,
-                           const QLocale& locale) {
+                           const TextWidth& textWidth, const QLocale& locale) {
+    const TextWidth width = textWidth ? textWidth : textWidthIn(QGuiApplication::font());
     RankGraph g;
     struct Month {
         QString column;
@@ -68,14 +79,24 @@ RankGraph rankGraphDrawing(const QStringList& columns, const db::Row& values, do
         d.push_back(DrawLine{{x(k), H - 800}, {x(k), 100}, kDotted});
     }
 
+    // With many months four slots are narrower than a label: a label that
+    // would run into the one before ("NovMarJul") is left out, and the next
+    // fourth month tries again.
+    const double gap = width(QStringLiteral(" "));
+    double labelsEnd = -std::numeric_limits<double>::infinity();
     int label = 0;
     for (int k = 1; k <= static_cast<int>(months.size()); ++k) {
         const Month& m = months[static_cast<size_t>(k - 1)];
         if (label == 0) {
-            const int month = m.column.mid(1, 2).toInt();
-            d.push_back(
-                DrawText{{x(k) - 150, H - 720}, locale.monthName(month, QLocale::ShortFormat)});
-            d.push_back(DrawText{{x(k) - 150, H - 480}, QStringLiteral("20") + m.column.right(2)});
+            const double left = x(k) - 150;
+            if (left >= labelsEnd + gap) {
+                const QString name =
+                    locale.monthName(m.column.mid(1, 2).toInt(), QLocale::ShortFormat);
+                const QString year = QStringLiteral("20") + m.column.right(2);
+                d.push_back(DrawText{{left, H - 720}, name});
+                d.push_back(DrawText{{left, H - 480}, year});
+                labelsEnd = left + std::max(width(name), width(year));
+            }
         }
         label = (label + 1) % 4;
         if (m.value.isNull() || m.value.toDouble() == -1) continue;

@@ -1,8 +1,10 @@
 #pragma once
 // The ranking graph of one player's rankings row, as a drawing.
 
+#include <QFont>
 #include <QLocale>
 #include <QStringList>
+#include <functional>
 
 #include "platform/db/Database.h"
 #include "windows/Drawing.h"
@@ -23,9 +25,17 @@ struct RankGraph {
     double bottom = 0;
 };
 
+// The width in twips that a text takes in the picture's font.
+using TextWidth = std::function<double(const QString& text)>;
+// Measures texts in font on the screen.
+TextWidth textWidthIn(const QFont& font);
+
 // The graph of a rankings row (its column names and values) in a picture
-// W x H twips; month names from locale.
+// W x H twips; month names from locale. Every fourth month is labelled (its
+// short name over its year) where the label stands clear of the one written
+// before, by at least a blank's width; textWidth measures the labels (by
+// default in the application's font).
 RankGraph rankGraphDrawing(const QStringList& columns, const db::Row& values, double W, double H,
-                           const QLocale& locale = QLocale());
+                           const TextWidth& textWidth = {}, const QLocale& locale = QLocale());
 
 }  // namespace orvex::windows

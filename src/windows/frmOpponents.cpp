@@ -12,11 +12,8 @@ frmOpponents::frmOpponents(QWidget* parent) : QDialog(parent) {
     Picture1 = ui::newControl<QWidget>(this, QStringLiteral("Picture1"), 0, 0, 6615, 555);
     chbClose = newButton(Picture1, QStringLiteral("chbClose"), QStringLiteral("Close"), 120, 120,
                          975, 375);
-    // Right-aligned against the list: the caption is wider in this font
-    // than the design's label.
     Label1 = newLabel(Picture1, QStringLiteral("Label1"), QStringLiteral("Statistic List Type:"),
-                      1240, 180, 2180, 255);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+                      2040, 180, 1400, 255);
     cmbOrder =
         ui::newControl<ui::ComboBox>(Picture1, QStringLiteral("cmbOrder"), 3480, 120, 2955, 315);
     grdOpponents =

@@ -47,7 +47,7 @@ Drawing frmRankGraph::DrawRankingGraph() {
     const std::optional<PlayerRankingsRow> row = playerRankingsRow(*db_, GraphPlayer);
     if (!row) return {};
     RankGraph graph = rankGraphDrawing(row->columns, row->values, ui::widthTwips(picGraph),
-                                       ui::heightTwips(picGraph));
+                                       ui::heightTwips(picGraph), textWidthIn(picGraph->font()));
     MonthSlots = graph.MonthSlots;
     return graph.drawing;
 }

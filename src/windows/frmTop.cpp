@@ -39,9 +39,7 @@ frmTop::frmTop(QWidget* parent) : QDialog(parent) {
     bold.setBold(true);
     Label1->setFont(bold);
     grdTop = ui::newControl<ui::FlexGrid>(this, QStringLiteral("grdTop"), 120, 420, 4335, 4335);
-    // Wider than the design (1455): the 8-point sans-serif caption and the
-    // check mark need it here; the buttons still stand clear.
-    chkLimit = ui::newControl<QCheckBox>(this, QStringLiteral("chkLimit"), 60, 4800, 1860, 255);
+    chkLimit = ui::newControl<QCheckBox>(this, QStringLiteral("chkLimit"), 60, 4800, 1455, 255);
     chkLimit->setText(QStringLiteral("Use game limit"));
     chkLimit->setChecked(true);
     chkLimit->setToolTip(

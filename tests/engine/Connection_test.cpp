@@ -9,6 +9,7 @@
 #include "platform/db/DatabaseCheck.h"
 #include "platform/dialogs/Dialogs.h"
 #include "support/TestSupport.h"
+#include "views/players/reads/ReadsTestSupport.h"
 
 using namespace orvex;
 using namespace orvex::engine;
@@ -48,14 +49,15 @@ TEST_F(ConnectionTest, OpensTheFileAndPutsTheSessionsClockOnIt) {
     ASSERT_TRUE(session().conn);
     EXPECT_EQ(session().db().scalar(QStringLiteral("select now()")).toString(),
               QStringLiteral("2011-06-30 12:00:00"));
-    EXPECT_FALSE(session().rs.isOpen());
+    EXPECT_TRUE(test::noStatementOpen(session().db()));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(ends, 0);
 
-    // Opening again replaces the connection, also with a query open on rs.
-    session().rs = session().db().query(QStringLiteral("select * from rankings"));
+    // Opening again replaces the connection.
+    db::Database* first = session().conn.get();
     EXPECT_EQ(OpenDatabase(), 0);
-    EXPECT_FALSE(session().rs.isOpen());
+    EXPECT_NE(session().conn.get(), first);
+    EXPECT_TRUE(test::noStatementOpen(session().db()));
 }
 
 TEST_F(ConnectionTest, AFileThatCannotBeOpenedEndsTheProgramAndCreatesNothing) {
@@ -140,10 +142,8 @@ TEST_F(ConnectionTest, CloseDatabaseIsHarmlessWhenNothingIsOpen) {
     test::makeDatabase(path, QStringLiteral("create table t (x);"));
     session().settings.dbPath = path;
     OpenDatabase();
-    session().rs = session().db().query(QStringLiteral("select * from t"));
     EXPECT_NO_THROW(CloseDatabaseOnExit());
     EXPECT_FALSE(session().conn);
-    EXPECT_FALSE(session().rs.isOpen());
     EXPECT_NO_THROW(CloseDatabase());
     EXPECT_NO_THROW(CloseDatabase());
 }

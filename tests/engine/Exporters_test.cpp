@@ -12,37 +12,11 @@
 
 using namespace orvex;
 using namespace orvex::engine;
+using orvex::test::ScopedEnv;
 using orvex::text::SimpleGridCells;
 using orvex::text::SimpleListItems;
 
 namespace {
-
-// Sets (or, with no value, removes) an environment variable for a scope.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const QString* value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)) {
-        if (had_) old_ = qgetenv(name);
-        if (value)
-            qputenv(name, QFile::encodeName(*value));
-        else
-            qunsetenv(name);
-    }
-    ScopedEnv(const char* name, const QString& value) : ScopedEnv(name, &value) {}
-    ~ScopedEnv() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-  private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 std::string bytesOf(const QString& path) { return test::readAll(path).toStdString(); }
 

@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QFile>
 #include <QMap>
-#include <QRandomGenerator>
 #include <QSet>
 #include <algorithm>
 #include <stdexcept>
@@ -518,43 +517,10 @@ TEST(RecordTexts, FollowTheirPatterns) {
     EXPECT_EQ(recordCountText(QStringLiteral("O'Neil"), 40000), QStringLiteral("O'Neil (40000)"));
 }
 
-// --- the exchange sort ----------------------------------------------------------
-
-// The sort as written: every pair, both ways.
-std::vector<int> literalExchangeSort(std::vector<double> r) {
-    std::vector<int> idx(r.size());
-    for (size_t i = 0; i < r.size(); ++i) idx[i] = static_cast<int>(i);
-    for (size_t i = 0; i < r.size(); ++i)
-        for (size_t j = 0; j < r.size(); ++j)
-            if (r[i] > r[j]) {
-                std::swap(r[i], r[j]);
-                std::swap(idx[i], idx[j]);
-            }
-    return idx;
-}
-
-TEST(ExchangeSort, KeepsTheTieOrderOfTheExchanges) {
-    // A, B, C rated 3, 3, 5 end as C, B, A; 3, 5, 3 as B, A, C; 7, 7, 7, 0 as B, C, A, D.
-    EXPECT_EQ(exchangeSortOrder(std::vector<double>{3, 3, 5}), (std::vector<int>{2, 1, 0}));
-    EXPECT_EQ(exchangeSortOrder(std::vector<double>{3, 5, 3}), (std::vector<int>{1, 0, 2}));
-    EXPECT_EQ(exchangeSortOrder(std::vector<double>{7, 7, 7, 0}), (std::vector<int>{1, 2, 0, 3}));
-    EXPECT_TRUE(exchangeSortOrder(std::vector<double>{}).empty());
-
-    QRandomGenerator rng(7);
-    for (int round = 0; round < 400; ++round) {
-        const int n = 1 + static_cast<int>(rng.bounded(40));
-        const int distinct = 1 + static_cast<int>(rng.bounded(6));
-        std::vector<double> r(static_cast<size_t>(n));
-        for (double& v : r)
-            v = rng.bounded(3) == 0 ? -9999.0 : static_cast<double>(rng.bounded(distinct)) - 2.5;
-        ASSERT_EQ(exchangeSortOrder(r), literalExchangeSort(r)) << "round " << round;
-    }
-}
-
 // --- the definitions, one query at a time ---------------------------------------
 
 // What each field means, computed the slow way: queries per player and per
-// pair of players, the exchange sort as written.
+// pair of players, the exchange sort over every pair.
 class Reference {
   public:
     Reference(db::Database& conn, const QStringList& arrPlayers)

@@ -1,10 +1,11 @@
 #include "engine/Upkeep.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include "engine/Session.h"
@@ -75,7 +76,7 @@ TEST_F(UpkeepTest, SnapshotListsPlayersInNameOrderWithNewestPoints) {
         " ('Bravo, Jr', NULL, 850, 1234, 6),"
         " ('alpha', 'España', 700, 1500, 7),"
         " ('Łukasz', 'Poland', 10, NULL, 8);"));
-    WriteRankingsSnapshot();
+    WriteRankingsSnapshot(session().db());
     EXPECT_EQ(snapshot(), QByteArray("alpha,Espa\xF1"
                                      "a,1500\r\n"
                                      "Bravo, Jr,,1234\r\n"
@@ -88,7 +89,7 @@ TEST_F(UpkeepTest, SnapshotWithoutMonthlyColumnLeavesPointsEmpty) {
     open(rankingsTable({}) +
          QStringLiteral(
              "INSERT INTO rankings (player, country) VALUES ('Bob', 'UK'), ('al', NULL);"));
-    WriteRankingsSnapshot();
+    WriteRankingsSnapshot(session().db());
     EXPECT_EQ(snapshot(), QByteArray("al,,\r\nBob,UK,\r\n"));
 }
 
@@ -100,31 +101,27 @@ TEST_F(UpkeepTest, SnapshotReplacesTheOldFileWholeOrNotAtAll) {
         old.write("a much longer old snapshot that must not survive in part\r\n");
     }
     open(rankingsTable(QStringLiteral(", R0112 INTEGER")));
-    WriteRankingsSnapshot();
+    WriteRankingsSnapshot(session().db());
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(snapshot(), QByteArray()) << "an empty table gives an empty file";
 
     session().db().execute(
         QStringLiteral("INSERT INTO rankings (player, country, R0112) VALUES ('x', 'y', 3)"));
-    WriteRankingsSnapshot();
+    WriteRankingsSnapshot(session().db());
     EXPECT_EQ(snapshot(), QByteArray("x,y,3\r\n"));
 
     // A query that cannot run keeps the previous file and says nothing.
     session().db().execute(QStringLiteral("DROP TABLE rankings"));
-    WriteRankingsSnapshot();
+    WriteRankingsSnapshot(session().db());
     EXPECT_EQ(snapshot(), QByteArray("x,y,3\r\n"));
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_FALSE(session().rs.isOpen());
+    EXPECT_EQ(sqlite3_next_stmt(session().db().handle(), nullptr), nullptr)
+        << "the failed read left no statement open";
     EXPECT_EQ(QDir(folder.path())
                   .entryList(QDir::Files | QDir::Hidden)
                   .filter(QStringLiteral("Rankings")),
               QStringList{QStringLiteral("Rankings.dat")})
         << "no temporary file is left beside it";
-}
-
-TEST_F(UpkeepTest, SnapshotWithoutConnectionDoesNothing) {
-    WriteRankingsSnapshot();
-    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Rankings.dat"))));
 }
 
 // --- MarkRankingsBeforeFirstPlayed -----------------------------------------------
@@ -141,7 +138,7 @@ TEST_F(UpkeepTest, MarksOnlyMonthsBeforeFirstPlayed) {
                         " ('First',   'R1201', 31, 32, 33, 34, 35, 36),"
                         " ('NullFp',  NULL,    41, 42, 43, 44, 45, 46),"
                         " ('EmptyFp', '',      51, 52, 53, 54, 55, 56);"));
-    MarkRankingsBeforeFirstPlayed();
+    MarkRankingsBeforeFirstPlayed(session().db());
 
     auto row = [&](const char* player) {
         db::Recordset rs = session().db().query(
@@ -163,7 +160,7 @@ TEST_F(UpkeepTest, MarksOnlyMonthsBeforeFirstPlayed) {
 TEST_F(UpkeepTest, MarkingWithoutMonthlyColumnsChangesNothing) {
     open(rankingsTable({}) +
          QStringLiteral("INSERT INTO rankings (player, firstplayed) VALUES ('a', 'R0305');"));
-    EXPECT_NO_THROW(MarkRankingsBeforeFirstPlayed());
+    EXPECT_NO_THROW(MarkRankingsBeforeFirstPlayed(session().db()));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM rankings")).toInt(), 1);
 }
 
@@ -199,7 +196,7 @@ class ActivityTest : public UpkeepTest {
 };
 
 TEST_F(ActivityTest, CountsWholeCalendarMonthsSinceLatestTournament) {
-    UpdatePlayerActivity();
+    UpdatePlayerActivity(session().db(), session().db().now());
     EXPECT_EQ(activity(QStringLiteral("Alpha")), 1) << "one day ago, but in the previous month";
     EXPECT_EQ(activity(QStringLiteral("Bravo")), 0) << "played this month";
     EXPECT_EQ(activity(QStringLiteral("Charlie")), -2) << "a tournament still to come";
@@ -209,9 +206,8 @@ TEST_F(ActivityTest, CountsWholeCalendarMonthsSinceLatestTournament) {
     EXPECT_EQ(activity(QStringLiteral("Unlisted")), 50) << "tournament not listed: the value stays";
 }
 
-TEST_F(ActivityTest, SessionClockTakesPrecedence) {
-    session().clock = [] { return QDateTime(QDate(2012, 4, 30), QTime(23, 59)); };
-    UpdatePlayerActivity();
+TEST_F(ActivityTest, CountsFromTheGivenMoment) {
+    UpdatePlayerActivity(session().db(), QDateTime(QDate(2012, 4, 30), QTime(23, 59)));
     EXPECT_EQ(activity(QStringLiteral("Alpha")), 2);
     EXPECT_EQ(activity(QStringLiteral("Bravo")), 1);
     EXPECT_EQ(activity(QStringLiteral("Charlie")), -1);
@@ -219,11 +215,18 @@ TEST_F(ActivityTest, SessionClockTakesPrecedence) {
 
 TEST_F(ActivityTest, ListedPlayersNeverCountAsActive) {
     EXPECT_TRUE(alwaysInactivePlayers.isEmpty());
-    UpdatePlayerActivity({QStringLiteral("BRAVO"), QStringLiteral("Nobody")});
+    UpdatePlayerActivity(session().db(), session().db().now(),
+                         {QStringLiteral("BRAVO"), QStringLiteral("Nobody")});
     EXPECT_EQ(activity(QStringLiteral("Bravo")), 99) << "even though he played this month";
     EXPECT_EQ(activity(QStringLiteral("Alpha")), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM rankings WHERE activity = 99")).toInt(),
               1);
+    // Run again, nothing is written: not even the listed player's row.
+    const int changes = sqlite3_total_changes(session().db().handle());
+    UpdatePlayerActivity(session().db(), session().db().now(),
+                         {QStringLiteral("BRAVO"), QStringLiteral("Nobody")});
+    EXPECT_EQ(sqlite3_total_changes(session().db().handle()), changes);
+    EXPECT_EQ(activity(QStringLiteral("Bravo")), 99);
 }
 
 // --- RunRankingsUpkeep -----------------------------------------------------------------
@@ -248,7 +251,7 @@ class UpkeepRunTest : public UpkeepTest {
     QList<qlonglong> stored() {
         auto other = db::Database::open(session().db().path());
         db::Recordset rs =
-            other->query(QStringLiteral("SELECT R0205, R0305, activity FROM rankings"));
+            other->query(QStringLiteral("SELECT R0205, R0305, activity FROM rankings ORDER BY rowid"));
         QList<qlonglong> out;
         for (const QVariant& v : rs.row()) out << v.toLongLong();
         return out;
@@ -261,8 +264,48 @@ class UpkeepRunTest : public UpkeepTest {
 };
 
 TEST_F(UpkeepRunTest, SavesBothStepsTogether) {
-    EXPECT_TRUE(RunRankingsUpkeep());
+    EXPECT_TRUE(RunRankingsUpkeep(session().db()));
     EXPECT_EQ(stored(), (QList<qlonglong>{-1, 500, 2}));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A start on which nothing changed leaves the file as it was (its day is part
+// of the settings stamp); a start after a change writes only the rows that
+// changed.
+TEST_F(UpkeepRunTest, WritesOnlyTheRowsThatChange) {
+    db::Database& conn = session().db();
+    const QByteArray path = QFile::encodeName(conn.path());
+    auto modified = [&path] {
+        struct stat st {};
+        ::stat(path.constData(), &st);
+        return std::pair{st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    };
+    auto rowsWritten = [&conn](auto&& run) {
+        const int before = sqlite3_total_changes(conn.handle());
+        EXPECT_TRUE(run());
+        return sqlite3_total_changes(conn.handle()) - before;
+    };
+    auto upkeep = [&conn] { return RunRankingsUpkeep(conn); };
+
+    EXPECT_EQ(rowsWritten(upkeep), 2) << "marked, then its activity";
+    // A player whose values are already right.
+    conn.execute(
+        QStringLiteral("INSERT INTO rankings (player, firstplayed, activity, R0205, R0305)"
+                       " VALUES ('Bravo', 'R0205', 7, 300, 310)"));
+    const QByteArray bytes = test::readAll(conn.path());
+    const auto when = modified();
+    EXPECT_EQ(rowsWritten(upkeep), 0);
+    EXPECT_EQ(test::readAll(conn.path()), bytes);
+    EXPECT_EQ(modified(), when);
+
+    // Points entered again before his first month: that row alone.
+    conn.execute(QStringLiteral("UPDATE rankings SET R0205 = 450 WHERE player = 'Alpha'"));
+    EXPECT_EQ(rowsWritten(upkeep), 1);
+    EXPECT_EQ(stored(), (QList<qlonglong>{-1, 500, 2}));
+    // A month later his activity moves on.
+    session().clock = [] { return QDateTime(QDate(2012, 4, 5), QTime(12, 0)); };
+    EXPECT_EQ(rowsWritten(upkeep), 1);
+    EXPECT_EQ(stored(), (QList<qlonglong>{-1, 500, 3}));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -271,29 +314,24 @@ TEST_F(UpkeepRunTest, FailureMidwayLeavesTheTableAsItWas) {
     session().db().execute(
         QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF activity ON rankings "
                        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
-    EXPECT_FALSE(RunRankingsUpkeep());
+    EXPECT_FALSE(RunRankingsUpkeep(session().db()));
     expectOneWarning();
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("disk full")));
     EXPECT_EQ(stored(), (QList<qlonglong>{400, 500, 50}));
     // The connection is usable afterwards, outside any transaction.
     EXPECT_NO_THROW(session().db().execute(QStringLiteral("DROP TRIGGER refuse")));
-    EXPECT_TRUE(RunRankingsUpkeep());
+    EXPECT_TRUE(RunRankingsUpkeep(session().db()));
 }
 
 TEST_F(UpkeepRunTest, LockedDatabaseWarnsOnceAndGoesOn) {
     auto other = db::Database::open(session().db().path());
     other->execute(QStringLiteral("BEGIN IMMEDIATE"));
-    EXPECT_FALSE(RunRankingsUpkeep());
+    EXPECT_FALSE(RunRankingsUpkeep(session().db()));
     expectOneWarning();
     other->execute(QStringLiteral("ROLLBACK"));
     EXPECT_EQ(stored(), (QList<qlonglong>{400, 500, 50}));
 }
 
-TEST_F(UpkeepRunTest, NoConnectionWarnsOnce) {
-    session().conn.reset();
-    EXPECT_FALSE(RunRankingsUpkeep());
-    expectOneWarning();
-}
 
 TEST_F(UpkeepRunTest, ReadOnlyDatabaseWarnsOnceAndGoesOn) {
     const QString path = session().db().path();
@@ -303,15 +341,16 @@ TEST_F(UpkeepRunTest, ReadOnlyDatabaseWarnsOnceAndGoesOn) {
     session().conn = db::Database::open(path);
     ASSERT_TRUE(session().db().isReadOnly());
 
-    EXPECT_FALSE(RunRankingsUpkeep());
+    EXPECT_FALSE(RunRankingsUpkeep(session().db()));
     expectOneWarning();
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("read-only")));
     EXPECT_EQ(stored(), (QList<qlonglong>{400, 500, 50}));
     session().conn.reset();
 }
 
-// A table of the sample's size: 600 players, 300 months, 30 tournaments each.
-TEST_F(UpkeepTest, SampleSizedTableTakesWellUnderASecond) {
+// A table of the sample's size: 600 players, 300 months, 30 tournaments
+// each. (Its speed is measured by the benchmark.)
+TEST_F(UpkeepTest, SampleSizedTable) {
     QString months;
     QStringList monthNames;
     for (int i = 0; i < 300; ++i) {
@@ -344,11 +383,8 @@ TEST_F(UpkeepTest, SampleSizedTableTakesWellUnderASecond) {
     }
     session().clock = [] { return QDateTime(QDate(2027, 1, 1), QTime(12, 0)); };
 
-    QElapsedTimer timer;
-    timer.start();
-    ASSERT_TRUE(RunRankingsUpkeep());
-    WriteRankingsSnapshot();
-    EXPECT_LT(timer.elapsed(), 1000);
+    ASSERT_TRUE(RunRankingsUpkeep(session().db()));
+    WriteRankingsSnapshot(session().db());
 
     // Player 299 first played in the last month: every earlier month is -1.
     EXPECT_EQ(

@@ -102,8 +102,26 @@ void changeBehindTheIndex(const QString& path, const QString& index, const QStri
                                                  "DROP TABLE kept;"));
 }
 
-ReadOnlyFile::ReadOnlyFile(const QString& path) : path_(QFile::encodeName(path)) {
-    ::chmod(path_.constData(), 0444);
+ScopedEnv::ScopedEnv(const char* name, const QString* value)
+    : name_(name), had_(qEnvironmentVariableIsSet(name)) {
+    if (had_) old_ = qgetenv(name);
+    if (value)
+        qputenv(name, QFile::encodeName(*value));
+    else
+        qunsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (had_)
+        qputenv(name_, old_);
+    else
+        qunsetenv(name_);
+}
+
+ReadOnlyFile::ReadOnlyFile(const QString& path)
+    : path_(QFile::encodeName(path)), folder_(QFileInfo(path).isDir()) {
+    // A folder keeps the right to be searched, or its files could not be read.
+    ::chmod(path_.constData(), folder_ ? 0555 : 0444);
     if (::access(path_.constData(), W_OK) != 0) {
         ok_ = true;
         return;
@@ -128,7 +146,7 @@ ReadOnlyFile::~ReadOnlyFile() {
         }
         if (fd >= 0) ::close(fd);
     }
-    ::chmod(path_.constData(), 0644);
+    ::chmod(path_.constData(), folder_ ? 0755 : 0644);
 }
 
 }  // namespace orvex::test

@@ -1,7 +1,8 @@
 #pragma once
 // Helpers shared by the tests: fresh temporary folders, the public fixtures,
-// the tools' folder, a small database built from SQL, the titles of the
-// messages shown, and file kinds named in failures.
+// the tools' folder, a small database built from SQL, environment variables
+// set for a scope, read-only files and folders, the titles of the messages
+// shown, and file kinds named in failures.
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,23 @@ void writeWithSqlitesOwnRule(const QString& path, const QString& sql);
 // it had, and disagrees with its table.
 void changeBehindTheIndex(const QString& path, const QString& index, const QString& change);
 
-// Makes a file read-only for this process, also for root (which ignores the
+// Sets (or, with no value, removes) an environment variable for a scope.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const QString* value);
+    ScopedEnv(const char* name, const QString& value) : ScopedEnv(name, &value) {}
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// Makes a file, or a folder (no file can be made in it), read-only for this
+// process and the ones it starts, also for root (which ignores the
 // permission bits): the immutable attribute, taken off again at the end.
 class ReadOnlyFile {
   public:
@@ -81,6 +98,7 @@ class ReadOnlyFile {
 
   private:
     QByteArray path_;
+    bool folder_ = false;
     bool ok_ = false;
     bool immutable_ = false;
 };

@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -572,13 +571,11 @@ TEST(SampleDb, SameSeedSameDatabaseOtherSeedAnother) {
     EXPECT_EQ(test::readAll(dir.file("a.sqlite")), test::readAll(dir.file("b.sqlite")));
 }
 
-TEST(SampleDb, SmallScaleIsSmallAndQuickAndStillComplete) {
+// (How quickly it is made is measured by the benchmark.)
+TEST(SampleDb, SmallScaleIsSmallAndStillComplete) {
     test::TempDir dir;
     const sample::Options o = smallSample();
-    QElapsedTimer timer;
-    timer.start();
     const sample::Summary s = sample::generate(dir.file("small.sqlite"), o);
-    EXPECT_LT(timer.elapsed(), 3000);
     EXPECT_LT(s.games, 7000);
     EXPECT_LT(s.players, 100);
     EXPECT_LT(s.tournaments, 45);

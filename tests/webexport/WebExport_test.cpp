@@ -19,6 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "views/players/PlayerStatsView.h"
 #include "views/players/reads/PlayerStatsReads.h"
+#include "views/players/reads/ReadsTestSupport.h"
 #include "webexport/WebPages.h"
 #include "windows/DetailWindow.h"
 #include "windows/frmGames.h"
@@ -182,7 +183,7 @@ TEST_F(WebExportTest, PlayerPagesCopyTheViewAndTheWindows) {
     EXPECT_EQ(view.txtPlayer->text(), QStringLiteral("Fay"));
     EXPECT_EQ(ui::tag(view.txtPlayer), QStringLiteral("Fay"));
     EXPECT_EQ(view.Label2_1->text(), QStringLiteral("< no player selected >"));
-    EXPECT_FALSE(engine::session().rs.isOpen());
+    EXPECT_TRUE(test::noStatementOpen(engine::session().db()));
 }
 
 TEST_F(WebExportTest, NamesWithBlanksAndMarkupShareFilesAndAreEscaped) {
@@ -323,14 +324,14 @@ TEST_F(WebExportTest, APageIsReplacedUnlessItHoldsItsTextAndALinkIsNeverFollowed
 TEST_F(WebExportTest, CopyCommandRunsItsQueryAndWritesNothing) {
     window->chbBar_Click(10);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_FALSE(engine::session().rs.isOpen());
+    EXPECT_TRUE(test::noStatementOpen(engine::session().db()));
     EXPECT_FALSE(QFile::exists(site(QString())));
     // A rejected query reaches the bar's handler like any other failure.
     window->LatestRankMonth = QStringLiteral("R9999");
     window->chbBar[10]->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Error!"));
-    EXPECT_FALSE(engine::session().rs.isOpen());
+    EXPECT_TRUE(test::noStatementOpen(engine::session().db()));
 }
 
 TEST(WebExportSample, SampleSiteIsWhole) {

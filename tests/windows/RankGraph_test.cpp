@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/dialogs/Dialogs.h"
+#include "platform/ui/ProgramLook.h"
 #include "windows/WindowsTestSupport.h"
 #include "windows/frmRankGraph.h"
 
@@ -96,6 +99,80 @@ TEST(RankGraph, NeverRankedAndNullMonths) {
     EXPECT_EQ(p.points.size(), 3u);
     EXPECT_EQ(p.thick.size(), 1u);
     EXPECT_TRUE(p.thin.empty());
+}
+
+// The month labels: a column of the short month name over the year.
+struct Label {
+    double left;
+    QString month, year;
+};
+std::vector<Label> monthLabels(const Drawing& d) {
+    std::vector<Label> labels;
+    for (const auto& item : d) {
+        const auto* t = std::get_if<DrawText>(&item);
+        if (!t) continue;
+        if (t->topLeft.y() == H - 720) labels.push_back({t->topLeft.x(), t->text, {}});
+        if (t->topLeft.y() == H - 480 && !labels.empty()) labels.back().year = t->text;
+    }
+    return labels;
+}
+
+// A rankings row of n months from R1101 on, ranked every month.
+std::pair<QStringList, db::Row> monthsFromNovember2001(int n) {
+    QStringList columns = kColumns.mid(0, 7);
+    db::Row values = row({});
+    for (int i = 0; i < n; ++i) {
+        const int month = (10 + i) % 12 + 1;
+        const int year = 1 + (10 + i) / 12;
+        columns << QStringLiteral("R%1%2")
+                       .arg(month, 2, 10, QLatin1Char('0'))
+                       .arg(year, 2, 10, QLatin1Char('0'));
+        values.push_back(1000 + i);
+    }
+    return {columns, values};
+}
+
+TEST(RankGraph, MonthLabelsStandClearOfTheOneBefore) {
+    struct Case {
+        const char* label;
+        int months;
+        TextWidth width;
+        QStringList first;  // the first labels, "month year"
+    };
+    const TextWidth programFont = textWidthIn(ui::programFont());
+    const TextWidth wide = [](const QString& text) { return 200.0 * text.size(); };
+    const std::vector<Case> cases = {
+        {"room for every fourth month", 6, programFont, {"Nov 2001", "Mar 2002"}},
+        {"ten years of months", 123, programFont, {"Nov 2001", "Jul 2002", "Mar 2003"}},
+        {"thirty years of months", 360, programFont, {}},
+        {"letters of 200 twips", 123, wide, {"Nov 2001", "Mar 2003", "Jul 2004"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto [columns, values] = monthsFromNovember2001(c.months);
+        const RankGraph g = rankGraphDrawing(columns, values, W, H, c.width);
+        const std::vector<Label> labels = monthLabels(g.drawing);
+        ASSERT_FALSE(labels.empty());
+        const double xStep = (W - 900) / g.MonthSlots;
+        const double blank = c.width(QStringLiteral(" "));
+        for (size_t i = 0; i < labels.size(); ++i) {
+            // Each label under one of every fourth month, as the graph's
+            // design places them.
+            const double k = (labels[i].left + 150 - 580) / xStep;
+            EXPECT_NEAR(k, std::round(k), 1e-6);
+            EXPECT_EQ((std::lround(k) - 1) % 4, 0) << labels[i].month.toStdString();
+            if (i == 0) continue;
+            const Label& before = labels[i - 1];
+            const double end = before.left + std::max(c.width(before.month), c.width(before.year));
+            EXPECT_GE(labels[i].left, end + blank) << labels[i].month.toStdString();
+            // No fourth month between the two was left out with room for it.
+            EXPECT_LT(labels[i].left - 4 * xStep, end + blank) << labels[i].month.toStdString();
+        }
+        for (int i = 0; i < c.first.size(); ++i)
+            EXPECT_EQ(labels[static_cast<size_t>(i)].month + QLatin1Char(' ') +
+                          labels[static_cast<size_t>(i)].year,
+                      c.first[i]);
+    }
 }
 
 class RankGraphWindowTest : public test::WindowsTest {

@@ -1,11 +1,10 @@
 #include "DetailWindows.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
+#include "Bench.h"
 #include "SampleDb.h"
 #include "engine/Queries.h"
 #include "engine/Recalculation.h"
@@ -16,18 +15,6 @@
 namespace orvex::bench {
 
 namespace {
-
-double medianOf(int runs, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 struct WindowFigures {
     int players = 0, games = 0;
@@ -54,13 +41,13 @@ WindowFigures measure(const QString& path, int runs) {
                     .toString();
     windows::frmGames games;
     const auto countryGames = [&](const QString& country) {
-        return medianOf(runs, [&] { games.Init(db, country, windows::kGamesVsOtherCountries); });
+        return medianMs(runs, [&] { games.Init(db, country, windows::kGamesVsOtherCountries); });
     };
     f.germany = countryGames(QStringLiteral("Germany"));
     f.biggestCountry = countryGames(f.biggest);
     f.fastestList = 1e12;
     for (qint16 code = 0; code < 25; ++code) {
-        const double ms = medianOf(runs, [&] {
+        const double ms = medianMs(runs, [&] {
             windows::frmTop list;
             list.Init(db, code);
         });

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFont>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include "mainwindow/frmMain.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ProgramLook.h"
 #include "platform/ui/Twips.h"
 #include "views/players/RankingsView.h"
 
@@ -147,9 +147,7 @@ void printGridFillRows(int runs) {
 
 bool printWindowRows(const std::vector<double>& scales, int runs) {
     // The program's font: the windows' sizes were made for it.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(8);
-    QApplication::setFont(font);
+    QApplication::setFont(ui::programFont());
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "orvex-bench: no temporary folder\n");

@@ -2,21 +2,33 @@
 // Recalculates added_players and added_misc of a tournament database in
 // place (an Access file: in its SQLite working copy, made or refreshed
 // first), as the program does when its statistics are stale, and prints the
-// time it took. Nothing of the program's start-up runs: no settings file,
-// no upkeep of the players' table.
+// time it took and the most memory it held. Nothing of the program's start-up runs: no settings
+// file, no upkeep of the players' table.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 #include <cstdio>
+#include <memory>
 
 #include "engine/Queries.h"
 #include "engine/Recalculation.h"
-#include "engine/Session.h"
 #include "platform/db/AccessImport.h"
 #include "platform/db/Database.h"
 
 namespace {
+
+// The most memory the process has held, as the system counts it for this
+// program alone; 0 where the system does not tell.
+long peakMemoryMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024;
+    return 0;
+}
 
 int usage() {
     std::fprintf(stderr, "usage: orvex-recalc [--game-limit N] DBFILE\n");
@@ -55,20 +67,20 @@ int main(int argc, char** argv) {
     try {
         QElapsedTimer clock;
         clock.start();
-        engine::Session& s = engine::session();
         // A SQLite file is recalculated in place, an Access file in its
         // working copy; either is checked whole first, every time.
         db::ImportOptions options;
         options.open.fullCheck = db::FullCheck::Always;
-        s.conn = db::openDatabaseFile(path, options);
-        engine::LoadPlayerNames(s);
+        const std::unique_ptr<db::Database> conn = db::openDatabaseFile(path, options);
+        const QStringList arrPlayers = engine::readPlayerNames(*conn);
         const qint64 opened = clock.elapsed();
-        engine::recalculateStatistics(*s.conn, s.arrPlayers, gameLimit);
+        engine::recalculateStatistics(*conn, arrPlayers, gameLimit);
         const qint64 total = clock.elapsed();
-        std::printf("%s: %lld players recalculated in %.3f s (opening and player list %.3f s)\n",
-                    qPrintable(path), static_cast<long long>(s.arrPlayers.size() - 1),
+        std::printf("%s: %lld players recalculated in %.3f s (opening and player list %.3f s)",
+                    qPrintable(path), static_cast<long long>(arrPlayers.size() - 1),
                     (total - opened) / 1000.0, opened / 1000.0);
-        s.conn.reset();
+        if (const long peak = peakMemoryMiB()) std::printf(", peak memory %ld MiB", peak);
+        std::printf("\n");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvex-recalc: %s: the statistics could not be recalculated: %s\n",
                      qPrintable(path), e.what());

@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
     try {
         s.conn = db::openDatabaseFile(a->database);
         if (s.clock) s.conn->setClock(s.clock);
-        if (!engine::RunRankingsUpkeep())
+        if (!engine::RunRankingsUpkeep(*s.conn))
             return fail(
                 QStringLiteral("%1: %2 No page was written.").arg(a->database, dialogs.reason()));
         engine::LoadPlayerNames(s);

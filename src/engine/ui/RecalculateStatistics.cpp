@@ -17,8 +17,9 @@ namespace {
 // Seconds since midnight, as the timer the elapsed seconds are read from.
 double timer() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
-// The start, rounded to a whole second: the first figures shown may be up to
-// half a second off, as they always were.
+// The start, rounded to a whole second, so that the seconds shown count from
+// the same moment in every phase: the first figures may be up to half a
+// second off, a little below zero even.
 qint32 recalcStartTime = 0;
 
 double elapsedSeconds() {

@@ -199,7 +199,7 @@ void startUp() {
     }
 
     OpenDatabase();
-    WriteRankingsSnapshot();
+    WriteRankingsSnapshot(s.db());
     LoadPlayerNames(s);
 
     // The views read both derived tables: with either missing there are no

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -86,15 +85,26 @@ QString workingCopyPath(const QString& source, const ImportOptions& options) {
     if (QFileInfo(info.absolutePath()).isWritable())
         return QDir(info.absolutePath()).filePath(name);
     // A file on a read-only medium or in someone else's folder: the copy
-    // goes to the user's own data folder, named after the source's full path
-    // so that two files of one name never share a copy.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QByteArray key =
+    // goes to the user's own folder, named after the source's full path so
+    // that two files of one name never share a copy.
+    const QByteArray key =
         QCryptographicHash::hash(info.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
             .toHex()
             .left(12);
-    return QDir(folder).filePath(QStringLiteral("imports/%1-%2.orvex.sqlite")
-                                     .arg(info.fileName(), QString::fromLatin1(key)));
+    return QDir(importsFolder())
+        .filePath(
+            QStringLiteral("%1-%2.orvex.sqlite").arg(info.fileName(), QString::fromLatin1(key)));
+}
+
+QString importsFolder() {
+    // Not Qt's application data folder: it is named after the running
+    // executable, so the program and each tool would make a copy of their
+    // own of one file. The XDG rule: a data home that is not an absolute
+    // path is ignored.
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(dataHome))
+        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(dataHome + QStringLiteral("/OrvexStats/imports"));
 }
 
 void recordSource(Database& copy, const QFileInfo& source) {

@@ -27,8 +27,8 @@ struct ImportOptions {
     QString toolPath;
     // The longest an import may take before it counts as hanging.
     int timeoutMs = 120000;
-    // Where the working copy goes; empty: beside the Access file, or the
-    // per-user data folder when that folder cannot be written.
+    // Where the working copy goes; empty: beside the Access file, or
+    // importsFolder() when that folder cannot be written.
     QString copyFolder;
     // How the SQLite file, or the working copy, is opened and checked.
     OpenOptions open;
@@ -43,10 +43,18 @@ struct ImportOptions {
 std::unique_ptr<Database> openDatabaseFile(const QString& path, const ImportOptions& options = {});
 
 // Where the working copy of the Access file source goes: "<file>.orvex.sqlite"
-// in options.copyFolder, beside the source, or (when the source's folder
-// cannot be written) in the per-user data folder, with a part of its name
-// that tells sources of one name in different folders apart.
+// in options.copyFolder or beside the source; when the source's folder
+// cannot be written, "<file>-<hash>.orvex.sqlite" in importsFolder(), the
+// hash (12 hexadecimal digits of the SHA-1 of the source's absolute path)
+// telling sources of one name in different folders apart.
 QString workingCopyPath(const QString& source, const ImportOptions& options = {});
+
+// The user's folder for the working copies of Access files in folders that
+// cannot be written: "OrvexStats/imports" in the XDG data home
+// ($XDG_DATA_HOME when it is an absolute path, else ~/.local/share). It is
+// the same for the program and every tool, so that they all open one copy
+// of a file.
+QString importsFolder();
 
 // Runs the import tool for source into target (replaced only on success).
 void importAccessFile(const QString& source, const QString& target,

@@ -57,7 +57,7 @@ Control* newControl(QWidget* parent, const QString& name, double left, double to
 }
 
 // Sets a window's caption to a text that holds names (a player's, a
-// country's), shown as written. Qt takes "[*]" in a caption for the place of
+// country's), shown as it stands. Qt takes "[*]" in a caption for the place of
 // its unsaved-changes mark and drops it; each one is written twice, which Qt
 // shows once, so windowTitle() then holds it twice.
 void setCaption(QWidget* window, const QString& caption);

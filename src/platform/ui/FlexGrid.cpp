@@ -2,17 +2,22 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QToolTip>
 #include <algorithm>
 #include <memory>
 
 #include "platform/text/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WholeText.h"
 
 namespace orvex::ui {
 
@@ -20,7 +25,7 @@ namespace {
 
 constexpr int kAlignRole = Qt::UserRole + 1;
 // A new column's width and a row's height, in twips, as the window designs
-// size their grids: eight-point text and a little room around it.
+// size their grids: a line of the program's text and a little room around it.
 constexpr int kDefaultColWidth = 975;
 constexpr int kDefaultRowHeight = 240;
 
@@ -450,6 +455,9 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
                 if (me->button() == Qt::LeftButton) emit Click();
                 break;
             }
+            case QEvent::ToolTip:
+                if (showWholeCellText(watched, *static_cast<QHelpEvent*>(event))) return true;
+                break;
             case QEvent::MouseButtonDblClick: {
                 auto* me = static_cast<QMouseEvent*>(event);
                 trackMouse(watched, me->position().toPoint());
@@ -461,6 +469,55 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QTableWidget::eventFilter(watched, event);
+}
+
+bool FlexGrid::cellTextFits(int row, int col) const {
+    const QTableWidgetItem* it = cell(row, col);
+    if (!it || it->text().isEmpty() || isColumnHidden(col)) return true;
+    const QVariant ownFont = it->data(Qt::FontRole);
+    if (row < fixedRows_) {
+        const QHeaderView* header = horizontalHeader();
+        QStyleOptionHeader opt;
+        opt.initFrom(header);
+        opt.rect = QRect(0, 0, header->sectionSize(col), header->height());
+        opt.section = col;
+        opt.text = it->text();
+        opt.textAlignment = Qt::Alignment(it->textAlignment());
+        // The label keeps the header's margins at its sides; upwards the
+        // text may use the whole row, as the header draws it centred.
+        const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+        return textFits(it->text(), ownFont.isValid() ? ownFont.value<QFont>() : header->font(),
+                        QSize(label.width(), opt.rect.height()),
+                        (it->textAlignment() & Qt::TextWordWrap) != 0);
+    }
+    const QRect place = visualRect(model()->index(qtRowOf(row), col));
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return textFits(it->text(), ownFont.isValid() ? ownFont.value<QFont>() : font(),
+                    QSize(place.width() - 2 * margin, place.height()), wordWrap());
+}
+
+bool FlexGrid::showWholeCellText(QObject* watched, const QHelpEvent& event) {
+    int row = -1;
+    int col = -1;
+    QRect place;
+    if (watched == horizontalHeader()->viewport()) {
+        const QHeaderView* header = horizontalHeader();
+        col = header->logicalIndexAt(event.pos());
+        if (fixedRows_ == 0 || col < 0) return false;
+        row = 0;
+        place = QRect(header->sectionViewportPosition(col), 0, header->sectionSize(col),
+                      header->height());
+    } else {
+        const QModelIndex index = indexAt(event.pos());
+        if (!index.isValid()) return false;
+        row = index.row() + fixedRows_;
+        col = index.column();
+        place = visualRect(index);
+    }
+    if (cellTextFits(row, col)) return false;
+    QToolTip::showText(event.globalPos(), plainToolTip(TextMatrix(row, col)),
+                       static_cast<QWidget*>(watched), place);
+    return true;
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event) {

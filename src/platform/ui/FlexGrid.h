@@ -16,6 +16,9 @@
 // - setCellFontBold and setCellAlignment format every cell of the selection.
 // - Sort() orders the data rows by one column, stable, never moving the
 //   header row.
+// - A cell whose text does not fit its place (a long name in a narrow
+//   column) shows its whole text as a tooltip when hovered; cellTextFits
+//   tells which cells do.
 // - MouseRow and MouseCol: the cell under the pointer at the last mouse
 //   event. Events: Click, DblClick, MouseDown(button, shift, x, y) with the
 //   buttons 1 left, 2 right, 4 middle, the shift state 1 Shift, 2 Ctrl,
@@ -29,6 +32,8 @@
 #include <vector>
 
 #include "platform/text/GridCells.h"
+
+class QHelpEvent;
 
 namespace orvex::ui {
 
@@ -103,6 +108,12 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     // A text that is not a number sorts as 0 in the numeric orders.
     void Sort(int keyCol, SortOrder order);
 
+    // The cell's text shows whole in its place: within the header's margins
+    // for the header row, within the cell's own text margins for a data row,
+    // on one line or, where the cell wraps, on the lines its height holds. A
+    // cell of a hidden column shows nothing and counts as fitting.
+    bool cellTextFits(int row, int col) const;
+
     // Some data row (below the header row) holds a text in the last column:
     // the games grids show their "Extra" column then.
     bool LastColHasText() const;
@@ -148,6 +159,9 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     void moveCurrent(int row, int col, bool raise);
     void onQtCurrentChanged(int qtRow, int qtCol);
     void trackMouse(QObject* watched, const QPoint& pos);
+    // Shows the whole text of a cut-off cell under the pointer; false when
+    // the cell there fits (the grid's own tooltip then shows as usual).
+    bool showWholeCellText(QObject* watched, const QHelpEvent& event);
     int qtRowOf(int row) const { return row - fixedRows_; }
 
     int fixedRows_ = 1;

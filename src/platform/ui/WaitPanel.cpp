@@ -23,6 +23,10 @@ WaitPanel::WaitPanel(QWidget* window, OuterSize outerSize) : QFrame(window), out
     txtWait = newControl<QLineEdit>(this, QStringLiteral("txtWait"), 240, 600, 2355, 285);
     txtWait->setAlignment(Qt::AlignCenter);
     txtWait->setReadOnly(true);
+    // A pairing of two long names is wider than the box: it shows from its
+    // start (a new text would put the cursor, and so the view, at its end),
+    // and its whole text as a tooltip.
+    connect(txtWait, &QLineEdit::textChanged, txtWait, [this] { txtWait->setCursorPosition(0); });
     hide();
 }
 

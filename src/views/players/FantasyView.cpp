@@ -1,5 +1,6 @@
 #include "views/players/FantasyView.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLineEdit>
 
@@ -124,11 +125,22 @@ void FantasyView::showStandings(const std::vector<Standing>& table) {
     }
 }
 
+namespace {
+// Lets the waiting window messages run, the user's input among them: while
+// a league is played the bar and the rest of the window stay usable (a
+// press on the view's own controls, which rest disabled, is dropped), and
+// no press waits to be replayed once the league is over.
+void letMessagesAndInputRun() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+}  // namespace
+
 void FantasyView::chbFantasyCalc_Click() {
     const int type = cmbFantasyType->ListIndex();
+    QStringList players;
     std::vector<Standing> table;
-    for (int k = 0; k < lstFantasySelected->ListCount(); ++k)
-        table.push_back({lstFantasySelected->List(k)});
+    for (int k = 0; k < lstFantasySelected->ListCount(); ++k) {
+        players << lstFantasySelected->List(k);
+        table.push_back({players.last()});
+    }
     const int N = static_cast<int>(table.size());
 
     grdFantasyGames->setRows(1);
@@ -164,30 +176,34 @@ void FantasyView::chbFantasyCalc_Click() {
     grdFantasyTable->repaint();
     grdFantasyGames->hide();
     grdFantasyTable->hide();
+    if (!databaseStillOpen()) return;
 
+    // Everything the predictions need, read at once; the games are then
+    // predicted from memory, in the order and with the draws of one
+    // prediction after another.
+    const LeagueHistory history =
+        readLeagueHistory(frame_.database(), players, type, frame_.LatestRankMonth);
     RandomSource& random = RandomSource::current();
-    const QString month = frame_.LatestRankMonth;
+    const qint16 viewOnShow = frame_.CurrentFrame;
+    struct Game {
+        int home, away;
+        PredictedScore score;
+    };
+    std::vector<Game> games;
+    games.reserve(static_cast<size_t>(N) * static_cast<size_t>(N - 1) /
+                  (type == kOneRound ? 2 : 1));
     const auto play = [&](int home, int away) {
-        const Standing& h = table[static_cast<size_t>(home)];
-        const Standing& a = table[static_cast<size_t>(away)];
-        // Fetched for each game: messages run between the players'
-        // pairings, and a reference held across them could outlive the
-        // connection.
-        const PredictedScore score =
-            PredictScore(frame_.database(), h.player, a.player, type, month, random);
-        const int row = grdFantasyGames->Rows();
-        grdFantasyGames->setRows(row + 1);
-        grdFantasyGames->setTextMatrix(row, 0, h.player);
-        grdFantasyGames->setTextMatrix(row, 1, a.player);
-        grdFantasyGames->setTextMatrix(row, 2, QString::number(score.goalsA));
-        grdFantasyGames->setTextMatrix(row, 3, QString::number(score.goalsB));
+        const PredictedScore score = PredictScore(history, home, away, random);
+        games.push_back({home, away, score});
         tallyGame(table[static_cast<size_t>(home)], table[static_cast<size_t>(away)], score.goalsA,
                   score.goalsB);
     };
     for (int i = 0; i < N; ++i) {
-        ui::letPendingMessagesRun();
-        // The window began to close while messages ran.
-        if (frame_.ReadyFlag == 0) return;
+        letMessagesAndInputRun();
+        // The window began to close, or the user went to another view:
+        // the league ends with the games played so far, and no messages run
+        // again here.
+        if (frame_.ReadyFlag == 0 || frame_.CurrentFrame != viewOnShow) break;
         for (int j = i + 1; j < N; ++j) {
             wait.txtWait->setText(table[static_cast<size_t>(i)].player + QStringLiteral(" vs ") +
                                   table[static_cast<size_t>(j)].player);
@@ -196,12 +212,22 @@ void FantasyView::chbFantasyCalc_Click() {
             if (type != kOneRound) play(j, i);
         }
     }
+    std::vector<QStringList> lines;
+    lines.reserve(games.size());
+    for (const Game& g : games)
+        lines.push_back({players.at(g.home), players.at(g.away), QString::number(g.score.goalsA),
+                         QString::number(g.score.goalsB)});
+    grdFantasyGames->setDataRows(lines);
     grdFantasyGames->show();
     grdFantasyTable->show();
     sortStandings(table);
     showStandings(table);
     selectResultHeader(*grdFantasyGames);
     selectResultHeader(*grdFantasyTable);
+    // Presses that reached the window during the last pairings land on the
+    // controls still resting, not on a "Start!" enabled again. Not once the
+    // window began to close: it is deleted when messages run again.
+    if (frame_.ReadyFlag != 0) letMessagesAndInputRun();
 }
 
 void FantasyView::FillFantasyPlayers() {

@@ -16,14 +16,11 @@ void showRecordList(qint16 code) {
 }
 
 void fillGames(ui::FlexGrid* grid, const std::vector<ListedGame>& games) {
-    ui::FlexGrid::FillGuard fill(*grid);
-    grid->setRows(static_cast<int>(games.size()) + 1);
-    for (int k = 1; k < grid->Rows(); ++k) {
-        const ListedGame& g = games[static_cast<size_t>(k - 1)];
-        grid->setTextMatrix(k, 0, QString::number(k));
-        for (int c = 0; c < static_cast<int>(g.size()); ++c)
-            grid->setTextMatrix(k, c + 1, g[static_cast<size_t>(c)]);
-    }
+    std::vector<QStringList> lines;
+    for (const ListedGame& g : games)
+        lines.push_back(QStringList{QString::number(lines.size() + 1)} +
+                        QStringList(g.begin(), g.end()));
+    grid->setDataRows(lines);
 }
 }  // namespace
 
@@ -91,11 +88,20 @@ void MiscStatsView::CalcMiscStats() {
         ~Done() { flag = false; }
     } done{calculating_};
 
+    // The computation's two waits. A window that begins to close while
+    // messages run is deleted once they run again: no second pass, and no
+    // step at all, follows its close.
+    const auto letMessagesRunTwice = [] {
+        for (int pass = 0; pass < 2; ++pass) {
+            ui::letPendingMessagesRun();
+            if (!databaseStillOpen()) return false;
+        }
+        return true;
+    };
+
     ui::FlexGrid* general = grdMisc[0];
     for (int r = 0; r < general->Rows(); ++r) general->setTextMatrix(r, 1, QString());
-    ui::letPendingMessagesRun();
-    ui::letPendingMessagesRun();
-    if (!databaseStillOpen()) return;
+    if (!letMessagesRunTwice()) return;
     ui::WaitCursor hourglass;
 
     GeneralFigures f;
@@ -108,9 +114,7 @@ void MiscStatsView::CalcMiscStats() {
         fillGames(grdMisc[1], biggestWins(db));
         fillGames(grdMisc[2], mostGoalsGames(db));
     }
-    ui::letPendingMessagesRun();
-    ui::letPendingMessagesRun();
-    if (!databaseStillOpen()) return;
+    if (!letMessagesRunTwice()) return;
 
     const std::array<QString, 5> lines = generalStatLines(f);
     for (int r = 0; r < 5; ++r) general->setTextMatrix(r, 1, lines[static_cast<size_t>(r)]);

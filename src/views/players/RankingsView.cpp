@@ -55,18 +55,15 @@ void RankingsView::LoadRankings(const QString& month) {
 
     const MonthRanking ranking = readMonthRanking(
         frame_.database(), month.isEmpty() ? frame_.LatestRankMonth : month, filter);
-    grdRankings->setRows(static_cast<int>(ranking.players.size()) + 1);
-    for (int k = 1; k < grdRankings->Rows(); ++k) {
-        const RankedPlayer& p = ranking.players[static_cast<size_t>(k - 1)];
-        grdRankings->setTextMatrix(k, 0, QString::number(k));
-        grdRankings->setTextMatrix(k, 1, p.previous);
-        grdRankings->setTextMatrix(k, 2, p.pointsChange);
-        grdRankings->setTextMatrix(k, 3, p.player);
-        grdRankings->setTextMatrix(k, 4, p.country);
-        grdRankings->setTextMatrix(k, 5, p.points);
-        if (ranking.comparedWithMonthBefore)
+    std::vector<QStringList> lines;
+    lines.reserve(ranking.players.size());
+    for (const RankedPlayer& p : ranking.players)
+        lines.push_back({QString::number(lines.size() + 1), p.previous, p.pointsChange, p.player,
+                         p.country, p.points});
+    grdRankings->setDataRows(lines);
+    if (ranking.comparedWithMonthBefore)
+        for (int k = 1; k < grdRankings->Rows(); ++k)
             grdRankings->setCellAlign(k, 1, ui::FlexGrid::AlignRightCenter);
-    }
 }
 
 void RankingsView::LoadSelectedMonthRankings() {

@@ -9,16 +9,23 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <map>
+#include <optional>
+#include <ostream>
 
 #include "support/TestSupport.h"
 
 using namespace orvex;
 using orvex::test::TempDir;
+
+// Paths named in failures as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -405,7 +412,7 @@ TEST(OpenDatabaseFile, ATroubledImportToolBecomesAnErrorNamingTheFile) {
     EXPECT_TRUE(messageOfOpen(source, missing).contains(QLatin1String("missing")));
 }
 
-TEST(WorkingCopyPath, GoesBesideTheSourceOrToTheUsersFolder) {
+TEST(WorkingCopyPath, GoesBesideTheSourceOrToOneFolderOfTheUsers) {
     TempDir dir;
     EXPECT_EQ(db::workingCopyPath(dir.file(QStringLiteral("a b.mdb"))),
               dir.file(QStringLiteral("a b.mdb.orvex.sqlite")));
@@ -413,14 +420,100 @@ TEST(WorkingCopyPath, GoesBesideTheSourceOrToTheUsersFolder) {
     o.copyFolder = dir.file(QStringLiteral("copies"));
     EXPECT_EQ(db::workingCopyPath(QStringLiteral("/x/y/orvextdb.mdb"), o),
               dir.file(QStringLiteral("copies/orvextdb.mdb.orvex.sqlite")));
-    // A folder that cannot be written (here: one that does not exist).
+
+    // A folder that cannot be written (here: one that does not exist): the
+    // XDG data home, or ~/.local/share when it is unset or not absolute.
     const QString elsewhere = QStringLiteral("/no-such-folder/orvex/nwind.mdb");
-    const QString fallback = db::workingCopyPath(elsewhere);
-    EXPECT_FALSE(fallback.startsWith(QLatin1String("/no-such-folder")));
-    EXPECT_TRUE(QFileInfo(fallback).fileName().startsWith(QLatin1String("nwind.mdb-")));
-    EXPECT_TRUE(fallback.endsWith(QLatin1String(".orvex.sqlite")));
+    const QRegularExpression copyName(
+        QStringLiteral("^nwind\\.mdb-[0-9a-f]{12}\\.orvex\\.sqlite$"));
+    const QString home = dir.file(QStringLiteral("home"));
+    const QString data = dir.file(QStringLiteral("data"));
+    const QString homeData = home + QStringLiteral("/.local/share/OrvexStats/imports");
+    struct Case {
+        const char* name;
+        std::optional<QString> dataHome;
+        QString folder;
+    };
+    const Case cases[] = {
+        {"data home set", data, data + QStringLiteral("/OrvexStats/imports")},
+        {"data home with a slash", data + QLatin1Char('/'),
+         data + QStringLiteral("/OrvexStats/imports")},
+        {"data home unset", std::nullopt, homeData},
+        {"data home empty", QString(), homeData},
+        {"data home relative", QStringLiteral("data"), homeData},
+    };
+    const test::ScopedEnv homeEnv("HOME", home);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::ScopedEnv dataEnv("XDG_DATA_HOME", c.dataHome ? &*c.dataHome : nullptr);
+        EXPECT_EQ(db::importsFolder(), c.folder);
+        const QFileInfo copy(db::workingCopyPath(elsewhere));
+        EXPECT_EQ(copy.absolutePath(), c.folder);
+        EXPECT_TRUE(copyName.match(copy.fileName()).hasMatch()) << copy.fileName().toStdString();
+    }
+
+    // One folder and one name whatever program asks: the program and each
+    // of its tools find the same copy.
+    const test::ScopedEnv dataEnv("XDG_DATA_HOME", data);
+    const QString ownName = QCoreApplication::applicationName();
+    const QString copy = db::workingCopyPath(elsewhere);
+    for (const char* name : {"OrvexStats", "orvex-recalc", "orvex-webexport"}) {
+        QCoreApplication::setApplicationName(QString::fromLatin1(name));
+        EXPECT_EQ(db::workingCopyPath(elsewhere), copy) << name;
+    }
+    QCoreApplication::setApplicationName(ownName);
     // Two sources of one name in different folders get different copies.
-    EXPECT_NE(fallback, db::workingCopyPath(QStringLiteral("/no-such-folder/other/nwind.mdb")));
+    EXPECT_NE(db::workingCopyPath(QStringLiteral("/no-such-folder/other/nwind.mdb")), copy);
+}
+
+TEST(OpenDatabaseFile, AFileInAReadOnlyFolderHasOneCopyForTheProgramAndItsTools) {
+    ORVEX_REQUIRE_FIXTURE("mdb/nwind.mdb");
+    TempDir home, medium, site;
+    const QString source = medium.file(QStringLiteral("orvextdb.mdb"));
+    ASSERT_TRUE(QFile::copy(fixture("nwind.mdb"), source));
+    const test::ReadOnlyFile readOnly(medium.path());
+    if (!readOnly.ok()) GTEST_SKIP() << "cannot make a folder read-only here";
+    const test::ScopedEnv homeEnv("HOME", home.path());
+    const test::ScopedEnv dataEnv("XDG_DATA_HOME", nullptr);
+    const QString folder = home.file(QStringLiteral(".local/share/OrvexStats/imports"));
+
+    db::ImportOptions options;
+    options.toolPath = importTool();
+    const QString copy = db::workingCopyPath(source, options);
+    EXPECT_EQ(QFileInfo(copy).absolutePath(), folder);
+    {
+        auto db = db::openDatabaseFile(source, options);
+        EXPECT_EQ(db->path(), copy);
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Orders")).toInt(), 830);
+        // A table of the program's own: still there at the end only if no
+        // tool made a copy again.
+        db->execute(QStringLiteral("CREATE TABLE added_misc (x INTEGER)"));
+    }
+    EXPECT_EQ(entries(medium.path()), QStringList{QStringLiteral("orvextdb.mdb")});
+
+    // The tools open the program's copy, make none of their own, and find no
+    // tournament data in it.
+    const QStringList tools[] = {
+        {QStringLiteral("orvex-recalc"), source},
+        {QStringLiteral("orvex-webexport"), source, site.path()},
+    };
+    for (const QStringList& run : tools) {
+        SCOPED_TRACE(run.first().toStdString());
+        QProcess p;
+        p.start(test::binDir() + QLatin1Char('/') + run.first(), run.mid(1));
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(QLatin1String("rankings"))) << err.toStdString();
+    }
+    QStringList copies;
+    for (QDirIterator it(home.path(), {QStringLiteral("*.orvex.sqlite*")},
+                         QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();)
+        copies << it.next();
+    EXPECT_EQ(copies, QStringList{copy});
+    EXPECT_TRUE(db::openDatabaseFile(source, options)->tableExists(QStringLiteral("added_misc")));
+    EXPECT_EQ(entries(medium.path()), QStringList{QStringLiteral("orvextdb.mdb")});
 }
 
 TEST(ImportTool, ReportsEachTableAndFailsClearlyOnABadSource) {

@@ -370,15 +370,17 @@ TEST(CountryStatsSample, EveryCountryAgreesWithItsGames) {
             for (db::Recordset rs = s.db().query(
                      QStringLiteral("select rankpos from added_players where country = ?"), {X});
                  !rs.eof(); rs.moveNext()) {
+                // A player without games is stored with position 0: no place.
                 const auto pos = static_cast<qint32>(rs.field(0).toDouble());
+                if (pos < 1) continue;
                 top += pos <= 10;
                 low = std::min(low, pos);
                 high = std::max(high, pos);
             }
             expected.topTen = top;
             if (filter == 0) {
-                expected.highest = QString::number(low);
-                expected.lowest = QString::number(high);
+                expected.highest = high == 0 ? QStringLiteral("-") : QString::number(low);
+                expected.lowest = high == 0 ? QStringLiteral("-") : QString::number(high);
                 expected.average = QString::number(
                     text::roundHalfEven(static_cast<double>(sumAll) / expected.players));
             } else {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <functional>
 
@@ -15,10 +17,12 @@
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/WaitPanel.h"
+#include "views/players/ClosingTestSupport.h"
 #include "views/players/FantasyView.h"
 #include "views/players/PairAndLeagueTestSupport.h"
 #include "views/players/reads/RandomSource.h"
 #include "views/players/reads/ReadsTestSupport.h"
+#include "views/players/reads/ScorePrediction.h"
 
 using namespace orvex;
 using views::FantasyView;
@@ -52,6 +56,13 @@ create table tables (tournament text, p integer, player text, chrono integer);
                 break;
             }
         QTest::mouseClick(view->chbFantasyLst[0], Qt::LeftButton);
+    }
+    // The window on show with the view in front and these participants.
+    void showLeagueOf(std::initializer_list<const char*> participants) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->chbBar_Click(7);
+        for (const char* p : participants) add(QString::fromLatin1(p));
     }
     // The four draws of a game without history that give home and away
     // goals g (0 to 2) each.
@@ -244,6 +255,95 @@ TEST_F(FantasyLeagueTest, WhileTheLeagueIsPlayed) {
     window->ReadyFlag = 1;
 }
 
+// While a league is played the user's presses reach the window: a bar
+// button leaves the view, and the league ends there with the games played
+// so far. (The presses come through timers, as the messages let run
+// between the pairings deliver them.)
+TEST_F(FantasyLeagueTest, ABarButtonLeavesTheViewAndEndsTheLeague) {
+    showLeagueOf({"Ann", "Bob", "Cid", "Dan"});
+    WatchingRandom random;
+    random.onDraw = [&] {
+        if (random.draws == 0)
+            QTimer::singleShot(0, window.get(), [this] {
+                QTest::mouseClick(window->chbBar[views::kWorldRankings], Qt::LeftButton);
+            });
+    };
+    QTest::mouseClick(view->chbFantasyCalc, Qt::LeftButton);
+    EXPECT_EQ(window->CurrentFrame, views::kWorldRankings);
+    EXPECT_TRUE(view->isHidden());
+    // Ann's pairings were under way: they count, and nothing after them.
+    EXPECT_EQ(gridRows(view->grdFantasyGames),
+              QStringList({"Ann|Bob|0|0", "Bob|Ann|0|0", "Ann|Cid|0|0", "Cid|Ann|0|0",
+                           "Ann|Dan|0|0", "Dan|Ann|0|0"}));
+    EXPECT_EQ(gridRows(view->grdFantasyTable),
+              QStringList({"1|Ann|0|6|0|0|0|6", "2|Bob|0|2|0|0|0|2", "3|Cid|0|2|0|0|0|2",
+                           "4|Dan|0|2|0|0|0|2"}));
+    EXPECT_EQ(random.reseeds, 6);
+    EXPECT_TRUE(window->fraWait().isHidden());
+    EXPECT_TRUE(view->chbFantasyCalc->isEnabled());
+    EXPECT_TRUE(view->lstFantasySelected->isEnabled());
+    QTest::qWait(20);
+    EXPECT_EQ(random.reseeds, 6);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// Sets off a function when a widget is shown.
+class OnShow : public QObject {
+  public:
+    OnShow(QWidget* widget, std::function<void()> f) : f_(std::move(f)) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && f_) f_();
+        return false;
+    }
+
+  private:
+    std::function<void()> f_;
+};
+
+// A press on "Start!" while the league is played, in its midst or while its
+// grids are being filled at the end, starts no other league afterwards.
+TEST_F(FantasyLeagueTest, PressesDuringTheLeagueAreNotReplayedAfterIt) {
+    showLeagueOf({"Ann", "Bob", "Cid"});
+    const auto pressStart = [this] {
+        QTimer::singleShot(0, window.get(),
+                           [this] { QTest::mouseClick(view->chbFantasyCalc, Qt::LeftButton); });
+    };
+    WatchingRandom random;
+    random.onDraw = [&] {
+        if (random.draws == 0) pressStart();
+    };
+    const OnShow atTheEnd(view->grdFantasyTable, pressStart);
+    QTest::mouseClick(view->chbFantasyCalc, Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(random.reseeds, 6);
+    EXPECT_EQ(view->grdFantasyGames->Rows(), 7);
+    EXPECT_EQ(window->CurrentFrame, views::kFantasyLeague);
+    EXPECT_TRUE(view->chbFantasyCalc->isEnabled());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(FantasyLeagueTest, AWindowClosedDuringTheLeague) {
+    showLeagueOf({"Ann", "Bob", "Cid", "Dan"});
+    mainwindow::frmMain* w = window.get();
+    WatchingRandom random;
+    random.onDraw = [&] {
+        if (random.draws == 0) QTimer::singleShot(0, w, [w] { w->close(); });
+    };
+    test::DeletedOnClose closing(window);
+    // The league ends with the pairings under way, and the window goes only
+    // after it.
+    EXPECT_TRUE(closing.outlives([&] { QTest::mouseClick(view->chbFantasyCalc, Qt::LeftButton); }));
+    EXPECT_TRUE(w->isUnloaded());
+    EXPECT_FALSE(engine::session().conn);
+    EXPECT_EQ(random.reseeds, 6);
+    EXPECT_TRUE(w->fraWait().isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.deleted());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST(FantasyStandings, PointsThenGoalDifference) {
     using views::Standing;
     std::vector<Standing> table = {{"A", 0, 0, 0, 9, 9, 3}, {"B", 0, 0, 0, 2, 0, 3},
@@ -268,18 +368,28 @@ TEST(FantasyStandings, PointsThenGoalDifference) {
 
 // A league of the top 20 of a generated sample in two rounds: every game
 // listed once, the table adding up to the games, and quick enough.
-TEST(FantasyLeagueSample, TopTwentyInTwoRounds) {
-    test::TempDir dir;
-    RecordingDialogs dialogs;
+// A loaded window on a generated sample (statistics computed, the clock in
+// its newest month) with its top 20 chosen as the league's participants.
+static std::unique_ptr<mainwindow::frmMain> topTwentyOfASample(const test::TempDir& dir) {
     test::useSample(dir, sample::Options{1.0, 5, 2012, 6});
-    engine::session().db().setClock([] { return QDateTime(QDate(2012, 6, 20), QTime(12, 0)); });
-    engine::recalculateStatistics(engine::session().db(), engine::session().arrPlayers, 30);
-    mainwindow::frmMain window;
-    window.Form_Load();
-    FantasyView* view = window.fantasy;
+    engine::Session& s = engine::session();
+    const auto clock = [] { return QDateTime(QDate(2012, 6, 20), QTime(12, 0)); };
+    s.db().setClock(clock);
+    s.clock = clock;
+    engine::recalculateStatistics(s.db(), s.arrPlayers, 30);
+    auto window = test::loadMainWindow();
+    FantasyView* view = window->fantasy;
     view->cmbFantasyCountry->setListIndex(
         view->cmbFantasyCountry->findText(QStringLiteral("- Top 20 -")));
     view->ChangeFantasySelection(3);
+    return window;
+}
+
+TEST(FantasyLeagueSample, TopTwentyInTwoRounds) {
+    test::TempDir dir;
+    RecordingDialogs dialogs;
+    const auto window = topTwentyOfASample(dir);
+    FantasyView* view = window->fantasy;
     const int N = view->lstFantasySelected->ListCount();
     ASSERT_GE(N, 20);
     for (int type : {0, 1}) {
@@ -315,6 +425,59 @@ TEST(FantasyLeagueSample, TopTwentyInTwoRounds) {
         EXPECT_EQ(d % 2, 0);
         EXPECT_EQ(gf, goals);
         EXPECT_EQ(ga, goals);
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// One random source gives one league: predicting its games from the league's
+// history gives the scores that predicting them one after another, each from
+// its two players' games, gives.
+TEST(FantasyLeagueSample, TheSameLeagueAsOnePredictionAfterAnother) {
+    test::TempDir dir;
+    RecordingDialogs dialogs;
+    const auto window = topTwentyOfASample(dir);
+    FantasyView* view = window->fantasy;
+    const QStringList players = listItems(view->lstFantasySelected);
+    ASSERT_GE(players.size(), 20);
+
+    // A fixed sequence of draws, the same for each source made.
+    class Sequence : public views::ScriptedRandom {
+      public:
+        float Rnd() override {
+            ++draws;
+            state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+            return static_cast<float>(state_ >> 40) * (1.0f / 16777216.0f);
+        }
+
+      private:
+        quint64 state_ = 2012;
+    };
+    for (int type : {views::kTwoRounds, views::kOneRound}) {
+        SCOPED_TRACE(type);
+        view->cmbFantasyType->setListIndex(type);
+        QStringList league;
+        {
+            Sequence random;
+            view->chbFantasyCalc_Click();
+            league = gridRows(view->grdFantasyGames);
+        }
+        Sequence random;
+        QStringList oneByOne;
+        const auto play = [&](const QString& home, const QString& away) {
+            const views::PredictedScore score = views::PredictScore(
+                engine::session().db(), home, away, type, window->LatestRankMonth, random);
+            oneByOne << QStringList{home, away, QString::number(score.goalsA),
+                                    QString::number(score.goalsB)}
+                            .join(QLatin1Char('|'));
+        };
+        for (int i = 0; i < players.size(); ++i)
+            for (int j = i + 1; j < players.size(); ++j) {
+                play(players[i], players[j]);
+                if (type == views::kTwoRounds) play(players[j], players[i]);
+            }
+        EXPECT_EQ(league, oneByOne);
+        // Not all games alike: the history and the draws made a difference.
+        EXPECT_GT(QSet<QString>(league.begin(), league.end()).size(), league.size() / 2);
     }
     EXPECT_TRUE(dialogs.messages.empty());
 }

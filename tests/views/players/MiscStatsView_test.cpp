@@ -14,6 +14,7 @@
 #include "engine/Recalculation.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
+#include "views/players/ClosingTestSupport.h"
 #include "views/players/reads/MiscReads.h"
 #include "views/players/reads/ReadsTestSupport.h"
 #include "windows/DetailWindow.h"
@@ -125,6 +126,23 @@ TEST_F(MiscStatsViewTest, AWindowClosedWhileTheFiguresWaitRunsNoQuery) {
     EXPECT_FALSE(engine::session().conn);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(values(view->grdMisc[0]), QStringList(5, QString()));
+}
+
+// The window closes at the computation's first wait and is deleted when
+// messages next run, as the program's window is: nothing of the computation
+// runs after the close, neither a second wait nor a step.
+TEST_F(MiscStatsViewTest, AWindowClosedAtTheFirstWaitGoesOnlyAfterTheComputation) {
+    open(kGames);
+    engine::session().settings.optFrameAnimation = 0;
+    mainwindow::frmMain* w = window.get();
+    QTimer::singleShot(0, w, [w] { w->close(); });
+    QPushButton* bar = w->chbBar[views::kMiscStats];
+    test::DeletedOnClose closing(window);
+    EXPECT_TRUE(closing.outlives([bar] { bar->click(); }));
+    EXPECT_FALSE(engine::session().conn);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.deleted());
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(MiscStatsViewTest, NoGamesLeavesTheValuesEmpty) {

@@ -1,6 +1,9 @@
 #include "views/players/reads/CountryReads.h"
 
+#include <QHash>
+
 #include "engine/Queries.h"
+#include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
 
 namespace orvex::views {
@@ -35,6 +38,84 @@ QString perGame(qint32 goals, qint32 games) {
            QLatin1Char(')');
 }
 
+// How many rows of rankings name each player with a country other than X,
+// by the player's folded name: a game of X's player against him counts that
+// many times, as the join of the game with rankings counts it.
+QHash<QString, int> otherCountryRows(db::Database& db, const QString& country) {
+    QHash<QString, int> rows;
+    for (db::Recordset rs =
+             db.query(QStringLiteral(
+                          "select player from rankings where country <> ? and player is not null"),
+                      {country});
+         !rs.eof(); rs.moveNext())
+        ++rows[text::foldCase(rs.field(0).toString())];
+    return rows;
+}
+
+// Rows 6 to 17 from the games of the country's players, read once from each
+// side. The opponent's country is looked up in memory: a game against a
+// player of another country counts once for each of his rows of rankings
+// (normally one), one against a player of X, of no country or missing from
+// rankings not at all. A Null goal counts in no comparison and no sum, as in
+// a sum over the games; goals are numbers.
+void againstOtherCountries(db::Database& db, const QString& country, CountryFigures& f) {
+    const QHash<QString, int> others = otherCountryRows(db, country);
+    QHash<QString, int> rowsOf;  // by the opponent's name as stored
+    qint64 games = 0, played = 0, won = 0, drawn = 0, lost = 0, clean = 0, noGoals = 0,
+           scoredDouble = 0, concededDouble = 0;
+    double goalsFor = 0, goalsAgainst = 0;
+    for (const bool home : {true, false}) {
+        // ga the goals of X's player, gb his opponent's.
+        const QString sql = QStringLiteral(
+            "select s.[TEAM %1], s.%2, s.%1 from rankings c1 join scores s "
+            "on c1.player = s.[TEAM %2] where c1.country = ?");
+        for (db::Recordset rs = db.query(home ? sql.arg(QStringLiteral("B"), QStringLiteral("A"))
+                                              : sql.arg(QStringLiteral("A"), QStringLiteral("B")),
+                                         {country});
+             !rs.eof(); rs.moveNext()) {
+            ++games;
+            const QVariant opponent = rs.field(0);
+            if (opponent.isNull()) continue;
+            const QString name = opponent.toString();
+            auto known = rowsOf.constFind(name);
+            if (known == rowsOf.constEnd())
+                known = rowsOf.insert(name, others.value(text::foldCase(name)));
+            const int k = *known;
+            if (k == 0) continue;
+            played += k;
+            const QVariant a = rs.field(1), b = rs.field(2);
+            const double ga = a.toDouble(), gb = b.toDouble();
+            if (!a.isNull()) {
+                goalsFor += k * ga;
+                noGoals += k * (ga == 0);
+                scoredDouble += k * (ga > 9);
+            }
+            if (!b.isNull()) {
+                goalsAgainst += k * gb;
+                clean += k * (gb == 0);
+                concededDouble += k * (gb > 9);
+            }
+            if (!a.isNull() && !b.isNull()) {
+                won += k * (ga > gb);
+                drawn += k * (ga == gb);
+                lost += k * (ga < gb);
+            }
+        }
+    }
+    const auto n = [](auto v) { return engine::NullToZero(QVariant(v)); };
+    f.games = n(games);
+    f.played = n(played);
+    f.won = n(won);
+    f.drawn = n(drawn);
+    f.lost = n(lost);
+    f.goalsFor = n(goalsFor);
+    f.goalsAgainst = n(goalsAgainst);
+    f.clean = n(clean);
+    f.noGoals = n(noGoals);
+    f.scoredDouble = n(scoredDouble);
+    f.concededDouble = n(concededDouble);
+}
+
 }  // namespace
 
 CountryFigures countryFigures(db::Database& db, const QString& country, const QString& month,
@@ -61,15 +142,24 @@ CountryFigures countryFigures(db::Database& db, const QString& country, const QS
     const qint32 worst = own[3];
     f.average = hasMonth ? QString::number(own[4]) : QStringLiteral("-");
 
+    // Positions count from 1: a player without games is stored with
+    // position 0 and holds no place in the ranking, so he is neither in the
+    // top ten nor the country's highest or lowest.
     const std::vector<qint32> stored =
         queryNumbers(db,
-                     QStringLiteral("select sum(val(rankpos) <= 10), min(rankpos), max(rankpos) "
+                     QStringLiteral("select sum(val(rankpos) >= 1 and val(rankpos) <= 10), "
+                                    "min(case when val(rankpos) >= 1 then rankpos end), "
+                                    "max(case when val(rankpos) >= 1 then rankpos end) "
                                     "from added_players where country = ?"),
                      X);
     f.topTen = stored[0];
     if (!activeOnly) {
-        f.highest = QString::number(stored[1]);
-        f.lowest = QString::number(stored[2]);
+        // No player of the country has a position: nothing to show.
+        const auto position = [](qint32 p) {
+            return p >= 1 ? QString::number(p) : QStringLiteral("-");
+        };
+        f.highest = position(stored[1]);
+        f.lowest = position(stored[2]);
     } else if (f.active == 0) {
         f.highest = f.lowest = QStringLiteral("no active players");
     } else if (!hasMonth) {
@@ -86,41 +176,7 @@ CountryFigures countryFigures(db::Database& db, const QString& country, const QS
         f.lowest = QString::number(qint64{above[1]} + 1);
     }
 
-    f.games = engine::QueryLong(
-        db,
-        QStringLiteral("select (select count(*) from scores join rankings on rankings.player = "
-                       "scores.[TEAM A] where rankings.country = ?1) + (select count(*) from "
-                       "scores join rankings on rankings.player = scores.[TEAM B] where "
-                       "rankings.country = ?1)"),
-        X);
-
-    // Each game against another country once, from the side of the country's
-    // player: ga his goals, gb his opponent's.
-    const std::vector<qint32> v = queryNumbers(
-        db,
-        QStringLiteral(
-            "select count(*), sum(ga > gb), sum(ga = gb), sum(ga < gb), sum(ga), sum(gb), "
-            "sum(gb = 0), sum(ga = 0), sum(ga > 9), sum(gb > 9) from ("
-            "select scores.a as ga, scores.b as gb from scores "
-            "join rankings c1 on c1.player = scores.[TEAM A] "
-            "join rankings c2 on c2.player = scores.[TEAM B] "
-            "where c1.country = ?1 and c2.country <> ?1 "
-            "union all "
-            "select scores.b, scores.a from scores "
-            "join rankings c1 on c1.player = scores.[TEAM B] "
-            "join rankings c2 on c2.player = scores.[TEAM A] "
-            "where c1.country = ?1 and c2.country <> ?1)"),
-        X);
-    f.played = v[0];
-    f.won = v[1];
-    f.drawn = v[2];
-    f.lost = v[3];
-    f.goalsFor = v[4];
-    f.goalsAgainst = v[5];
-    f.clean = v[6];
-    f.noGoals = v[7];
-    f.scoredDouble = v[8];
-    f.concededDouble = v[9];
+    againstOtherCountries(db, country, f);
     return f;
 }
 

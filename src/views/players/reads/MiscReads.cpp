@@ -38,28 +38,34 @@ QString averageScore(qint32 home, qint32 away, qint32 games) {
 
 GeneralFigures generalFigures(db::Database& db) {
     GeneralFigures f;
-    {
-        const db::Recordset rs = db.query(QStringLiteral("select count(*), sum(a+b) from scores"));
-        f.games = engine::NullToZero(rs.field(0));
-        f.goals = engine::NullToZero(rs.field(1));
-    }
-    if (f.games == 0) return f;
-
-    // Yes/No is -1 or 0; a game whose tournament is listed twice counts
-    // twice, as the join gives it.
-    const db::Recordset rs = db.query(
-        QStringLiteral("select sum(t.equalteams = 0), sum(t.equalteams <> 0), "
-                       "sum(case when t.equalteams = 0 then s.a end), "
-                       "sum(case when t.equalteams <> 0 then s.a end), "
-                       "sum(case when t.equalteams = 0 then s.b end), "
-                       "sum(case when t.equalteams <> 0 then s.b end) "
-                       "from scores s join [tournament players] t on s.tournament = t.tournament"));
+    // One pass over the games, grouped by tournament; the groups then meet
+    // their tournament's row. Yes/No is -1 or 0; a game whose tournament is
+    // listed twice counts twice, as a join of the games with the tournaments
+    // gives it. The goals of all games are the groups' home and away goals
+    // but for a game that lacks one of its scores, which counts no goal.
+    const db::Recordset rs = db.query(QStringLiteral(
+        "with g as (select tournament, count(*) as n, sum(a) as sa, sum(b) as sb from scores "
+        "group by tournament) "
+        "select (select sum(n) from g), "
+        "(select coalesce(sum(sa), 0) + coalesce(sum(sb), 0) from g) - "
+        "coalesce((select sum(coalesce(a, 0) + coalesce(b, 0)) from scores "
+        "where a is null or b is null), 0), "
+        "sum(case when t.equalteams = 0 then g.n end), "
+        "sum(case when t.equalteams <> 0 then g.n end), "
+        "sum(case when t.equalteams = 0 then g.sa end), "
+        "sum(case when t.equalteams <> 0 then g.sa end), "
+        "sum(case when t.equalteams = 0 then g.sb end), "
+        "sum(case when t.equalteams <> 0 then g.sb end) "
+        "from g join [tournament players] t on g.tournament = t.tournament"));
     const auto number = [&rs](int i) { return engine::NullToZero(rs.field(i)); };
+    f.games = number(0);
+    f.goals = number(1);
+    if (f.games == 0) return f;
     for (int k = 0; k < 2; ++k) {
         const auto i = static_cast<size_t>(k);
-        f.tournamentGames[i] = number(k);
-        f.homeGoals[i] = number(2 + k);
-        f.awayGoals[i] = number(4 + k);
+        f.tournamentGames[i] = number(2 + k);
+        f.homeGoals[i] = number(4 + k);
+        f.awayGoals[i] = number(6 + k);
     }
     return f;
 }

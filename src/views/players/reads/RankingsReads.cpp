@@ -53,11 +53,17 @@ MonthRanking readMonthRanking(db::Database& db, const QString& month, const Rank
         params << *filter.country;
     }
 
-    // Equal points keep the table's stored order.
-    std::vector<db::Row> rows =
-        db.query(QStringLiteral("select player, %1, country from rankings where %1 <>-1 %2 "
+    // One read for both months: each row's place in the month before comes
+    // with it, counted over this month's players alone and ranked by their
+    // points then (equal points in stored order, as this month's). Equal
+    // points now keep the table's stored order.
+    const QString previousPlace =
+        P.isEmpty() ? QStringLiteral("null, null")
+                    : QStringLiteral("%1, row_number() over (order by %1 desc, rowid)").arg(P);
+    const std::vector<db::Row> rows =
+        db.query(QStringLiteral("select player, %1, country, %2 from rankings where %1 <>-1 %3 "
                                 "order by %1 desc, rowid")
-                     .arg(M, F),
+                     .arg(M, previousPlace, F),
                  params)
             .fetchAll();
     out.players.reserve(rows.size());
@@ -66,38 +72,35 @@ MonthRanking readMonthRanking(db::Database& db, const QString& month, const Rank
     if (P.isEmpty()) return out;
     out.comparedWithMonthBefore = true;
 
-    // The previous position counts only this month's players, ranked by
-    // their points of the month before.
+    // A name listed twice takes the place of its first row in the month
+    // before.
     struct Previous {
-        int position;  // 0: not ranked then
-        qint32 points;
+        qint64 place = 0;
+        int position = 0;  // 0: not ranked then
+        qint32 points = 0;
     };
     QHash<QString, Previous> previous;
-    db::Recordset rs =
-        db.query(QStringLiteral("select player, %1, %2 from rankings where %2<>-1 %3 "
-                                "order by %1 desc, rowid")
-                     .arg(P, M, F),
-                 params);
-    for (int i = 1; !rs.eof(); rs.moveNext(), ++i) {
-        const QString player = rs.field(0).toString();
-        const QVariant points = rs.field(1);
+    for (const db::Row& r : rows) {
+        const qint64 place = r[4].toLongLong();
+        auto found = previous.find(r[0].toString());
+        if (found != previous.end() && found->place < place) continue;
         // A Null counts as not ranked. Not ranked players sort last, so
         // they take no place from anyone.
+        const QVariant& points = r[3];
         const bool ranked = !points.isNull() && points.toString() != QLatin1String("-1");
-        if (!previous.contains(player))
-            previous.insert(player, {ranked ? i : 0, ranked ? engine::NullToZero(points) : 0});
+        previous.insert(r[0].toString(), {place, ranked ? static_cast<int>(place) : 0,
+                                          ranked ? engine::NullToZero(points) : 0});
     }
     for (size_t k = 0; k < out.players.size(); ++k) {
         RankedPlayer& p = out.players[k];
-        const auto found = previous.constFind(p.player);
-        if (found == previous.constEnd()) continue;
-        if (found->position == 0) {
+        const Previous& found = previous[p.player];
+        if (found.position == 0) {
             p.previous = QStringLiteral("New");
             continue;
         }
-        const qint64 change = found->position - static_cast<qint64>(k + 1);
+        const qint64 change = found.position - static_cast<qint64>(k + 1);
         p.previous = change == 0 ? QStringLiteral("-") : QString::number(change);
-        p.pointsChange = QString::number(qint64{engine::NullToZero(rows[k][1])} - found->points);
+        p.pointsChange = QString::number(qint64{engine::NullToZero(rows[k][1])} - found.points);
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "views/players/reads/ScorePrediction.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Queries.h"
@@ -13,15 +14,57 @@ namespace {
 // Every query of a prediction reads at most its first four rows.
 constexpr int kRowLimit = 4;
 
-// The games of A at home against B in the tournaments of the current
-// calendar month and the 23 before it, latest first. A game without a
-// score is no result to learn from; a tournament without a date is never
+// The recent games between the participants of a league, each pair's home
+// games in the order the prediction reads them: the tournaments of the
+// current calendar month and the 23 before it, latest first. A game without
+// a score is no result to learn from; a tournament without a date is never
 // recent. Games of one tournament keep the order of entry.
-const QString kRecentGames = QStringLiteral(
-    "select A, B from scores left join [tournament players] on "
-    "scores.tournament=[tournament players].tournament where [TEAM A]=? and [TEAM B]=? and "
-    "A is not null and B is not null and "
-    "datediff('m',[tournament players].[date],now())<24 order by ");
+constexpr const char* kHomeOrder =
+    "chrono desc, [tournament players].[date] desc, scores.tournament, scores.id";
+constexpr const char* kPooledOrder = "chrono desc, scores.tournament, scores.id";
+
+// The participants go into the query as bound names, a few hundred at a
+// time, so that no query binds more values than the database takes.
+constexpr int kPlayersPerRead = 400;
+
+void readRecentGames(db::Database& db, const QStringList& players, const char* order,
+                     QHash<qint64, LeagueHistory::Games>& out) {
+    const qint64 N = players.size();
+    for (qint64 i0 = 0; i0 < N; i0 += kPlayersPerRead) {
+        for (qint64 j0 = 0; j0 < N; j0 += kPlayersPerRead) {
+            QVariantList params;
+            const auto values = [&](qint64 from) {
+                QStringList rows;
+                for (qint64 k = from; k < std::min(N, from + kPlayersPerRead); ++k) {
+                    rows << QStringLiteral("(%1, ?)").arg(k);
+                    params << players.at(k);
+                }
+                return rows.join(QStringLiteral(", "));
+            };
+            const QString homes = values(i0);
+            const QString aways = values(j0);
+            db::Recordset rs = db.query(
+                QStringLiteral(
+                    "with pa(k, name) as (values %1), pb(k, name) as (values %2) "
+                    "select pa.k, pb.k, A, B from scores "
+                    "join pa on scores.[TEAM A] = pa.name join pb on scores.[TEAM B] = pb.name "
+                    "left join [tournament players] on "
+                    "scores.tournament=[tournament players].tournament where "
+                    "A is not null and B is not null and "
+                    "datediff('m',[tournament players].[date],now())<24 "
+                    "order by pa.k, pb.k, %3")
+                    .arg(homes, aways, QLatin1String(order)),
+                params);
+            for (; !rs.eof(); rs.moveNext()) {
+                LeagueHistory::Games& games =
+                    out[rs.field(0).toLongLong() * N + rs.field(1).toLongLong()];
+                if (games.size() < static_cast<size_t>(kRowLimit))
+                    games.emplace_back(engine::NullToZero(rs.field(2)),
+                                       engine::NullToZero(rs.field(3)));
+            }
+        }
+    }
+}
 
 std::vector<db::Row> readLimited(db::Database& db, const QString& sql, const QVariantList& params) {
     return db.query(sql, params, kRowLimit).fetchAll();
@@ -35,9 +78,9 @@ qint16 points(db::Database& db, const QString& player, const QString& month) {
 
 // Adds the games to the head-to-head figures; swapped: the rows are B's
 // home games, counted from A's side.
-void addGames(HeadToHead& h, const std::vector<db::Row>& rows, bool swapped) {
-    for (const db::Row& r : rows) {
-        int home = engine::NullToZero(r[0]), away = engine::NullToZero(r[1]);
+void addGames(HeadToHead& h, const LeagueHistory::Games* games, bool swapped) {
+    if (!games) return;
+    for (auto [home, away] : *games) {
         if (swapped) std::swap(home, away);
         h.sA += home;
         h.sB += away;
@@ -45,7 +88,12 @@ void addGames(HeadToHead& h, const std::vector<db::Row>& rows, bool swapped) {
         if (home == away) ++h.dr;
         if (away > home) ++h.wB;
     }
-    h.n += static_cast<int>(rows.size());
+    h.n += static_cast<int>(games->size());
+}
+
+const LeagueHistory::Games* gamesOf(const QHash<qint64, LeagueHistory::Games>& recent, qint64 key) {
+    const auto found = recent.constFind(key);
+    return found == recent.constEnd() ? nullptr : &*found;
 }
 
 // A's latest games at home (or B's away), whatever their date: games of
@@ -119,35 +167,46 @@ qint16 goalsFor(double expected) {
     return goals < 0 ? qint16{0} : text::clampInt16(static_cast<qint64>(goals));
 }
 
-PredictedScore PredictScore(db::Database& db, const QString& A, const QString& B, int leagueType,
-                            const QString& latestRankMonth, RandomSource& random) {
+LeagueHistory readLeagueHistory(db::Database& db, const QStringList& players, int leagueType,
+                                const QString& latestRankMonth) {
+    LeagueHistory history;
+    history.leagueType = leagueType;
+    const bool pooled = leagueType == kOneRound;
+    for (const QString& player : players) {
+        history.points.push_back(points(db, player, latestRankMonth));
+        if (pooled) {
+            const Form stored = storedForm(db, player);
+            history.homeForm.push_back(stored);
+            history.awayForm.push_back(stored);
+        } else {
+            history.homeForm.push_back(latestForm(db, player, true));
+            history.awayForm.push_back(latestForm(db, player, false));
+        }
+    }
+    readRecentGames(db, players, kHomeOrder, history.recent);
+    if (pooled) readRecentGames(db, players, kPooledOrder, history.recentPooled);
+    return history;
+}
+
+PredictedScore PredictScore(const LeagueHistory& history, int home, int away,
+                            RandomSource& random) {
     random.Randomize();
-    const qint16 pointsA = points(db, A, latestRankMonth);
-    const qint16 pointsB = points(db, B, latestRankMonth);
+    const auto A = static_cast<size_t>(home), B = static_cast<size_t>(away);
+    const qint64 N = static_cast<qint64>(history.points.size());
+    const qint16 pointsA = history.points[A];
+    const qint16 pointsB = history.points[B];
 
     HeadToHead h;
     double eA = 0, eB = 0;
-    addGames(h,
-             readLimited(db,
-                         kRecentGames + QStringLiteral("chrono desc, [tournament players].[date] "
-                                                       "desc, scores.tournament, scores.id"),
-                         {A, B}),
-             false);
+    addGames(h, gamesOf(history.recent, home * N + away), false);
     expectedFromHeadToHead(h, eA, eB);
-    const bool pooled = leagueType == kOneRound;
-    if (pooled) {
-        addGames(h,
-                 readLimited(
-                     db, kRecentGames + QStringLiteral("chrono desc, scores.tournament, scores.id"),
-                     {B, A}),
-                 true);
+    if (history.leagueType == kOneRound) {
+        addGames(h, gamesOf(history.recentPooled, away * N + home), true);
         if (h.n >= 1) expectedFromHeadToHead(h, eA, eB);
     }
     const bool metRecently = h.n >= 1;
 
-    const Form formA = pooled ? storedForm(db, A) : latestForm(db, A, true);
-    const Form formB = pooled ? storedForm(db, B) : latestForm(db, B, false);
-    blendForm(formA, formB, eA, eB);
+    blendForm(history.homeForm[A], history.awayForm[B], eA, eB);
 
     if (!metRecently && pointsA != 0 && pointsB != 0) {
         if (pointsA > pointsB) {
@@ -165,6 +224,11 @@ PredictedScore PredictScore(db::Database& db, const QString& A, const QString& B
     const double r4 = random.Rnd();
     eB = 2 * r3 + eB - 2 * r4;
     return {goalsFor(eA), goalsFor(eB)};
+}
+
+PredictedScore PredictScore(db::Database& db, const QString& A, const QString& B, int leagueType,
+                            const QString& latestRankMonth, RandomSource& random) {
+    return PredictScore(readLeagueHistory(db, {A, B}, leagueType, latestRankMonth), 0, 1, random);
 }
 
 }  // namespace orvex::views

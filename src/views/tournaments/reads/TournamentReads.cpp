@@ -1,6 +1,7 @@
 #include "views/tournaments/reads/TournamentReads.h"
 
 #include <QLocale>
+#include <utility>
 
 #include "engine/Queries.h"
 #include "platform/text/CaseFold.h"
@@ -12,10 +13,15 @@ namespace {
 const QString kGameColumns = QStringLiteral("[TEAM A], [TEAM B], A, B, EXTRA");
 const QString kLeagueColumns = QStringLiteral("p, player, g, w, d, l, gs, gc, pts");
 
+const QString kTournament = QStringLiteral("tournament");
+
+BoundQuery fromCondition(db::Condition c) { return {std::move(c.sql), std::move(c.params)}; }
+
 // Every tournament whose name begins with the text, in any case; the text's
-// own '%' and '_' stand for themselves.
+// own '%' and '_' stand for themselves. Read through the index on the
+// tournament column: a Cup's page takes its games from it.
 BoundQuery beginsWith(const QString& name) {
-    return {QStringLiteral("tournament like ? escape '\\'"), {db::likePrefix(name)}};
+    return fromCondition(db::prefixMatch(kTournament, name));
 }
 
 BoundQuery equalTo(const QString& name) { return {QStringLiteral("tournament = ?"), {name}}; }
@@ -202,9 +208,11 @@ BoundQuery roundGamesRead(const engine::SpecialTournament& tournament,
     switch (round.match) {
         case engine::GamesMatch::Equal:
             return {select + QStringLiteral("where tournament = ?") + order, {key}};
-        case engine::GamesMatch::Like:
+        case engine::GamesMatch::Like: {
             // A fixed pattern: its '%' is the wildcard.
-            return {select + QStringLiteral("where tournament like ?") + order, {key}};
+            const db::Condition like = db::likeMatch(kTournament, key);
+            return {select + QStringLiteral("where ") + like.sql + order, like.params};
+        }
         case engine::GamesMatch::Phase:
             return {select + QStringLiteral("where tournament = ? and phase = ?") + order,
                     {games, key}};

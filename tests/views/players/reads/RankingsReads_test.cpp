@@ -44,6 +44,20 @@ insert into rankings values ('Ann', 'GR', 100, -1), ('Bob', 'GB', 90, 95), ('Cid
     EXPECT_TRUE(test::noStatementOpen(*db));
 }
 
+TEST(RankingsReads, ANameListedTwiceTakesItsFirstPlaceOfTheMonthBefore) {
+    test::TempDir dir;
+    // Ann has two rows: the one with 100 points then is first in the month
+    // before, and both her rows compare with it.
+    const auto db = test::makeDatabase(dir.file(QStringLiteral("r.sqlite")), QStringLiteral(R"SQL(
+create table rankings (player text collate nocase, country text collate nocase, R1211 integer,
+  R0112 integer);
+insert into rankings values ('Ann', 'GR', 100, 50), ('Bob', 'GB', 90, 95), ('Ann', 'GR', 80, 85),
+  ('Cid', 'GR', -1, 70);
+)SQL"));
+    EXPECT_EQ(cells(views::readMonthRanking(*db, QStringLiteral("R0112"), {})),
+              QStringList({"Bob|1|5|95", "Ann|-1|-15|85", "Cid|New||70", "Ann|-3|-50|50"}));
+}
+
 TEST(RankingsReads, NoMonthlyColumnRanksNobody) {
     test::TempDir dir;
     const auto db =

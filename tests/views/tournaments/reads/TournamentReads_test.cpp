@@ -19,10 +19,11 @@ class TournamentReadsTest : public ::testing::Test {
     void SetUp() override {
         conn = test::makeDatabase(dir.file(QStringLiteral("t.sqlite")), QStringLiteral(R"SQL(
 create table scores (id integer primary key, tournament text collate nocase);
+create index scores_tournament on scores (tournament collate nocase);
 insert into scores (tournament) values ('Milan'), ('Milan V Final'), ('milan x final'),
   ('Milano Open'), ('Groningen VII'), ('GRONINGEN VII Cup'), ('A_B Cup'), ('a_b cup plate'),
   ('AxB Cup'), ('100% Cup'), ('1000 Cup'), ('Newent Cup'), ('Newent Open'), ('King''s Cup'),
-  ('King''s Cup B');
+  ('King''s Cup B'), ('Köln Cup'), ('KÖLN CUP Plate'), ('Koln Cup');
 )SQL"));
     }
     // The names of the games a condition takes, in id order.
@@ -50,6 +51,7 @@ TEST_F(TournamentReadsTest, GamesOfATournament) {
         {"A_B cup", {"A_B Cup", "a_b cup plate"}},
         {"100% Cup", {"100% Cup"}},
         {"King's Cup", {"King's Cup", "King's Cup B"}},
+        {"köln CUP", {"Köln Cup", "KÖLN CUP Plate"}},
         // Any other name: that name alone, in any case.
         {"Milan V Final", {"Milan V Final"}},
         {"newent open", {"Newent Open"}},
@@ -82,6 +84,55 @@ TEST_F(TournamentReadsTest, GamesOfTheFilterLists) {
     for (const Case& c : cases)
         EXPECT_EQ(matching(filterListsMatch(QString::fromUtf8(c.name), c.date)), c.expected)
             << c.name << " " << c.date.toString(Qt::ISODate).toStdString();
+}
+
+// A Cup's page, Milan's and Groningen VII's take their games by the
+// beginning of the name, and the panels' rounds by a pattern or a name: each
+// read searches an index of `scores` (a whole-table scan costs a large
+// database hundreds of milliseconds a page) and the Newent filter one of
+// [tournament players].
+TEST_F(TournamentReadsTest, GamesAreReadThroughAnIndex) {
+    conn->execute(QStringLiteral(R"SQL(
+drop table scores;
+create table scores (id integer primary key, tournament text collate nocase,
+  phase text collate nocase, "TEAM A" text collate nocase, "TEAM B" text collate nocase,
+  A integer, B integer, EXTRA text collate nocase);
+create index scores_tournament on scores (tournament collate nocase);
+create index scores_team_a on scores ("TEAM A" collate nocase);
+create index scores_team_b on scores ("TEAM B" collate nocase);
+create table "tournament players" (tournament text collate nocase, country text collate nocase,
+  chrono integer);
+create unique index tournament_players_tournament on "tournament players"
+  (tournament collate nocase);
+)SQL"));
+    const auto whole = [](const BoundQuery& where) {
+        return BoundQuery{QStringLiteral("select * from scores where ") + where.sql, where.params};
+    };
+    const QDateTime milanDay(engine::specialTournaments()[0].date(), QTime(0, 0));
+    std::vector<std::pair<std::string, BoundQuery>> reads = {
+        {"a Cup's games", tournamentGamesQuery(QStringLiteral("Bolton Cup"), {}, {})},
+        {"a Cup's phase",
+         tournamentGamesQuery(QStringLiteral("Bolton Cup"), {}, QStringLiteral("Final"))},
+        {"a player's games",
+         tournamentGamesQuery(QStringLiteral("Milan"), QStringLiteral("Ari"), {})},
+        {"Groningen VII", whole(gamesMatch(QStringLiteral("Groningen VII")))},
+        {"a Cup's filter lists", whole(filterListsMatch(QStringLiteral("Bolton Cup"), {}))},
+        {"Milan's filter lists", whole(filterListsMatch(QStringLiteral("Milan"), milanDay))},
+        {"Newent", tournamentListQuery(1, QLatin1String(kNewentItem))},
+    };
+    for (const engine::SpecialTournament& t : engine::specialTournaments())
+        for (const engine::SpecialRound& r : t.rounds)
+            reads.emplace_back(std::string(t.tablesName) + " " + r.item, roundGamesRead(t, r));
+    for (const auto& [what, q] : reads) {
+        QString plan;
+        for (const db::Row& r :
+             conn->query(QStringLiteral("explain query plan ") + q.sql, q.params).fetchAll())
+            plan += r.back().toString() + QLatin1Char('\n');
+        EXPECT_TRUE(plan.contains(QLatin1String("SEARCH ")) &&
+                    !plan.contains(QLatin1String("SCAN ")))
+            << what << "\n"
+            << plan.toStdString();
+    }
 }
 
 TEST_F(TournamentReadsTest, TournamentListQueries) {
