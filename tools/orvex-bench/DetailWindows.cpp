@@ -1,14 +1,13 @@
 #include "DetailWindows.h"
 
-#include <QTemporaryDir>
-#include <algorithm>
-#include <cstdio>
+#include <sqlite3.h>
 
-#include "Bench.h"
-#include "SampleDb.h"
+#include <QTemporaryDir>
+
 #include "engine/Queries.h"
-#include "engine/Recalculation.h"
 #include "engine/Session.h"
+#include "engine/Upkeep.h"
+#include "platform/dialogs/Dialogs.h"
 #include "windows/frmGames.h"
 #include "windows/frmTop.h"
 
@@ -16,78 +15,84 @@ namespace orvex::bench {
 
 namespace {
 
-struct WindowFigures {
-    int players = 0, games = 0;
-    QString biggest;  // the country with the most players
-    double germany = 0, biggestCountry = 0;
-    int slowestCode = 0;
-    double slowestList = 0, fastestList = 0;
-};
+// One read of every game, the given fields of each as SQLite holds them:
+// what the window's read cannot do without.
+void readGames(db::Database& db, const char* fields) {
+    qint64 bytes = 0;
+    db::Statement st =
+        db.prepare(QStringLiteral("select %1 from scores").arg(QLatin1String(fields)));
+    while (st.step())
+        for (int c = 0; c < st.columnCount(); ++c) bytes += sqlite3_column_bytes(st.handle(), c);
+}
 
-// The windows filled as the views fill them (Init, which reads, fills the
-// grid, sorts and numbers it), on a sample with its statistics made.
-WindowFigures measure(const QString& path, int runs) {
-    engine::resetSession();
-    engine::Session& s = engine::session();
-    s.conn = db::Database::open(path);
-    engine::LoadPlayerNames(s);
-    engine::recalculateStatistics(*s.conn, s.arrPlayers, s.settings.gameLimit);
-    db::Database& db = *s.conn;
-    WindowFigures f;
-    f.players = engine::QueryLong(db, QStringLiteral("select count(*) from rankings"));
-    f.games = engine::QueryLong(db, QStringLiteral("select count(*) from scores"));
-    f.biggest = db.scalar(QStringLiteral("select country from rankings where country is not "
-                                         "null group by country order by count(*) desc"))
-                    .toString();
-    windows::frmGames games;
-    const auto countryGames = [&](const QString& country) {
-        return medianMs(runs, [&] { games.Init(db, country, windows::kGamesVsOtherCountries); });
-    };
-    f.germany = countryGames(QStringLiteral("Germany"));
-    f.biggestCountry = countryGames(f.biggest);
-    f.fastestList = 1e12;
-    for (qint16 code = 0; code < 25; ++code) {
-        const double ms = medianMs(runs, [&] {
-            windows::frmTop list;
-            list.Init(db, code);
-        });
-        if (ms > f.slowestList) {
-            f.slowestList = ms;
-            f.slowestCode = code;
-        }
-        f.fastestList = std::min(f.fastestList, ms);
-    }
-    engine::resetSession();
-    return f;
+Row windowRow(const Sample& s, const QString& what, const Paired& p, double boundMs) {
+    Row r;
+    r.what = what;
+    r.scale = QString::number(s.scale);
+    r.players = s.summary.players;
+    r.games = s.summary.games;
+    r.measured = ms(p.a);
+    r.floor = ms(p.b);
+    r.ratio = times(p.ratio);
+    r.bound = QStringLiteral("< %1").arg(ms(boundMs));
+    r.within = p.a < boundMs;
+    return r;
 }
 
 }  // namespace
 
-bool printDetailWindowRows(const std::vector<double>& scales, int runs) {
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "orvex-bench: no temporary folder\n");
-        return false;
-    }
-    std::printf(
-        "\nDetail windows, median ms\n\n| scale | players | games | Country Stats \"Games\", "
-        "Germany | the same, largest country | record list, slowest code | record list, "
-        "fastest code |\n|---:|---:|---:|---:|---:|---:|---:|\n");
-    try {
-        for (double scale : scales) {
-            const QString path = dir.filePath(QStringLiteral("detail-%1.sqlite").arg(scale));
-            sample::generate(path, sample::Options{scale, 1, 2012, 1});
-            const WindowFigures f = measure(path, runs);
-            std::printf("| %g | %d | %d | %.0f | %.0f (%s) | %.0f (code %d) | %.0f |\n", scale,
-                        f.players, f.games, f.germany, f.biggestCountry, qPrintable(f.biggest),
-                        f.slowestList, f.slowestCode, f.fastestList);
-            std::fflush(stdout);
+void detailWindowRows(const std::vector<Sample>& samples, int runs, std::vector<Row>& rows) {
+    QTemporaryDir folder;
+    engine::session().appFolderOverride = folder.path() + QLatin1Char('/');
+    RecordingDialogs dialogs;
+    for (const Sample& s : samples) {
+        // The sample as the program finds it after its start: the statistics
+        // made (by orvex-recalc, so that this process's memory is as a
+        // start leaves it, not as a recalculation does) and the players'
+        // table kept up, which makes the indexes the reads use.
+        const QString copy = copyOf(s.path, QStringLiteral(".windows"));
+        if (peakMemoryMiB(QStringLiteral("orvex-recalc"), {copy}) < 0)
+            throw std::runtime_error("orvex-recalc failed on the sample");
+        engine::resetSession();
+        engine::Session& session = engine::session();
+        session.appFolderOverride = folder.path() + QLatin1Char('/');
+        session.conn = db::Database::open(copy);
+        db::Database& db = *session.conn;
+        engine::LoadPlayerNames(session);
+        if (!engine::RunRankingsUpkeep(db))
+            throw std::runtime_error("the upkeep of the players' table failed");
+
+        // The window filled as the Country Stats view fills it: Init reads,
+        // fills the grid and numbers it.
+        windows::frmGames games;
+        const Paired country = pairedMs(
+            runs,
+            [&] { games.Init(db, QStringLiteral("Germany"), windows::kGamesVsOtherCountries); },
+            [&] { readGames(db, "id, \"TEAM A\", \"TEAM B\", A, B, tournament"); });
+        rows.push_back(
+            windowRow(s, QStringLiteral("Country Stats \"Games\" window, Germany"), country, 100));
+
+        // Every code's list as "List all" opens it; the slowest one counts.
+        Paired slowest;
+        qint16 slowestCode = 0;
+        for (qint16 code = 0; code < 25; ++code) {
+            const Paired list = pairedMs(
+                runs,
+                [&] {
+                    windows::frmTop window;
+                    window.Init(db, code);
+                },
+                [&] { readGames(db, "\"TEAM A\", \"TEAM B\", A, B"); });
+            if (list.a > slowest.a) {
+                slowest = list;
+                slowestCode = code;
+            }
         }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "orvex-bench: %s\n", e.what());
-        return false;
+        rows.push_back(
+            windowRow(s, QStringLiteral("record list window, slowest code (%1)").arg(slowestCode),
+                      slowest, 50));
     }
-    return true;
+    engine::resetSession();
 }
 
 }  // namespace orvex::bench

@@ -6,10 +6,13 @@
 
 #include <vector>
 
+#include "Bench.h"
+
 namespace orvex::bench {
 
-// Prints one Markdown table with a row per scale; needs a QApplication.
-// Returns false (after a message on stderr) when a measurement failed.
-bool printDetailWindowRows(const std::vector<double>& scales, int runs);
+// Adds, for each sample, the two windows' rows, each against one read of
+// every game's fields that the window reads and within its fixed bound.
+// Needs a QApplication.
+void detailWindowRows(const std::vector<Sample>& samples, int runs, std::vector<Row>& rows);
 
 }  // namespace orvex::bench

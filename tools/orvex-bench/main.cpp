@@ -78,12 +78,12 @@ int main(int argc, char** argv) {
         }
         std::vector<bench::Row> rows;
         bench::engineRows(samples, runs, rows);
+        bench::detailWindowRows(samples, runs, rows);
         print(rows);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvex-bench: %s\n", e.what());
         return 1;
     }
     if (!bench::printTournamentPageRows(scales, runs)) return 1;
-    if (!bench::printDetailWindowRows(scales, runs)) return 1;
     return bench::printWindowRows(scales, runs) ? 0 : 1;
 }
