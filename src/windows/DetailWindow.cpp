@@ -10,6 +10,9 @@
 namespace orvex::windows {
 
 namespace {
+// Set on a window that found its database closed.
+constexpr char kDatabaseClosed[] = "orvexDatabaseClosed";
+
 ModalRunner& modalRunner() {
     static ModalRunner runner;
     return runner;
@@ -78,22 +81,18 @@ void setGridColumns(ui::FlexGrid* grid, const QStringList& headers,
 }
 
 void fillGridRows(ui::FlexGrid* grid, const std::vector<QStringList>& rows) {
-    ui::FlexGrid::FillGuard guard(*grid);
-    grid->setRows(1);
-    grid->setRows(static_cast<int>(rows.size()) + 1);
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const QStringList& row = rows[static_cast<size_t>(r)];
-        for (int c = 0; c < row.size() && c < grid->Cols(); ++c)
-            grid->setTextMatrix(r + 1, c, row.at(c));
-    }
+    grid->setDataRows(rows);
     grid->setRow(0);
 }
 
-bool databaseStillOpen(const db::Database* db) {
-    return db != nullptr && engine::session().conn.get() == db;
+bool databaseStillOpen(QDialog& window, const db::Database* db) {
+    if (db != nullptr && engine::session().conn.get() == db) return true;
+    window.setProperty(kDatabaseClosed, true);
+    return false;
 }
 
 void showModal(QDialog& window) {
+    if (window.property(kDatabaseClosed).toBool()) return;
     if (modalRunner()) {
         modalRunner()(window);
         return;

@@ -49,10 +49,13 @@ void fillGridRows(ui::FlexGrid* grid, const std::vector<QStringList>& rows);
 // Whether db is still the program's open database. A window keeps the
 // database its Init was given for the reads it makes later; letting
 // messages run (the hourglass's repaint) can close the main window, and the
-// database with it, so a window asks this before it reads again.
-bool databaseStillOpen(const db::Database* db);
+// database with it, so a window asks this before it reads again. When the
+// answer is no, the window is left as it is and showModal() does not show
+// it: there is no program left to show it over.
+bool databaseStillOpen(QDialog& window, const db::Database* db);
 
-// Shows the window modally and returns when it is hidden.
+// Shows the window modally and returns when it is hidden; a window that
+// found its database closed is not shown.
 void showModal(QDialog& window);
 // Tests put their own runner in place of exec(); an empty one restores it.
 using ModalRunner = std::function<void(QDialog&)>;

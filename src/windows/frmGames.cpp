@@ -8,28 +8,6 @@ namespace orvex::windows {
 namespace {
 constexpr int kExportedColumns = 7;  // "#" to "Tournament"
 
-// The grid's sort of modes 4 and 5: key column and direction per order.
-struct GridSort {
-    int column;
-    ui::FlexGrid::SortOrder order;
-};
-GridSort gridSort(int order) {
-    switch (order) {
-        case 1:
-            return {6, ui::FlexGrid::TextAscending};
-        case 2:
-            return {8, ui::FlexGrid::TextAscending};
-        case 3:
-            return {9, ui::FlexGrid::NumericDescending};
-        case 4:
-            return {10, ui::FlexGrid::NumericDescending};
-        case 5:
-            return {11, ui::FlexGrid::NumericDescending};
-        default:
-            return {12, ui::FlexGrid::NumericAscending};
-    }
-}
-
 }  // namespace
 
 QString gamesModeCaption(qint16 mode) {
@@ -107,15 +85,11 @@ void frmGames::Init(db::Database& db, const QString& name, qint16 mode) {
 void frmGames::FillGames() {
     const int order = std::max(0, cmbOrder->ListIndex());
     if (!db_) return;
-    const std::vector<QStringList> rows = gamesRows(*db_, GamesName, GamesMode, order);
+    // The rows come in the order shown: modes 1 to 3 number in query order,
+    // across both passes, modes 4 and 5 after their sort.
+    std::vector<QStringList> rows = gamesRows(*db_, GamesName, GamesMode, order);
+    for (size_t r = 0; r < rows.size(); ++r) rows[r][0] = QString::number(r + 1);
     fillGridRows(grdGames, rows);
-    const bool sorted = GamesMode == kAllGames || GamesMode == kGamesVsOtherCountries;
-    if (sorted) {
-        const GridSort sort = gridSort(order);
-        grdGames->Sort(sort.column, sort.order);
-    }
-    // Modes 1 to 3 number in query order, across both passes.
-    for (int r = 1; r < grdGames->Rows(); ++r) grdGames->setTextMatrix(r, 0, QString::number(r));
 }
 
 void frmGames::chbExport_Click() {

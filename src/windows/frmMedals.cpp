@@ -59,7 +59,7 @@ void frmMedals::Init(db::Database& db) {
     }
     grdMedals->setRowHeight(0, 600);
     ui::letPendingMessagesRun();
-    if (!databaseStillOpen(&db)) return;
+    if (!databaseStillOpen(*this, &db)) return;
     FillMedalTable(db);
 }
 

@@ -43,7 +43,7 @@ void frmRankGraph::Init(db::Database& db, const QString& player) {
 
 Drawing frmRankGraph::DrawRankingGraph() {
     // A repaint may come after the main window closed the database.
-    if (!databaseStillOpen(db_)) return {};
+    if (!databaseStillOpen(*this, db_)) return {};
     const std::optional<PlayerRankingsRow> row = playerRankingsRow(*db_, GraphPlayer);
     if (!row) return {};
     RankGraph graph = rankGraphDrawing(row->columns, row->values, ui::widthTwips(picGraph),

@@ -63,7 +63,6 @@ frmTop::frmTop(QWidget* parent) : QDialog(parent) {
     grdTop->setTextMatrix(0, 1, QStringLiteral("Player"));
     grdTop->setTextMatrix(0, 3, QStringLiteral("Games"));
     for (int c = 0; c < kGridCols; ++c) grdTop->setCellBold(0, c, true);
-    ui::letPendingMessagesRun();
 
     connect(chkLimit, &QCheckBox::toggled, this,
             [this] { ui::runHandler([this] { FillRecordList(); }); });
@@ -90,6 +89,11 @@ void frmTop::setLoadWidths() {
 void frmTop::Init(db::Database& db, qint16 statType) {
     db_ = &db;
     StatType = statType;
+    // The load ends by letting messages run once, so that the window is
+    // painted before the fill. It does so here, once the caller has handed
+    // over the database: the messages may close the main window, and the
+    // database with it, and the fill then reads nothing.
+    ui::letPendingMessagesRun();
     FillRecordList();
     grdTop->setRow(0);
     grdTop->setCol(0);
@@ -98,12 +102,16 @@ void frmTop::Init(db::Database& db, qint16 statType) {
 }
 
 void frmTop::FillRecordList() {
-    if (!db_) return;
+    if (!db_ || !databaseStillOpen(*this, db_)) return;
     ui::WaitCursor hourglass;
     const engine::Session& s = engine::session();
     const int limit = chkLimit->isChecked() ? s.settings.gameLimit : 0;
     const RecordListSpec spec = recordListSpec(StatType);
     const std::vector<RecordListRow> rows = recordListRows(*db_, s.arrPlayers, StatType, limit);
+    std::vector<QStringList> lines;
+    lines.reserve(rows.size());
+    for (const RecordListRow& row : rows)
+        lines.push_back({QString(), row.player, row.value, row.games});
     {
         ui::FlexGrid::FillGuard fill(*grdTop);
         grdTop->setRows(1);
@@ -111,13 +119,7 @@ void frmTop::FillRecordList() {
         Label1->setText(spec.title);
         grdTop->setTextMatrix(0, 2, spec.valueHeader);
         grdTop->setTextMatrix(0, 3, spec.gamesHeader);
-        grdTop->setRows(static_cast<int>(rows.size()) + 1);
-        for (int r = 1; r < grdTop->Rows(); ++r) {
-            const RecordListRow& row = rows[static_cast<size_t>(r - 1)];
-            grdTop->setTextMatrix(r, 1, row.player);
-            grdTop->setTextMatrix(r, 3, row.games);
-            grdTop->setTextMatrix(r, 2, row.value);
-        }
+        grdTop->setDataRows(lines);
         if (spec.order != RecordOrder::QueryOrder)
             grdTop->Sort(spec.sortColumn, spec.order == RecordOrder::ValueAscending
                                               ? ui::FlexGrid::NumericAscending

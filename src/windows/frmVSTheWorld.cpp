@@ -109,7 +109,7 @@ void frmVSTheWorld::ShowCountryGames(const QString& country) {
     ui::WaitCursor hourglass;
     ui::letPendingMessagesRun();
     ui::letPendingMessagesRun();
-    if (!databaseStillOpen(db_)) return;
+    if (!databaseStillOpen(*this, db_)) return;
     Label2->setText(kGamesAgainst + country);
     std::vector<QStringList> rows = vsCountryGames(*db_, VsPlayer, country);
     for (size_t i = 0; i < rows.size(); ++i) rows[i].prepend(QString::number(i + 1));

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <stdexcept>
 
 namespace orvex::test {
@@ -38,6 +39,24 @@ QString binDir() {
     QString env = qEnvironmentVariable("ORVEX_BIN");
     if (!env.isEmpty()) return env;
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+}
+
+ToolRun runTool(const QString& tool, const QStringList& args, const QProcessEnvironment& env,
+                int timeoutMs) {
+    QProcess p;
+    QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
+    all.insert(env);
+    p.setProcessEnvironment(all);
+    p.start(binDir() + QLatin1Char('/') + tool, args);
+    const bool ended = p.waitForFinished(timeoutMs);
+    EXPECT_TRUE(ended) << tool.toStdString() << " did not end in time";
+    if (!ended) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return {ended && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 TempDir::TempDir() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -32,6 +33,18 @@ QString missingFixture(const QString& relative);
 bool fixturesRequired();
 // Where the build puts the program and its tools.
 QString binDir();
+
+// What a run of one of the program's command-line tools gave: its exit
+// code (-1 when it crashed or did not end in time) and what it printed.
+struct ToolRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+// Runs the tool of binDir() with args, its environment the tests' own with
+// env's variables put in, and waits up to timeoutMs for it to end.
+ToolRun runTool(const QString& tool, const QStringList& args, const QProcessEnvironment& env = {},
+                int timeoutMs = 120000);
 
 // A fresh, removed-afterwards folder.
 class TempDir {

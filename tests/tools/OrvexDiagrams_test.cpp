@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QtEndian>
 
 #include "support/TestSupport.h"
@@ -13,16 +12,10 @@ using namespace orvex;
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    QString err;
-};
+using test::ToolRun;
 
 ToolRun diagrams(const QStringList& args) {
-    QProcess p;
-    p.start(test::binDir() + QStringLiteral("/orvex-diagrams"), args);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    return test::runTool(QStringLiteral("orvex-diagrams"), args);
 }
 
 // A PNG file's size and the number of colours of its palette (0 for a

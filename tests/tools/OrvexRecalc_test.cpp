@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include "SampleDb.h"
 #include "support/TestSupport.h"
 
@@ -12,18 +10,10 @@ using namespace orvex;
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using test::ToolRun;
 
 ToolRun recalc(const QStringList& args) {
-    QProcess p;
-    p.start(test::binDir() + QStringLiteral("/orvex-recalc"), args);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return test::runTool(QStringLiteral("orvex-recalc"), args);
 }
 
 TEST(OrvexRecalc, RecalculatesASampleInPlace) {

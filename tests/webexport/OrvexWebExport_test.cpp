@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 
 #include "SampleDb.h"
 #include "mainwindow/MainWindowTestSupport.h"
@@ -21,24 +20,14 @@ using namespace orvex;
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using test::ToolRun;
 
 // The command with the locale the tests' own pages are written in, so
 // that both write the same dates and decimal separators.
 ToolRun webexportTool(const QStringList& args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env;
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
-    p.setProcessEnvironment(env);
-    p.start(test::binDir() + QStringLiteral("/orvex-webexport"), args);
-    EXPECT_TRUE(p.waitForFinished(120000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return test::runTool(QStringLiteral("orvex-webexport"), args, env);
 }
 
 // Every file below folder, by its path inside it.

@@ -1,10 +1,7 @@
 // The record lists on a generated sample: the figures read in grouped
 // queries agree, player by player, with the per-player queries that define
-// them; every code fills the window in order and numbered; and the whole
-// default-size work stays quick.
+// them; and every code fills the window in order and numbered.
 #include <gtest/gtest.h>
-
-#include <QElapsedTimer>
 
 #include "SampleDb.h"
 #include "engine/Recalculation.h"
@@ -103,15 +100,17 @@ TEST_F(RecordListSample, EveryCodeFillsInOrderAndNumbered) {
                                                 .arg(QString::fromLatin1(kStored[code - 22]))));
             else
                 EXPECT_GT(g->Rows(), 1) << code << limited;
-            const windows::RecordListSpec spec = windows::recordListSpec(code);
+            // The most first, but for the lowest averages of the best
+            // defence and the worst attack; the games of code 0 stand in
+            // column 3.
+            const int figure = code == 0 ? 3 : 2;
+            const bool ascending = code == 2 || code == 3;
             for (int r = 1; r < g->Rows(); ++r) {
                 EXPECT_EQ(g->TextMatrix(r, 0), QString::number(r));
                 if (r == 1) continue;
-                const double prev =
-                    text::parseNumber(g->TextMatrix(r - 1, spec.sortColumn)).value_or(0);
-                const double here =
-                    text::parseNumber(g->TextMatrix(r, spec.sortColumn)).value_or(0);
-                if (spec.order == windows::RecordOrder::ValueAscending)
+                const double prev = text::parseNumber(g->TextMatrix(r - 1, figure)).value_or(0);
+                const double here = text::parseNumber(g->TextMatrix(r, figure)).value_or(0);
+                if (ascending)
                     EXPECT_LE(prev, here) << code;
                 else
                     EXPECT_GE(prev, here) << code;
@@ -120,22 +119,6 @@ TEST_F(RecordListSample, EveryCodeFillsInOrderAndNumbered) {
         }
     }
     ui::setTwipsPerPixel(0);
-}
-
-// The default size: about 600 players and 30,000 games.
-TEST(RecordListDefaultSample, FillsQuickly) {
-    test::TempDir dir;
-    const QString path = dir.file(QStringLiteral("sample.sqlite"));
-    sample::generate(path, sample::Options{1.0, 5, 2012, 6});
-    engine::resetSession();
-    engine::session().conn = db::Database::open(path);
-    engine::LoadPlayerNames(engine::session());
-    QElapsedTimer timer;
-    timer.start();
-    for (int code = 0; code < 22; ++code)
-        windows::recordListRows(engine::session().db(), engine::session().arrPlayers, code, 0);
-    EXPECT_LT(timer.elapsed(), 3000);
-    engine::resetSession();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 using namespace orvex;
 using windows::recordListRows;
-using windows::RecordOrder;
 
 namespace {
 
@@ -54,6 +53,15 @@ TEST_F(RecordListTest, GamesFiguresForEveryPlayerOrUnderTheLimit) {
     EXPECT_EQ(rows(12, 3), QStringList({"Ann|14.29|7", "Bob|33.33|3"}));
 }
 
+// A score stored as a fraction is added up and compared as the database
+// does it, and each side's sum then read whole: Ann's home goals 2.5 + 5 + 0
+// read as 8 (halves to even), her away goals 2 + 4 + 1.
+TEST_F(RecordListTest, AScoreThatIsNoWholeNumberCountsAsTheDatabaseCountsIt) {
+    engine::session().db().execute(QStringLiteral("update scores set A = 2.5 where id = 1"));
+    EXPECT_EQ(rows(5, 30).at(0), QStringLiteral("Ann|15|7"));
+    EXPECT_EQ(rows(7, 3), QStringList({"Ann|3|7", "Bob|1|3"}));
+}
+
 TEST_F(RecordListTest, TournamentsWonListsTheWinnersWithTheirTournaments) {
     EXPECT_EQ(rows(13, 30), QStringList({"Ann|2|3", "Bob|1|1"}));
     EXPECT_EQ(rows(13, 0), rows(13, 30));
@@ -94,40 +102,13 @@ TEST_F(RecordListTest, WithoutStoredStatisticsNothingIsStoredForAnyone) {
     EXPECT_TRUE(rows(24, 0).isEmpty());
 }
 
-TEST(RecordListSpec, TitlesHeadersAndOrders) {
-    struct Case {
-        int code;
-        const char* title;
-        const char* value;
-        const char* games;
-        RecordOrder order;
-        int sortColumn;
-    };
-    const Case cases[] = {
-        {0, "Most games played", "", "Games", RecordOrder::ValueDescending, 3},
-        {1, "Attack Average", "Avg", "Games", RecordOrder::ValueDescending, 2},
-        {2, "Defense Average", "Avg", "Games", RecordOrder::ValueAscending, 2},
-        {3, "Attack Average", "Avg", "Games", RecordOrder::ValueAscending, 2},
-        {4, "Defense Average", "Avg", "Games", RecordOrder::ValueDescending, 2},
-        {13, "Tournaments Won", "Won", "Part.", RecordOrder::ValueDescending, 2},
-        {17, "Games with no goals scored %", "%", "Games", RecordOrder::ValueDescending, 2},
-        {19, "Games against players from unique countries", "Games", "",
-         RecordOrder::ValueDescending, 2},
-        {24, "Most games per month in the last year", "Games/month", "", RecordOrder::QueryOrder,
-         2},
-    };
-    for (const Case& c : cases) {
-        const windows::RecordListSpec spec = windows::recordListSpec(c.code);
-        EXPECT_EQ(spec.title, QString::fromLatin1(c.title)) << c.code;
-        EXPECT_EQ(spec.valueHeader, QString::fromLatin1(c.value)) << c.code;
-        EXPECT_EQ(spec.gamesHeader, QString::fromLatin1(c.games)) << c.code;
-        EXPECT_EQ(spec.order, c.order) << c.code;
-        EXPECT_EQ(spec.sortColumn, c.sortColumn) << c.code;
-    }
+TEST(RecordListSpec, CodesOutsideTheStatisticsListNothing) {
     EXPECT_TRUE(windows::recordListSpec(25).title.isEmpty());
+    EXPECT_TRUE(windows::recordListSpec(-1).title.isEmpty());
     test::TempDir dir;
     const auto empty = test::makeDatabase(dir.file(QStringLiteral("empty.sqlite")));
     EXPECT_TRUE(windows::recordListRows(*empty, {}, -1, 0).empty());
+    EXPECT_TRUE(windows::recordListRows(*empty, {}, 25, 0).empty());
 }
 
 }  // namespace

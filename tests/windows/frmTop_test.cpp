@@ -71,6 +71,34 @@ TEST_F(FrmTopTest, InitSortsNumbersAndLeavesTheHeaderRowCurrent) {
     EXPECT_GT(w.grdTop->ColWidth(3), 0);
 }
 
+// "Best attack avg" and "Worst attack avg" (and the two defence rows) of
+// the Misc Stats view open one list under one title, the best first or the
+// worst first: the most goals scored, or the fewest conceded, per game.
+TEST_F(FrmTopTest, BestAndWorstAveragesListOneTableInOppositeOrders) {
+    engine::session().settings.gameLimit = 2;
+    struct Pair {
+        qint16 best, worst;
+        const char* first;  // the best player's row
+    };
+    for (const Pair& pair : {Pair{1, 3, "1|Ann|2.14|7"}, Pair{2, 4, "1|Ann|1.00|7"}}) {
+        SCOPED_TRACE(pair.best);
+        frmTop best;
+        best.Init(engine::session().db(), pair.best);
+        frmTop worst;
+        worst.Init(engine::session().db(), pair.worst);
+        EXPECT_EQ(best.Label1->text(), worst.Label1->text());
+        const QStringList bestRows = rows(best.grdTop);
+        const QStringList worstRows = rows(worst.grdTop);
+        ASSERT_EQ(bestRows.size(), 5);
+        EXPECT_EQ(bestRows.at(0), worstRows.at(0));
+        EXPECT_EQ(bestRows.at(1), QString::fromLatin1(pair.first));
+        // The same players and figures, numbered from the other end.
+        for (int k = 1; k < bestRows.size(); ++k)
+            EXPECT_EQ(bestRows.at(k).section(QLatin1Char('|'), 1),
+                      worstRows.at(bestRows.size() - k).section(QLatin1Char('|'), 1));
+    }
+}
+
 TEST_F(FrmTopTest, CheckBoxSwitchesTheLimitOffAndOn) {
     frmTop w;
     w.Init(engine::session().db(), 7);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Bench.h"
+#include "DetailWindows.h"
 #include "TournamentPages.h"
 #include "WindowRows.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
         }
         std::vector<bench::Row> rows;
         bench::engineRows(samples, runs, rows);
+        bench::detailWindowRows(samples, runs, rows);
         print(rows);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvex-bench: %s\n", e.what());

@@ -42,6 +42,18 @@ void openGamesWindow(QWidget* owner, db::Database& db, const QString& player) {
     windows::showModal(*games);
 }
 
+// Selects the item and loads it once, as a user's click would: selecting
+// the item that is current already changes no selection, so it raises no
+// Click of its own, yet the user asked for that tournament to be shown
+// afresh (its first phase, all its games).
+template <class List>
+void chooseItem(List* list, int index) {
+    if (list->ListIndex() == index)
+        emit list->Click();
+    else
+        list->setListIndex(index);
+}
+
 // After the positions window: the tournament double-clicked there opens in
 // its view; a name no item matches leaves the view as it was.
 void PositionsJump(FrameServices& frame, const QString& t) {
@@ -53,7 +65,7 @@ void PositionsJump(FrameServices& frame, const QString& t) {
         ui::ComboBox* cups = frame.worldCupsView().cmbWC[0];
         for (int i = 0; i < cups->ListCount(); ++i)
             if (text::foldCase(cups->List(i)).contains(wanted)) {
-                cups->setListIndex(i);
+                chooseItem(cups, i);
                 return;
             }
         return;
@@ -63,7 +75,7 @@ void PositionsJump(FrameServices& frame, const QString& t) {
     ui::ListBox* list = frame.tournamentsView().lstTournaments;
     for (int i = 0; i < list->ListCount(); ++i)
         if (text::sameName(list->List(i), t)) {
-            list->setListIndex(i);
+            chooseItem(list, i);
             return;
         }
 }

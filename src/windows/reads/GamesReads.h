@@ -40,10 +40,11 @@ class GamesReads {
     explicit GamesReads(db::Database& db) : statements_(db) {}
 
     // The rows of a fill before numbering: the 13 columns with column 0
-    // empty, in query order (the window sorts modes 4 and 5 afterwards by
-    // the order's key column). Only games of tournaments listed in
-    // [tournament players] count. order is the index of the window's order
-    // list, 0 to 5.
+    // empty, in the order the window shows them: modes 1 to 3 in query
+    // order, modes 4 and 5 in the order of their passes, then sorted
+    // (stably) by the order's key column. Only games of tournaments listed
+    // in [tournament players] count. order is the index of the window's
+    // order list, 0 to 5.
     std::vector<QStringList> rows(const QString& name, qint16 mode, int order);
     // The rows of modes 1, 2 and 3 at once, each as rows() gives it: the
     // equal-teams games are those of the first two that were played in a
@@ -60,6 +61,12 @@ class GamesReads {
     std::vector<SideGame> side(const QString& name, bool home, int order);
     void appendPass(std::vector<QStringList>& rows, const QString& sql, const QVariantList& params,
                     bool home);
+    // Mode 5: the games in which a player of country, as Team A (then as
+    // Team B), met a player of another country, each listed once for every
+    // pair of their rankings rows (and row of the tournament in
+    // [tournament players]), as a join of those tables lists it, in the
+    // order of the games' ids.
+    std::vector<QStringList> countryRows(const QString& country);
     StatementCache statements_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/Queries.h"
 #include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
+#include "windows/reads/ReadSupport.h"
 
 namespace orvex::windows {
 
@@ -73,9 +74,10 @@ struct GameFigures {
     qint64 losses = 0;
 };
 
-// Every player's figures in two grouped reads: a sum over no rows, or over
-// Nulls only, counts 0, as QueryLong reads it.
-QHash<QString, GameFigures> gameFigures(db::Database& db) {
+// Every player's figures as two grouped reads give them, one grouping the
+// games by Team A and one by Team B: a sum over no rows, or over Nulls
+// only, counts 0, as QueryLong reads it.
+QHash<QString, GameFigures> groupedGameFigures(db::Database& db) {
     QHash<QString, GameFigures> figures;
     for (const bool home : {true, false}) {
         const QString side = home ? QStringLiteral("\"TEAM A\"") : QStringLiteral("\"TEAM B\"");
@@ -95,6 +97,65 @@ QHash<QString, GameFigures> gameFigures(db::Database& db) {
                        f.draws += field(rs, 5);
                        f.losses += field(rs, 6);
                    });
+    }
+    return figures;
+}
+
+// The same figures in one pass over the games, without their grouping by
+// each side (which walks an index and fetches every game's row from it,
+// one by one): each side's figures are added to the spelling of his name
+// as stored, and the spellings of one name are added together at the end.
+// A score that is no whole number (nor Null) is summed and compared by the
+// database's own rules, which the grouped reads then apply.
+QHash<QString, GameFigures> gameFigures(db::Database& db) {
+    std::vector<GameFigures> bySpelling;
+    QStringList spellings;
+    SpellingCache<int> spelling(
+        [&](const QString& name) {
+            spellings << name;
+            bySpelling.emplace_back();
+            return static_cast<int>(bySpelling.size()) - 1;
+        },
+        -1);
+    db::Statement st =
+        db.prepare(QStringLiteral("select \"TEAM A\", \"TEAM B\", A, B from scores"));
+    sqlite3_stmt* row = st.handle();
+    while (st.step()) {
+        const int typeA = sqlite3_column_type(row, 2);
+        const int typeB = sqlite3_column_type(row, 3);
+        if ((typeA != SQLITE_INTEGER && typeA != SQLITE_NULL) ||
+            (typeB != SQLITE_INTEGER && typeB != SQLITE_NULL))
+            return groupedGameFigures(db);
+        const qint64 a = sqlite3_column_int64(row, 2);
+        const qint64 b = sqlite3_column_int64(row, 3);
+        const bool scored = typeA != SQLITE_NULL && typeB != SQLITE_NULL;
+        for (const bool home : {true, false}) {
+            const int k = spelling.at(st, home ? 0 : 1);
+            if (k < 0) continue;
+            GameFigures& f = bySpelling[static_cast<size_t>(k)];
+            const bool ownScored = (home ? typeA : typeB) != SQLITE_NULL;
+            const bool otherScored = (home ? typeB : typeA) != SQLITE_NULL;
+            const qint64 own = home ? a : b;
+            const qint64 other = home ? b : a;
+            ++f.games;
+            if (ownScored) f.goalsFor += own;
+            if (otherScored) f.goalsAgainst += other;
+            if (!scored) continue;
+            f.wins += own > other;
+            f.draws += own == other;
+            f.losses += own < other;
+        }
+    }
+    QHash<QString, GameFigures> figures;
+    for (qsizetype k = 0; k < spellings.size(); ++k) {
+        const GameFigures& from = bySpelling[static_cast<size_t>(k)];
+        GameFigures& f = figures[nameKey(spellings.at(k))];
+        f.games += from.games;
+        f.goalsFor += from.goalsFor;
+        f.goalsAgainst += from.goalsAgainst;
+        f.wins += from.wins;
+        f.draws += from.draws;
+        f.losses += from.losses;
     }
     return figures;
 }

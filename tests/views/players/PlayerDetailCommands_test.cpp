@@ -130,4 +130,75 @@ TEST_F(PlayerDetailCommandsTest, PositionsJumpToATournamentInAnyLetterCase) {
     EXPECT_EQ(list->ListIndex(), athens);
 }
 
+// The jump loads the item it selects exactly once, as a user's click would,
+// also when that item is the current one already: its view then comes back
+// to the item's first state (a World Cup's first phase, a tournament's
+// games unfiltered), as when the user chooses the item.
+TEST_F(PlayerDetailCommandsTest, PositionsJumpLoadsTheItemOnceWhetherOrNotItIsCurrent) {
+    // A second game of Athens Open, so that a player filter hides one.
+    engine::session().db().execute(QStringLiteral(
+        "insert into scores values (2, 'Athens Open', null, 'Dan', 'Bob', 0, 3, null)"));
+    ui::ListBox* list = window->tournaments->lstTournaments;
+    const int athens = test::listItems(list).indexOf(QStringLiteral("Athens Open"));
+    const int milan = test::listItems(list).indexOf(QStringLiteral("Milan Cup"));
+    ASSERT_GE(athens, 0);
+    ASSERT_GE(milan, 0);
+    ui::ComboBox* cups = window->worldCups->cmbWC[0];
+    ui::ComboBox* phases = window->worldCups->cmbWC[1];
+    ui::ComboBox* playerFilter = window->tournaments->cmbGamesFilter;
+    ui::FlexGrid* games = window->tournaments->grdTournamentGames;
+
+    struct Case {
+        const char* name;
+        QString answer;
+        bool worldCup;
+        bool current;  // the item is the view's current one before the jump
+    };
+    const Case cases[] = {
+        {"World Cup, another one current", QStringLiteral("World Cup I"), true, false},
+        {"World Cup already current", QStringLiteral("World Cup I"), true, true},
+        {"tournament, another one current", QStringLiteral("athens open"), false, false},
+        {"tournament already current", QStringLiteral("athens open"), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int loads = 0;
+        if (c.worldCup) {
+            cups->setListIndex(c.current ? 0 : 1);
+            // The user moves on to the second phase of what is shown.
+            phases->setListIndex(1);
+            ASSERT_EQ(phases->ListIndex(), 1);
+        } else {
+            list->setListIndex(c.current ? athens : milan);
+            if (c.current) {
+                // The user filters the games shown down to one player's.
+                playerFilter->setListIndex(
+                    test::listItems(playerFilter).indexOf(QStringLiteral("Ann")));
+                ASSERT_EQ(games->Rows(), 2);
+            }
+        }
+        const QMetaObject::Connection counting =
+            c.worldCup ? QObject::connect(cups, &ui::ComboBox::Click, [&] { ++loads; })
+                       : QObject::connect(list, &ui::ListBox::Click, [&] { ++loads; });
+        window->CurrentFrame = views::kPlayerStats;
+        window->ShowCurrentFrame();
+        positionsAnswer = c.answer;
+        view->chbPlayerPositions->click();
+        QObject::disconnect(counting);
+
+        EXPECT_EQ(loads, 1);
+        if (c.worldCup) {
+            EXPECT_EQ(window->CurrentFrame, views::kWorldCups);
+            EXPECT_EQ(cups->ListIndex(), 0);
+            EXPECT_EQ(phases->ListIndex(), 0);
+        } else {
+            EXPECT_EQ(window->CurrentFrame, views::kTournaments);
+            EXPECT_EQ(list->ListIndex(), athens);
+            EXPECT_EQ(playerFilter->ListIndex(), 0);
+            EXPECT_EQ(test::gridRows(games), QStringList({"Ann|Bob|2|1|", "Dan|Bob|0|3|"}));
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "SampleDb.h"
 #include "engine/Queries.h"
+#include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
 #include "windows/reads/PositionsReads.h"
 
@@ -83,6 +84,105 @@ TEST_F(GamesReadsSample, ThreeListsAtOnceAreTheWindowsModes) {
                   windows::gamesRows(*db, name, windows::kAllGames, 0));
     }
     EXPECT_GT(equalTeamsGames, 0);
+}
+
+// A country's games against other countries as the join of the games with
+// the players' table twice defines them (the country's player as Team A,
+// then as Team B, each in the order of the games' ids), sorted stably by
+// the order's key as the window's grid sorts: Tournament, Team A, Team B,
+// A, B, Player, Opponent, Goals for, Goals against, Chrono.
+QStringList countryGamesByDefinition(db::Database& db, const QString& country, int order) {
+    static const char* const kKeys[] = {"chrono",
+                                        "tournament collate binary",
+                                        "opponent collate binary",
+                                        "coalesce(own, 0) desc",
+                                        "coalesce(other, 0) desc",
+                                        "coalesce(own - other, 0) desc"};
+    const QString pass = QStringLiteral(
+        "select %1 as pass, s.id as id, c1.rowid as r1, c2.rowid as r2, s.tournament as "
+        "tournament, s.\"TEAM A\" as a, s.\"TEAM B\" as b, s.A as ga, s.B as gb, "
+        "s.\"TEAM %2\" as player, s.\"TEAM %3\" as opponent, s.%2 as own, s.%3 as other, "
+        "tp.chrono as chrono from scores s join \"tournament players\" tp on tp.tournament = "
+        "s.tournament join rankings c1 on c1.player = s.\"TEAM %2\" join rankings c2 on "
+        "c2.player = s.\"TEAM %3\" where c1.country = ?1 and c2.country <> ?1");
+    db::Recordset rs = db.query(
+        QStringLiteral("select tournament, a, b, ga, gb, player, opponent, own, other, chrono "
+                       "from (%1 union all %2) order by %3, pass, id, r1, r2")
+            .arg(pass.arg(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("B")),
+                 pass.arg(QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("A")),
+                 QLatin1String(kKeys[order])),
+        {country});
+    QStringList rows;
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList cells;
+        for (int c = 0; c < 10; ++c) cells << windows::cellText(rs.field(c));
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QStringList countryGames(db::Database& db, const QString& country, int order) {
+    QStringList rows;
+    for (const QStringList& r :
+         windows::gamesRows(db, country, windows::kGamesVsOtherCountries, order))
+        rows << QStringList{r[6], r[1], r[2], r[3], r[4], r[7], r[8], r[9], r[10], r[12]}.join(
+            QLatin1Char('|'));
+    return rows;
+}
+
+TEST_F(GamesReadsSample, ACountrysGamesAreTheJoinsGamesInEveryOrder) {
+    int listed = 0;
+    for (db::Recordset rs =
+             db->query(QStringLiteral("select distinct country from rankings order by 1"));
+         !rs.eof(); rs.moveNext()) {
+        const QString country = rs.field(0).toString();
+        for (int order = 0; order < 6; ++order) {
+            const QStringList rows = countryGames(*db, country, order);
+            EXPECT_EQ(rows, countryGamesByDefinition(*db, country, order))
+                << country.toStdString() << ", order " << order;
+            listed += static_cast<int>(rows.size());
+        }
+    }
+    EXPECT_GT(listed, 100);
+}
+
+// What the sample has not: a player with two rows of rankings in two
+// countries, another with two rows in one, a name and a country spelt in
+// other letter cases (beyond A to Z too), a player of no country, games
+// entered in another order than their ids, a game without an id, a
+// tournament missing from [tournament players].
+TEST(CountryGames, EveryRowOfThePlayersAndEveryIdAsTheJoinHasThem) {
+    test::TempDir dir;
+    const auto db = test::makeDatabase(dir.file(QStringLiteral("db.sqlite")), QStringLiteral(R"SQL(
+create table rankings (player text collate nocase, country text collate nocase);
+insert into rankings values ('Ann', 'GR'), ('Bob', 'GB'), ('Émile', 'gr'), ('Ann', 'IT'),
+  ('Cid', null), ('Dan', 'GB'), ('Dan', 'GB'), ('Zoë', 'ÖSTERREICH');
+create table scores (id integer, tournament text collate nocase, phase text,
+  "TEAM A" text collate nocase, "TEAM B" text collate nocase, A integer, B integer);
+insert into scores values (5, 'Cup', null, 'ann', 'Bob', 1, 0),
+  (2, 'Cup', null, 'Bob', 'ÉMILE', 2, 2), (9, 'Cup', null, 'Ann', 'Émile', 0, 3),
+  (1, 'Nowhere', null, 'Ann', 'Bob', 1, 1), (null, 'Cup', null, 'Dan', 'Ann', 4, null),
+  (3, 'cup', null, 'Cid', 'Ann', 1, 2), (5, 'Cup', null, 'Bob', 'Ann', 0, 0),
+  (7, 'Final', null, 'Émile', 'Dan', 2, 1), (8, 'Final', null, 'zoË', 'Ann', 3, 3);
+create table "tournament players" (tournament text collate nocase, chrono integer,
+  equalteams integer);
+insert into "tournament players" values ('Cup', 2, 0), ('Final', 1, 0);
+)SQL"));
+    for (const char* country : {"GR", "gr", "GB", "IT", "Österreich", "Nowhere"})
+        for (int order = 0; order < 6; ++order)
+            EXPECT_EQ(countryGames(*db, QString::fromUtf8(country), order),
+                      countryGamesByDefinition(*db, QString::fromUtf8(country), order))
+                << country << ", order " << order;
+    // Ann's row in Italy meets Émile of her other country; Dan's two rows
+    // list each of his games twice; within a tournament the games of the
+    // country's player as Team A come first, then as Team B, each by id,
+    // the game without one first.
+    EXPECT_EQ(countryGames(*db, QStringLiteral("GR"), 0),
+              QStringList({"Final|Émile|Dan|2|1|Émile|Dan|2|1|1",
+                           "Final|Émile|Dan|2|1|Émile|Dan|2|1|1", "Final|zoË|Ann|3|3|Ann|zoË|3|3|1",
+                           "Cup|ann|Bob|1|0|ann|Bob|1|0|2", "Cup|Dan|Ann|4||Ann|Dan||4|2",
+                           "Cup|Dan|Ann|4||Ann|Dan||4|2", "Cup|Bob|ÉMILE|2|2|ÉMILE|Bob|2|2|2",
+                           "Cup|Bob|Ann|0|0|Ann|Bob|0|0|2", "Cup|Ann|Émile|0|3|Émile|Ann|3|0|2"}));
 }
 
 TEST(WindowReads, AFailedQueryIsReportedNotReadAsNoRows) {
