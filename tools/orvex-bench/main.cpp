@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Bench.h"
+#include "PlayerViewRows.h"
 #include "TournamentPages.h"
 #include "WindowRows.h"
 
@@ -83,5 +84,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!bench::printTournamentPageRows(scales, runs)) return 1;
+    if (!bench::printPlayerViewRows(scales, runs)) return 1;
     return bench::printWindowRows(scales, runs) ? 0 : 1;
 }
