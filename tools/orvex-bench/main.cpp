@@ -13,6 +13,7 @@
 
 #include "Bench.h"
 #include "DetailWindows.h"
+#include "PlayerViewRows.h"
 #include "TournamentPages.h"
 #include "WindowRows.h"
 
@@ -85,5 +86,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!bench::printTournamentPageRows(scales, runs)) return 1;
+    if (!bench::printPlayerViewRows(scales, runs)) return 1;
     return bench::printWindowRows(scales, runs) ? 0 : 1;
 }

@@ -9,7 +9,6 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
 #include <functional>
 
 #include "SampleDb.h"
@@ -140,75 +139,94 @@ TEST_F(FantasyLeagueTest, AllAndClear) {
     EXPECT_FALSE(view->chbFantasyCalc->isEnabled());
 }
 
-TEST_F(FantasyLeagueTest, TwoRoundsInOrderAndTheTable) {
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->chbBar_Click(7);
-    for (const char* p : {"Ann", "Bob", "Cid"}) add(QString::fromLatin1(p));
-    views::ScriptedRandom random;
-    // Ann-Bob 2-0, Bob-Ann 1-1, Ann-Cid 0-1, Cid-Ann 0-0, Bob-Cid 2-1, Cid-Bob 0-2.
-    const std::pair<int, int> scores[] = {{2, 0}, {1, 1}, {0, 1}, {0, 0}, {2, 1}, {0, 2}};
-    for (const auto& [h, a] : scores) script(random, h, a);
-    QTest::mouseClick(view->chbFantasyCalc, Qt::LeftButton);
-    EXPECT_EQ(random.reseeds, 6);
-    EXPECT_EQ(gridRows(view->grdFantasyGames),
-              QStringList({"Ann|Bob|2|0", "Bob|Ann|1|1", "Ann|Cid|0|1", "Cid|Ann|0|0",
-                           "Bob|Cid|2|1", "Cid|Bob|0|2"}));
-    // Bob 7 points (+1), Ann 5 (+1), Cid 4 (-2).
-    EXPECT_EQ(gridRows(view->grdFantasyTable),
-              QStringList({"1|Bob|2|1|1|5|4|7", "2|Ann|1|2|1|3|2|5", "3|Cid|1|1|2|2|4|4"}));
-    EXPECT_EQ(view->lblFantasyResults->text(),
-              QStringLiteral("League Predictions (Play A>B, 2 rounds)"));
-    EXPECT_FALSE(window->fraWait().isVisible());
-    EXPECT_TRUE(view->grdFantasyGames->isVisible());
-    EXPECT_TRUE(view->grdFantasyTable->isVisible());
-    // No data row highlighted.
-    for (const ui::FlexGrid* g : {view->grdFantasyGames, view->grdFantasyTable})
-        EXPECT_EQ(std::make_pair(g->Row(), g->RowSel()), std::make_pair(0, 0));
-    // The view's controls are back as they were.
-    EXPECT_TRUE(view->chbFantasyCalc->isEnabled());
-    EXPECT_TRUE(view->chbFantasyLst[0]->isEnabled());
-    EXPECT_FALSE(view->chbFantasyLst[1]->isEnabled());
-    EXPECT_TRUE(view->cmbFantasyCountry->isEnabled());
-    EXPECT_TRUE(view->lstFantasySelected->isEnabled());
-    EXPECT_EQ(listItems(view->lstFantasySelected), QStringList({"Ann", "Bob", "Cid"}));
+// Leagues played with "Start!" on the window on show: the games in the
+// order played, the table tallied and sorted, the caption, and the view's
+// controls as they were.
+TEST_F(FantasyLeagueTest, LeaguesInOrderAndTheirTables) {
+    struct Case {
+        const char* what;
+        QStringList participants;
+        int type;
+        // The scores scripted, in the order played; 0-0 after them.
+        std::vector<std::pair<int, int>> scores;
+        QStringList games, table;
+        QString caption;
+        // The last pairing named on the wait panel.
+        QString lastPairing;
+        int reseeds;
+    };
+    const Case cases[] = {
+        // Bob 7 points (+1), Ann 5 (+1), Cid 4 (-2).
+        {"two rounds",
+         {"Ann", "Bob", "Cid"},
+         0,
+         {{2, 0}, {1, 1}, {0, 1}, {0, 0}, {2, 1}, {0, 2}},
+         {"Ann|Bob|2|0", "Bob|Ann|1|1", "Ann|Cid|0|1", "Cid|Ann|0|0", "Bob|Cid|2|1", "Cid|Bob|0|2"},
+         {"1|Bob|2|1|1|5|4|7", "2|Ann|1|2|1|3|2|5", "3|Cid|1|1|2|2|4|4"},
+         "League Predictions (Play A>B, 2 rounds)",
+         "Bob vs Cid",
+         6},
+        // Every game drawn: the table keeps the order of the participants.
+        {"one round, every game drawn",
+         {"Cid", "Ann", "Bob"},
+         1,
+         {},
+         {"Cid|Ann|0|0", "Cid|Bob|0|0", "Ann|Bob|0|0"},
+         {"1|Cid|0|2|0|0|0|2", "2|Ann|0|2|0|0|0|2", "3|Bob|0|2|0|0|0|2"},
+         "League Predictions (Play A=B, 1 round)",
+         "Ann vs Bob",
+         3},
+        {"one round of two: one game, the one chosen first at home",
+         {"Cid", "Ann"},
+         1,
+         {{1, 2}},
+         {"Cid|Ann|1|2"},
+         {"1|Ann|1|0|0|2|1|3", "2|Cid|0|0|1|1|2|0"},
+         "League Predictions (Play A=B, 1 round)",
+         "Cid vs Ann",
+         1},
+        // No pairing to play: the wait panel names none.
+        {"one participant",
+         {"Dan"},
+         0,
+         {},
+         {},
+         {"1|Dan|0|0|0|0|0|0"},
+         "League Predictions (Play A>B, 2 rounds)",
+         "",
+         0},
+    };
+    showLeagueOf({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::mouseClick(view->chbFantasyLst[2], Qt::LeftButton);  // "CLR"
+        for (const QString& p : c.participants) add(p);
+        view->cmbFantasyType->setListIndex(c.type);
+        views::ScriptedRandom random;
+        for (const auto& [h, a] : c.scores) script(random, h, a);
+        QTest::mouseClick(view->chbFantasyCalc, Qt::LeftButton);
+        EXPECT_EQ(random.reseeds, c.reseeds);
+        EXPECT_EQ(gridRows(view->grdFantasyGames), c.games);
+        EXPECT_EQ(gridRows(view->grdFantasyTable), c.table);
+        EXPECT_EQ(view->lblFantasyResults->text(), c.caption);
+        EXPECT_EQ(window->fraWait().txtWait->text(), c.lastPairing);
+        EXPECT_FALSE(window->fraWait().isVisible());
+        EXPECT_TRUE(view->grdFantasyGames->isVisible());
+        EXPECT_TRUE(view->grdFantasyTable->isVisible());
+        // No data row highlighted.
+        for (const ui::FlexGrid* g : {view->grdFantasyGames, view->grdFantasyTable})
+            EXPECT_EQ(std::make_pair(g->Row(), g->RowSel()), std::make_pair(0, 0));
+        // The view's controls are back as they were.
+        EXPECT_TRUE(view->chbFantasyCalc->isEnabled());
+        EXPECT_TRUE(view->chbFantasyLst[0]->isEnabled());
+        EXPECT_FALSE(view->chbFantasyLst[1]->isEnabled());
+        EXPECT_TRUE(view->cmbFantasyCountry->isEnabled());
+        EXPECT_TRUE(view->lstFantasySelected->isEnabled());
+        EXPECT_EQ(listItems(view->lstFantasySelected), c.participants);
+        EXPECT_EQ(view->cmbFantasyType->ListIndex(), c.type);
+    }
     EXPECT_TRUE(test::noStatementOpen(engine::session().db()));
     EXPECT_TRUE(dialogs.messages.empty());
-}
-
-TEST_F(FantasyLeagueTest, OneRoundFirstChosenAtHome) {
-    for (const char* p : {"Cid", "Ann", "Bob"}) add(QString::fromLatin1(p));
-    view->cmbFantasyType->setListIndex(1);
-    views::ScriptedRandom random;
-    // Every game drawn: the table keeps the order of the participants.
-    view->chbFantasyCalc_Click();
-    EXPECT_EQ(gridRows(view->grdFantasyGames),
-              QStringList({"Cid|Ann|0|0", "Cid|Bob|0|0", "Ann|Bob|0|0"}));
-    EXPECT_EQ(gridRows(view->grdFantasyTable),
-              QStringList({"1|Cid|0|2|0|0|0|2", "2|Ann|0|2|0|0|0|2", "3|Bob|0|2|0|0|0|2"}));
-    EXPECT_EQ(view->lblFantasyResults->text(),
-              QStringLiteral("League Predictions (Play A=B, 1 round)"));
-    // Two participants, one game.
-    view->lstFantasySelected->setListIndex(2);
-    view->ChangeFantasySelection(1);
-    script(random, 1, 2);
-    view->chbFantasyCalc_Click();
-    EXPECT_EQ(gridRows(view->grdFantasyGames), QStringList({"Cid|Ann|1|2"}));
-    EXPECT_EQ(gridRows(view->grdFantasyTable),
-              QStringList({"1|Ann|1|0|0|2|1|3", "2|Cid|0|0|1|1|2|0"}));
-}
-
-TEST_F(FantasyLeagueTest, OneParticipant) {
-    add(QStringLiteral("Dan"));
-    views::ScriptedRandom random;
-    view->chbFantasyCalc_Click();
-    EXPECT_EQ(view->grdFantasyGames->Rows(), 1);
-    EXPECT_EQ(gridRows(view->grdFantasyTable), QStringList({"1|Dan|0|0|0|0|0|0"}));
-    EXPECT_EQ(view->lblFantasyResults->text(),
-              QStringLiteral("League Predictions (Play A>B, 2 rounds)"));
-    EXPECT_EQ(random.reseeds, 0);
-    // No pairing to play: the wait box stays empty.
-    EXPECT_TRUE(window->fraWait().txtWait->text().isEmpty());
 }
 
 // Looks at the window at every draw of the prediction.
@@ -366,8 +384,6 @@ TEST(FantasyStandings, PointsThenGoalDifference) {
 
 }  // namespace
 
-// A league of the top 20 of a generated sample in two rounds: every game
-// listed once, the table adding up to the games, and quick enough.
 // A loaded window on a generated sample (statistics computed, the clock in
 // its newest month) with its top 20 chosen as the league's participants.
 static std::unique_ptr<mainwindow::frmMain> topTwentyOfASample(const test::TempDir& dir) {
@@ -385,7 +401,9 @@ static std::unique_ptr<mainwindow::frmMain> topTwentyOfASample(const test::TempD
     return window;
 }
 
-TEST(FantasyLeagueSample, TopTwentyInTwoRounds) {
+// A league of the top 20 of a generated sample in both types: every game
+// listed once, and the table adding up to the games.
+TEST(FantasyLeagueSample, TopTwentyInEitherType) {
     test::TempDir dir;
     RecordingDialogs dialogs;
     const auto window = topTwentyOfASample(dir);
@@ -394,11 +412,7 @@ TEST(FantasyLeagueSample, TopTwentyInTwoRounds) {
     ASSERT_GE(N, 20);
     for (int type : {0, 1}) {
         view->cmbFantasyType->setListIndex(type);
-        const auto start = std::chrono::steady_clock::now();
         view->chbFantasyCalc_Click();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 10.0);
         const ui::FlexGrid* games = view->grdFantasyGames;
         ASSERT_EQ(games->Rows() - 1, type == 0 ? N * (N - 1) : N * (N - 1) / 2);
         qint64 goals = 0;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <chrono>
 
 #include "SampleDb.h"
 #include "mainwindow/MainWindowTestSupport.h"
@@ -114,56 +113,86 @@ TEST_F(FindPairViewTest, CaptionsAndPairsThatNeverMet) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(FindPairViewTest, DrawsPercentagesAndEqualMargins) {
-    games({{"Sean O'Brien", "Cid", 1, 1, "Athens Open"},
-           {"Cid", "Sean O'Brien", 0, 0, "Milan Cup"},
-           {"Sean O'Brien", "Cid", 3, 3, "Milan Cup"}});
-    analyse(QStringLiteral("Sean O'Brien"), QStringLiteral("Cid"));
-    QStringList r = results();
-    ASSERT_EQ(r.size(), 11);
-    EXPECT_EQ(r[2], QStringLiteral("Wins: 0 (.%)"));
-    EXPECT_EQ(r[3], QStringLiteral("Draws: 3 (100.%)"));
-    EXPECT_EQ(r[5], QStringLiteral("Goals for: 4 (1.33)"));
-    EXPECT_EQ(r[7], QStringLiteral("Biggest win for Sean O'Brien: -"));
-    EXPECT_EQ(r[8], QStringLiteral("Biggest win for Cid: -"));
-    EXPECT_EQ(r[10], QStringLiteral("Head to head form: None"));
-
-    // Two wins by the same margin name the earlier; Cid's wins at home are
-    // Sean's away losses.
-    games({{"Sean O'Brien", "Cid", 2, 0, "Athens Open"},
-           {"Cid", "Sean O'Brien", 2, 0, "Milan Cup"},
-           {"Sean O'Brien", "Cid", 3, 1, "Milan Cup"}});
-    analyse(QStringLiteral("Sean O'Brien"), QStringLiteral("Cid"));
-    r = results();
-    EXPECT_EQ(r[1], QStringLiteral("Games: 6"));
-    EXPECT_EQ(r[2], QStringLiteral("Wins: 2 (33.33%)"));
-    EXPECT_EQ(r[4], QStringLiteral("Losses: 1 (16.67%)"));
-    EXPECT_EQ(r[5], QStringLiteral("Goals for: 9 (1.5)"));
-    EXPECT_EQ(r[6], QStringLiteral("Goals against: 7 (1.17)"));
-    EXPECT_EQ(r[7], QStringLiteral(
-                        "Biggest win for Sean O'Brien: Sean O'Brien - Cid : 2 - 0 (Athens Open)"));
-    EXPECT_EQ(r[8], QStringLiteral("Biggest win for Cid: Cid - Sean O'Brien : 2 - 0 (Milan Cup)"));
-    EXPECT_EQ(r[9], QStringLiteral("Last games (up to 10): WLWDDD"));
-    EXPECT_EQ(r[10], QStringLiteral("Head to head form: Sean O'Brien"));
-}
-
-TEST_F(FindPairViewTest, SpellingsAndMissingScores) {
-    // The maintainer typed "ann" once; a game without its score shows empty
-    // cells and counts for nothing.
-    engine::session().db().execute(
-        QStringLiteral("insert into scores (tournament, [TEAM A], [TEAM B], A, B) values "
-                       "('Athens Open', 'ann', 'BOB', 3, 0), (null, 'Bob', 'Ann', null, 2), "
-                       "('Milan Cup', 'Bob', 'Ann', 1, 2)"));
-    analyse(QStringLiteral("Ann"), QStringLiteral("Bob"));
-    EXPECT_EQ(gridRows(), QStringList({"1|ann|BOB|3|0|Athens Open", "2|Bob|Ann||2|",
-                                       "3|Bob|Ann|1|2|Milan Cup"}));
-    const QStringList r = results();
-    ASSERT_EQ(r.size(), 11);
-    EXPECT_EQ(r[1], QStringLiteral("Games: 3"));
-    EXPECT_EQ(r[2], QStringLiteral("Wins: 2 (66.67%)"));
-    EXPECT_EQ(r[5], QStringLiteral("Goals for: 7 (2.33)"));
-    EXPECT_EQ(r[7], QStringLiteral("Biggest win for Ann: ann - BOB : 3 - 0 (Athens Open)"));
-    EXPECT_EQ(r[9], QStringLiteral("Last games (up to 10): WW"));
+// The eleven result lines of a pair, each case on its own games.
+TEST_F(FindPairViewTest, ResultLines) {
+    struct Case {
+        const char* what;
+        QString P1, P2;
+        // The games in their order of entry: tournament, home, away, A, B.
+        QString games;
+        QStringList lines;
+        // The grid's rows, where the case is about them.
+        QStringList grid;
+    };
+    const QString sean = QStringLiteral("Sean O'Brien");
+    const QString threeDraws = QStringLiteral(
+        "('Athens Open', 'Sean O''Brien', 'Cid', 1, 1), ('Milan Cup', 'Cid', 'Sean O''Brien', 0, "
+        "0), "
+        "('Milan Cup', 'Sean O''Brien', 'Cid', 3, 3)");
+    const Case cases[] = {
+        {"every game drawn: no biggest win, the separator alone for no wins",
+         sean,
+         QStringLiteral("Cid"),
+         threeDraws,
+         {"Sean O'Brien (#3) vs Cid (#4) ", "Games: 3", "Wins: 0 (.%)", "Draws: 3 (100.%)",
+          "Losses: 0 (.%)", "Goals for: 4 (1.33)", "Goals against: 4 (1.33)",
+          "Biggest win for Sean O'Brien: -", "Biggest win for Cid: -", "Last games (up to 10): DDD",
+          "Head to head form: None"},
+         {"1|Sean O'Brien|Cid|1|1|Athens Open", "2|Cid|Sean O'Brien|0|0|Milan Cup",
+          "3|Sean O'Brien|Cid|3|3|Milan Cup"}},
+        // Two wins by the same margin name the earlier; Cid's wins at home
+        // are Sean's away losses.
+        {"equal margins and wins of the second player at home",
+         sean,
+         QStringLiteral("Cid"),
+         threeDraws + QStringLiteral(", ('Athens Open', 'Sean O''Brien', 'Cid', 2, 0), "
+                                     "('Milan Cup', 'Cid', 'Sean O''Brien', 2, 0), "
+                                     "('Milan Cup', 'Sean O''Brien', 'Cid', 3, 1)"),
+         {"Sean O'Brien (#3) vs Cid (#4) ", "Games: 6", "Wins: 2 (33.33%)", "Draws: 3 (50.%)",
+          "Losses: 1 (16.67%)", "Goals for: 9 (1.5)", "Goals against: 7 (1.17)",
+          "Biggest win for Sean O'Brien: Sean O'Brien - Cid : 2 - 0 (Athens Open)",
+          "Biggest win for Cid: Cid - Sean O'Brien : 2 - 0 (Milan Cup)",
+          "Last games (up to 10): WLWDDD", "Head to head form: Sean O'Brien"},
+         {}},
+        // The maintainer typed "ann" once; a game without its score shows
+        // empty cells and counts for nothing.
+        {"names in other letter case and a game without its score",
+         QStringLiteral("Ann"),
+         QStringLiteral("Bob"),
+         QStringLiteral("('Athens Open', 'ann', 'BOB', 3, 0), (null, 'Bob', 'Ann', null, 2), "
+                        "('Milan Cup', 'Bob', 'Ann', 1, 2)"),
+         {"Ann (#2) vs Bob (#1) ", "Games: 3", "Wins: 2 (66.67%)", "Draws: 0 (.%)",
+          "Losses: 0 (.%)", "Goals for: 7 (2.33)", "Goals against: 1 (0.33)",
+          "Biggest win for Ann: ann - BOB : 3 - 0 (Athens Open)", "Biggest win for Bob: -",
+          "Last games (up to 10): WW", "Head to head form: Ann"},
+         {"1|ann|BOB|3|0|Athens Open", "2|Bob|Ann||2|", "3|Bob|Ann|1|2|Milan Cup"}},
+        // Eleven games: a win of Ann's at the start falls out of the ten.
+        {"the last ten games, latest first",
+         QStringLiteral("Ann"),
+         QStringLiteral("Cid"),
+         QStringLiteral("('Athens Open', 'Ann', 'Cid', 1, 0), ") +
+             QStringLiteral("('Milan Cup', 'Cid', 'Ann', 1, 1), ").repeated(9) +
+             QStringLiteral("('Milan Cup', 'Cid', 'Ann', 0, 1)"),
+         {"Ann (#2) vs Cid (#4) ", "Games: 11", "Wins: 2 (18.18%)", "Draws: 9 (81.82%)",
+          "Losses: 0 (.%)", "Goals for: 11 (1.)", "Goals against: 9 (0.82)",
+          "Biggest win for Ann: Ann - Cid : 1 - 0 (Athens Open)", "Biggest win for Cid: -",
+          "Last games (up to 10): WDDDDDDDDD", "Head to head form: Ann"},
+         {}},
+    };
+    db::Database& db = engine::session().db();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.execute(QStringLiteral("delete from scores"));
+        db.execute(
+            QStringLiteral("insert into scores (tournament, [TEAM A], [TEAM B], A, B) values ") +
+            c.games);
+        analyse(c.P1, c.P2);
+        EXPECT_EQ(results(), c.lines);
+        if (!c.grid.isEmpty()) {
+            EXPECT_EQ(gridRows(), c.grid);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST(FindPairForm, LatestGamesWeighMost) {
@@ -187,51 +216,57 @@ TEST(FindPairForm, LatestGamesWeighMost) {
                   QString::fromLatin1(verdict));
 }
 
-TEST_F(FindPairViewTest, LastTenGamesLatestFirst) {
-    // Eleven games: a win of Ann's at the start falls out of the ten.
-    games({{"Ann", "Cid", 1, 0, "Athens Open"}});
-    for (int i = 0; i < 9; ++i) games({{"Cid", "Ann", 1, 1, "Milan Cup"}});
-    games({{"Cid", "Ann", 0, 1, "Milan Cup"}});
-    analyse(QStringLiteral("Ann"), QStringLiteral("Cid"));
-    const QStringList r = results();
-    ASSERT_EQ(r.size(), 11);
-    EXPECT_EQ(r[9], QStringLiteral("Last games (up to 10): WDDDDDDDDD"));
-    EXPECT_EQ(r[10], QStringLiteral("Head to head form: Ann"));
-}
-
 TEST_F(FindPairViewTest, OnePlayerAgainstHimself) {
     games({{"Ann", "Bob", 2, 1, "Athens Open"}});
     views::ScriptedRandom random;
+    // The remark a user sees, its title first, for a draw at either end of
+    // each seventh of the draws: each remark has the same chance.
+    struct Case {
+        float lowest, highest;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0f, 0.142f, "Joking?",
+         "Yeah, yeah, we know that the hardest opponent for Sean O'Brien is only himself..."},
+        {0.143f, 0.285f, "Chinese saying", "Sean O'Brien, you only have to fear one man: yourself"},
+        {0.286f, 0.428f, "Just an idea...",
+         "Sean O'Brien, there are other things to do when you are bored!"},
+        {0.429f, 0.571f, "The Oracle speaks",
+         "Well, they never played together, but I guess Sean O'Brien would beat Sean O'Brien "
+         "easilly"},
+        {0.572f, 0.714f, "Easy guess", "Sean O'Brien is no match for Sean O'Brien"},
+        {0.715f, 0.857f, "Playing by himself...", "Oh, the loneliness..."},
+        {0.858f, 0.99999994f, "How miserable...",
+         "Sean O'Brien vs Sean O'Brien: I wouldn't bet my money on these guys"},
+    };
     const QString N = QStringLiteral("Sean O'Brien");
-    for (int k = 0; k < 7; ++k) {
-        // Draw k of seven equal parts.
-        random.values = {(static_cast<float>(k) + 0.5f) / 7.0f};
-        analyse(N, N);
-        EXPECT_EQ(view->lblPair->text(),
-                  QStringLiteral("Sean O'Brien (#3) vs Sean O'Brien (#3)  * personality crisis *"));
-        EXPECT_EQ(view->grdPairGames->Rows(), 1);
-        EXPECT_TRUE(results().isEmpty());
-        ASSERT_EQ(dialogs.messages.size(), static_cast<size_t>(k + 1));
-        const RecordingDialogs::Shown& box = dialogs.messages.back();
-        const views::Remark expected = views::samePlayerRemark(k, N);
-        EXPECT_EQ(box.title, expected.title);
-        EXPECT_EQ(box.text, expected.text);
-        EXPECT_EQ(box.icon, Dialogs::Icon::Information);
-        EXPECT_EQ(box.buttons, Dialogs::Buttons::Ok);
+    size_t shown = 0;
+    for (const Case& c : cases) {
+        for (const float draw : {c.lowest, c.highest}) {
+            SCOPED_TRACE(draw);
+            random.values = {draw};
+            analyse(N, N);
+            EXPECT_EQ(
+                view->lblPair->text(),
+                QStringLiteral("Sean O'Brien (#3) vs Sean O'Brien (#3)  * personality crisis *"));
+            EXPECT_EQ(view->grdPairGames->Rows(), 1);
+            EXPECT_TRUE(results().isEmpty());
+            ASSERT_EQ(dialogs.messages.size(), ++shown);
+            const RecordingDialogs::Shown& box = dialogs.messages.back();
+            EXPECT_EQ(box.title, QString::fromUtf8(c.title));
+            EXPECT_EQ(box.text, QString::fromUtf8(c.text));
+            EXPECT_EQ(box.icon, Dialogs::Icon::Information);
+            EXPECT_EQ(box.buttons, Dialogs::Buttons::Ok);
+        }
     }
-    EXPECT_EQ(random.reseeds, 7);
-    EXPECT_EQ(dialogs.messages[3].text,
-              QStringLiteral("Well, they never played together, but I guess Sean O'Brien would "
-                             "beat Sean O'Brien easilly"));
-    EXPECT_EQ(dialogs.messages[3].title, QStringLiteral("The Oracle speaks"));
-    EXPECT_EQ(dialogs.messages[5].text, QStringLiteral("Oh, the loneliness..."));
-    // The highest draw still names the last remark.
-    random.values = {0.99999994f};
-    analyse(N, N);
-    EXPECT_EQ(dialogs.messages.back().title, QStringLiteral("How miserable..."));
+    // The generator is reseeded before every draw.
+    EXPECT_EQ(random.reseeds, 14);
     // Without a player with two standings there is no position either.
+    random.values = {0.6f};
     analyse(QStringLiteral("Eve"), QStringLiteral("Eve"));
     EXPECT_EQ(view->lblPair->text(), QStringLiteral("Eve vs Eve * personality crisis *"));
+    EXPECT_EQ(dialogs.messages.back().text, QStringLiteral("Eve is no match for Eve"));
 }
 
 TEST(FindPairRandom, EveryRemarkTurnsUp) {
@@ -281,7 +316,7 @@ TEST_F(FindPairViewTest, ListsEnableAndRunTheAnalysis) {
 }
 
 // On a generated sample: every game of a pair is counted once, also where
-// the results spell a name in other letter case, and the analysis is quick.
+// the results spell a name in other letter case.
 TEST(FindPairSample, EveryGameCounted) {
     test::TempDir dir;
     RecordingDialogs dialogs;
@@ -303,9 +338,7 @@ TEST(FindPairSample, EveryGameCounted) {
         }
         for (const QString& p : s.arrPlayers)
             if (text::sameName(p, P2)) P2 = p;
-        const auto start = std::chrono::steady_clock::now();
         const views::PairAnalysis a = views::analysePair(s.db(), P1, P2, M);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         ASSERT_EQ(a.results.size(), 11) << name;
         const auto number = [&a](int line) {
             const QString t = a.results[line];

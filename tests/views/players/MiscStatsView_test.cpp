@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include "SampleDb.h"
 #include "engine/Recalculation.h"
@@ -76,25 +78,61 @@ class MiscStatsViewTest : public test::MainWindowTest {
     MiscStatsView* view = nullptr;
 };
 
+// The general figures and the two game lists, each case on a database and
+// a window of its own.
 TEST_F(MiscStatsViewTest, GeneralFiguresAndGameLists) {
-    open(kGames);
-    showView();
-    // 83 goals in 6 games; "Open": 33 and 20 goals in 3 games; "Teams": 16
-    // and 13 in 2.
-    EXPECT_EQ(values(view->grdMisc[0]),
-              QStringList({"6", "83", "13.83", "11.00 - 6.67", "8.00 - 6.50"}));
-    EXPECT_EQ(rowsOf(view->grdMisc[1]),
-              QStringList({"1|Ann|Bob|16|2|14|Open", "2|Cid|Ann|2|16|-14|Open"}));
-    EXPECT_EQ(rowsOf(view->grdMisc[2]),
-              QStringList({"1|Ann|Bob|16|2|18|Open", "2|Cid|Ann|2|16|18|Open",
-                           "3|Bob|Ann|15|2|17|Open", "4|Ann|Cid|8|7|15|Teams"}));
-    EXPECT_EQ(view->grdMisc[1]->TextMatrix(0, 5), QStringLiteral("Diff"));
-    EXPECT_EQ(view->grdMisc[2]->TextMatrix(0, 5), QStringLiteral("Gls"));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    // No added_misc table yet: the records stay empty, without a message.
-    EXPECT_EQ(values(view->grdMisc[3]), QStringList(25, QString()));
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_TRUE(test::noStatementOpen(engine::session().db()));
+    struct Case {
+        const char* what;
+        QString games;
+        QStringList general, biggestWins, mostGoals;
+    };
+    // 150 games, 75 home goals and 925 away goals: nobody wins by 14 or
+    // scores 15.
+    QString belowOne;
+    for (int i = 0; i < 150; ++i)
+        belowOne += gameSql(QStringLiteral("Open"), i % 2, i < 125 ? 6 : 7);
+    // 22 games won 20-0 and then three won 19-0, in tournaments missing from
+    // [tournament players].
+    QString ties;
+    QStringList tied;
+    for (int i = 0; i < 25; ++i) {
+        ties += gameSql(QStringLiteral("T%1").arg(i + 1), i < 22 ? 20 : 19, 0);
+        if (i < 22) tied << QStringLiteral("%1|Ann|Bob|20|0|20|T%1").arg(i + 1);
+    }
+    const Case cases[] = {
+        // 83 goals in 6 games; "Open": 33 and 20 goals in 3 games; "Teams":
+        // 16 and 13 in 2.
+        {"won by 14 at home and away, by 13, 15 goals and 14",
+         kGames,
+         {"6", "83", "13.83", "11.00 - 6.67", "8.00 - 6.50"},
+         {"1|Ann|Bob|16|2|14|Open", "2|Cid|Ann|2|16|-14|Open"},
+         {"1|Ann|Bob|16|2|18|Open", "2|Cid|Ann|2|16|18|Open", "3|Bob|Ann|15|2|17|Open",
+          "4|Ann|Cid|8|7|15|Teams"}},
+        // Only tournaments without equal teams: no average after Team N.
+        {"averages below one and no listed game",
+         belowOne,
+         {"150", "1000", "6.67", ".50 - 6.17", "-"},
+         {},
+         {}},
+        {"ties with the twentieth listed", ties, {"25", "497", "19.88", "-", "-"}, tied, tied},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.reset();
+        engine::resetSession();
+        open(c.games);
+        showView();
+        EXPECT_EQ(values(view->grdMisc[0]), c.general);
+        EXPECT_EQ(rowsOf(view->grdMisc[1]), c.biggestWins);
+        EXPECT_EQ(rowsOf(view->grdMisc[2]), c.mostGoals);
+        EXPECT_EQ(view->grdMisc[1]->TextMatrix(0, 5), QStringLiteral("Diff"));
+        EXPECT_EQ(view->grdMisc[2]->TextMatrix(0, 5), QStringLiteral("Gls"));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        // No added_misc table: the records stay empty, without a message.
+        EXPECT_EQ(values(view->grdMisc[3]), QStringList(25, QString()));
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_TRUE(test::noStatementOpen(engine::session().db()));
+    }
 }
 
 TEST_F(MiscStatsViewTest, ComputedOnceUntilTheFirstValueIsEmptied) {
@@ -162,33 +200,6 @@ TEST_F(MiscStatsViewTest, NoGamesLeavesTheValuesEmpty) {
     // Only tournaments without equal teams: no average after Team N.
     EXPECT_EQ(values(view->grdMisc[0]), QStringList({"1", "2", "2.", "1.00 - 1.00", "-"}));
     EXPECT_TRUE(dialogs.messages.empty());
-}
-
-TEST_F(MiscStatsViewTest, AveragesBelowOneAndNoListedGame) {
-    // 150 games, 75 home goals and 925 away goals: nobody wins by 14 or
-    // scores 15.
-    QString sql;
-    for (int i = 0; i < 150; ++i) sql += gameSql(QStringLiteral("Open"), i % 2, i < 125 ? 6 : 7);
-    open(sql);
-    showView();
-    EXPECT_EQ(values(view->grdMisc[0]), QStringList({"150", "1000", "6.67", ".50 - 6.17", "-"}));
-    EXPECT_EQ(view->grdMisc[1]->Rows(), 1);
-    EXPECT_EQ(view->grdMisc[2]->Rows(), 1);
-}
-
-TEST_F(MiscStatsViewTest, TiesWithTheTwentiethAreListed) {
-    // 22 games won 20-0 and then three won 19-0.
-    QString sql;
-    for (int i = 0; i < 25; ++i)
-        sql += gameSql(QStringLiteral("T%1").arg(i + 1), i < 22 ? 20 : 19, 0);
-    open(sql);
-    showView();
-    for (int list : {1, 2}) {
-        const QStringList rows = rowsOf(view->grdMisc[static_cast<size_t>(list)]);
-        ASSERT_EQ(rows.size(), 22);
-        for (int k = 0; k < 22; ++k)
-            EXPECT_EQ(rows[k], QStringLiteral("%1|Ann|Bob|20|0|20|T%1").arg(k + 1));
-    }
 }
 
 TEST_F(MiscStatsViewTest, RecordHolders) {
@@ -278,28 +289,62 @@ TEST_F(MiscStatsViewTest, ListAllOpensTheRecordListWithoutOwner) {
     EXPECT_EQ(shown, QStringList({"7|Wins|1"}));
 }
 
-// The figures over the default sample's 30,000 games stay quick.
-TEST(MiscStatsSample, FastOnTheDefaultSample) {
+// The figures over the default sample's games: every game counted, games of
+// tournaments missing from [tournament players] (the special tournaments'
+// rounds, friendlies) in neither kind, and each game list holding every game
+// that reaches its last figure, largest first.
+TEST(MiscStatsSample, FiguresAndListsOfTheDefaultSample) {
     test::TempDir dir;
     const QString path = dir.file(QStringLiteral("sample.sqlite"));
     const sample::Summary made = sample::generate(path, sample::Options{1.0, 5, 2012, 6});
     test::openSession(path);
-    QElapsedTimer timer;
-    timer.start();
     db::Database& db = engine::session().db();
     const views::GeneralFigures f = views::generalFigures(db);
-    views::biggestWins(db);
-    views::mostGoalsGames(db);
-    EXPECT_LT(timer.elapsed(), 1500);
     EXPECT_EQ(f.games, made.games);
-    // Games of tournaments missing from [tournament players] (the special
-    // tournaments' rounds, friendlies) count in neither kind.
     const qint32 unlisted =
         engine::QueryLong(db, QStringLiteral("select count(*) from scores where tournament not in "
                                              "(select tournament from [tournament players])"));
     EXPECT_GT(unlisted, 0);
     EXPECT_EQ(f.tournamentGames[0] + f.tournamentGames[1], made.games - unlisted);
     EXPECT_GT(f.tournamentGames[1], 0);
+
+    struct List {
+        const char* what;
+        std::vector<views::ListedGame> games;
+        bool byMargin;  // else by the goals of both sides
+        int least;
+    };
+    const List lists[] = {{"biggest wins", views::biggestWins(db), true, 14},
+                          {"most goals", views::mostGoalsGames(db), false, 15}};
+    for (const List& list : lists) {
+        SCOPED_TRACE(list.what);
+        const auto figure = [&list](const views::ListedGame& g) {
+            const int a = g[2].toInt(), b = g[3].toInt();
+            return list.byMargin ? std::abs(a - b) : a + b;
+        };
+        const QString sql = list.byMargin ? QStringLiteral("abs(a-b)") : QStringLiteral("a+b");
+        const auto gamesReaching = [&](int least) {
+            return engine::QueryLong(
+                db, QStringLiteral("select count(*) from scores where %1 >= ?").arg(sql), {least});
+        };
+        ASSERT_FALSE(list.games.empty());
+        int previous = INT_MAX;
+        for (const views::ListedGame& g : list.games) {
+            const int a = g[2].toInt(), b = g[3].toInt();
+            EXPECT_EQ(g[4].toInt(), list.byMargin ? a - b : a + b);
+            EXPECT_GE(figure(g), list.least);
+            EXPECT_LE(figure(g), previous);
+            previous = figure(g);
+        }
+        // Twenty, or all that qualify when fewer do, and every game tied
+        // with the twentieth.
+        const auto n = static_cast<qint32>(list.games.size());
+        EXPECT_EQ(n, gamesReaching(previous));
+        EXPECT_GE(n, std::min(20, gamesReaching(list.least)));
+        if (n > 20) {
+            EXPECT_EQ(figure(list.games[19]), previous);
+        }
+    }
     engine::resetSession();
 }
 

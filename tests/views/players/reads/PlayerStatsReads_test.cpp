@@ -70,11 +70,19 @@ TEST(PlayerStatsReads, CellsOfAPlayerWithoutGamesSayNoPlayer) {
     engine::PlayerStatsRecord p;
     p.name = QStringLiteral("Ann");
     p.tournplayed = 3;
+    // Every one of the 28 cells, the tournaments too.
     const auto none = views::playerStatsCells(p);
-    EXPECT_EQ(std::count(none.begin(), none.end(), views::kNoPlayer), views::kPlayerStatsRows);
+    ASSERT_EQ(none.size(), 28u);
+    for (const QString& cell : none) EXPECT_EQ(cell, QStringLiteral("<no player>"));
+    // With games, his figures: tournaments, games, wins with their share,
+    // and no losses, whose share of 0 shows no digit.
     p.won = p.gamesplayed = 4;
-    EXPECT_EQ(views::playerStatsCells(p), views::statLines(p));
-    EXPECT_EQ(views::playerStatsCells(p)[4], QStringLiteral("4 (100%)"));
+    const auto cells = views::playerStatsCells(p);
+    EXPECT_EQ(cells[0], QStringLiteral("3"));
+    EXPECT_EQ(cells[3], QStringLiteral("4"));
+    EXPECT_EQ(cells[4], QStringLiteral("4 (100%)"));
+    EXPECT_EQ(cells[6], QStringLiteral("0 (%)"));
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), QStringLiteral("<no player>")), 0);
 }
 
 }  // namespace
