@@ -42,6 +42,13 @@ std::ostream& operator<<(std::ostream& os, const Acc& a) {
 
 QString key(const QString& s) { return s.toLower(); }
 
+// The fold of SQLite's own NOCASE, A-Z only.
+QString asciiFold(QString s) {
+    for (QChar& c : s)
+        if (c.unicode() < 128) c = c.toLower();
+    return s;
+}
+
 // The active-player test as the program's queries write it.
 const char* const kActivePlayers =
     "SELECT count(*) FROM rankings WHERE (SELECT count(player) FROM tables "
@@ -512,16 +519,47 @@ TEST_F(SampleDbTest, NamesAndValuesThatQueriesMustSurvive) {
               0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM rankings WHERE player = 'IAN MCDONALD'")),
               1);
-    // Spellings that differ only in letter case between the tables.
-    for (const char* column : {"t.player", "s.[TEAM A]", "s.[TEAM B]"}) {
-        const QString from = QLatin1String(column).startsWith(u't') ? QStringLiteral("tables t")
-                                                                    : QStringLiteral("scores s");
-        EXPECT_GT(count(QStringLiteral("SELECT count(*) FROM %1 JOIN rankings r ON r.player = %2 "
-                                       "WHERE %2 <> r.player COLLATE BINARY")
-                            .arg(from, QLatin1String(column))),
-                  0)
-            << column;
+    // Names and countries stored in another letter case than elsewhere, some
+    // of them in letters beyond A-Z ("JÖRG MÜLLER" for "Jörg Müller"), which
+    // SQLite's own NOCASE would not take for the same name. (DISTINCT would
+    // fold the spellings into one but for BINARY.)
+    const std::vector<std::pair<const char*, QString>> spellings{
+        {"tables.player",
+         "SELECT DISTINCT t.player COLLATE BINARY, r.player COLLATE BINARY FROM tables t JOIN "
+         "rankings r "
+         "ON r.player = t.player"},
+        {"scores.TEAM A",
+         "SELECT DISTINCT s.[TEAM A] COLLATE BINARY, r.player COLLATE BINARY FROM scores s JOIN "
+         "rankings r "
+         "ON r.player = s.[TEAM A]"},
+        {"scores.TEAM B",
+         "SELECT DISTINCT s.[TEAM B] COLLATE BINARY, r.player COLLATE BINARY FROM scores s JOIN "
+         "rankings r "
+         "ON r.player = s.[TEAM B]"},
+        {"rankings.country",
+         "SELECT DISTINCT a.country COLLATE BINARY, b.country COLLATE BINARY FROM rankings a JOIN "
+         "rankings "
+         "b ON b.country = a.country"},
+        {"tournament players.country",
+         "SELECT DISTINCT tp.country COLLATE BINARY, r.country COLLATE BINARY FROM [tournament "
+         "players] tp JOIN rankings r "
+         "ON r.country = tp.country"},
+    };
+    for (const auto& [what, sql] : spellings) {
+        int asciiOnly = 0, beyondAscii = 0;
+        db::Recordset rs = db_->query(sql);
+        for (const db::Row& r : rs.fetchAll()) {
+            const QString a = r[0].toString(), b = r[1].toString();
+            if (a == b) continue;
+            (asciiFold(a) == asciiFold(b) ? asciiOnly : beyondAscii) += 1;
+        }
+        EXPECT_GT(asciiOnly, 0) << what;
+        EXPECT_GT(beyondAscii, 0) << what;
     }
+    EXPECT_GT(count(QStringLiteral(
+                  "SELECT count(*) FROM rankings WHERE country = 'ÖSTERREICH' AND country <> "
+                  "'ÖSTERREICH' COLLATE BINARY")),
+              0);
     // Games of a tournament that has no row in [tournament players].
     EXPECT_GT(count(QStringLiteral(
                   "SELECT count(*) FROM scores WHERE tournament NOT IN "

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "SampleModel.h"
+#include "platform/text/CaseFold.h"
 
 namespace orvex::sample::detail {
 
@@ -50,7 +51,9 @@ constexpr std::array<Language, 9> kLanguages{{
       "Dabrowski", "Kozlowski", "Jankowski", "Wojcik", "Kwiatkowski", "Pawlak", "Sikora", "Baran"}},
 }};
 
-// in letter case, as a maintainer typed it into some results.
+// Players every sample holds, each with a spelling that differs only in
+// letter case, as a maintainer typed it into some results: one in ASCII
+// letters only, one in the case of every letter, one in letters beyond A-Z.
 struct KnownPlayer {
     const char* name;
     const char* variant;
@@ -59,15 +62,24 @@ struct KnownPlayer {
 constexpr std::array<KnownPlayer, 3> kKnownPlayers{{
     {"Ian McDonald", "Ian Mcdonald", "Scotland"},
     {"Sean O'Brien", "sean o'brien", "Ireland"},
-    {"Jörg Müller", "JöRG MüLLER", "Germany"},
+    {"Jörg Müller", "JÖRG MÜLLER", "Germany"},
 }};
 
-// Letter case changed on ASCII letters only: SQLite's NOCASE folds no other.
-QString asciiLower(const QString& s) {
-    QString out = s;
-    for (QChar& c : out)
-        if (c.unicode() < 128) c = c.toLower();
-    return out;
+// Every letter in capitals or every letter in small letters (drawn), one
+// character for one, as a maintainer types a name in haste: "ÉMILE DUPRÉ" or
+// "émile dupré" for "Émile Dupré". The other way when the one drawn changes
+// nothing; empty when neither changes anything.
+QString Generator::otherCase(const QString& s) {
+    const bool capitalsFirst = spellings.chance(500);
+    for (const bool capitals : {capitalsFirst, !capitalsFirst}) {
+        QString out;
+        for (const char32_t c : s.toUcs4()) {
+            const char32_t changed = capitals ? QChar::toUpper(c) : QChar::toLower(c);
+            out += QString::fromUcs4(&changed, 1);
+        }
+        if (out != s && text::sameName(out, s)) return out;
+    }
+    return {};
 }
 
 const Country& pickCountry(Rng& rng) {
@@ -93,6 +105,8 @@ void Generator::makePlayers() {
             const Country* country = &pickCountry(rng);
             const Language& lang = kLanguages[static_cast<size_t>(country->language)];
             p.country = rng.chance(25) ? QString() : QString::fromUtf8(country->name);
+            if (!p.country.isEmpty() && spellings.chance(80))
+                p.storedCountry = otherCase(p.country);
             for (int attempt = 0; p.name.isEmpty() || taken.contains(p.name.toLower()); ++attempt) {
                 p.name = QString::fromUtf8(lang.first[static_cast<size_t>(rng.below(14))]) +
                          QLatin1Char(' ');
@@ -101,8 +115,7 @@ void Generator::makePlayers() {
                               QStringLiteral(". ");
                 p.name += QString::fromUtf8(lang.last[static_cast<size_t>(rng.below(16))]);
             }
-            if (rng.chance(40)) p.variant = asciiLower(p.name);
-            if (p.variant == p.name) p.variant.clear();
+            if (rng.chance(40)) p.variant = otherCase(p.name);
         }
         taken.insert(p.name.toLower());
         // Skill from a sum of uniforms: most players average, a few far off.

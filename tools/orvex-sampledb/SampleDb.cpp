@@ -26,7 +26,8 @@ QString monthColumn(int index) {
         .arg((absolute / 12) % 100, 2, 10, QLatin1Char('0'));
 }
 
-Generator::Generator(const Options& o) : rng(o.seed), options_(o) {
+Generator::Generator(const Options& o)
+    : rng(o.seed), spellings(quint64{o.seed} + 0x5EED5EEDULL), options_(o) {
     if (!(o.scale > 0.0) || o.scale > 100.0)
         throw std::invalid_argument("The scale must be more than 0 and at most 100.");
     int year = o.untilYear, month = o.untilMonth;

@@ -63,7 +63,7 @@ Summary Generator::write(const QString& path) const {
             const Player& p = players[idx];
             st.bind(1, ++r);
             st.bind(2, p.name);
-            st.bind(3, nullable(p.country));
+            st.bind(3, nullable(p.storedCountry.isEmpty() ? p.country : p.storedCountry));
             st.bind(4, p.firstMonth < 0 ? QVariant() : QVariant(monthColumn(p.firstMonth)));
             st.bind(5, p.firstMonth < 0 ? 99 : untilIndex_ - p.lastMonth);
             st.bind(6, QVariant());

@@ -76,7 +76,7 @@ inline constexpr std::array<Country, 20> kCountries{{
     {"Greece", 9, 3, {"Athens", "Thessaloniki", "Patras", nullptr}},
     {"Norway", 7, 4, {"Oslo", "Bergen", "Trondheim", nullptr}},
     {"Italy", 7, 5, {"Rome", "Turin", "Naples", nullptr}},
-    {"Austria", 5, 2, {"Voitsberg", "Vienna", "Graz", nullptr}},
+    {"Österreich", 5, 2, {"Voitsberg", "Vienna", "Graz", nullptr}},
     {"Scotland", 4, 0, {"Glasgow", "Edinburgh", nullptr, nullptr}},
     {"Wales", 3, 0, {"Cardiff", "Swansea", nullptr, nullptr}},
     {"Ireland", 3, 0, {"Dublin", "Cork", nullptr, nullptr}},
@@ -97,8 +97,9 @@ const Country& pickCountry(Rng& rng);
 
 struct Player {
     QString name;
-    QString variant;  // the same name in another letter case, or empty
-    QString country;  // empty: Null
+    QString variant;        // the same name in another letter case, or empty
+    QString country;        // empty: Null
+    QString storedCountry;  // the country as his rankings row spells it, when not so
     int skill = 500;
     int careerFrom = 0, careerTo = 0;  // months
     int weight = 1;
@@ -215,6 +216,10 @@ class Generator {
     Summary write(const QString& path) const;
 
     Rng rng;
+    // Draws which names and countries are stored in another letter case,
+    // apart from rng, so that the rest of a seed's sample does not depend
+    // on them.
+    Rng spellings;
     std::vector<Player> players;
     std::vector<GameRow> games;
     std::vector<TpRow> tps;
@@ -223,6 +228,10 @@ class Generator {
     int competitions = 0;
 
     void addGroupRow(const QString& table, Standing row);
+    QString otherCase(const QString& s);
+    // Now and then the host country in another letter case, as a
+    // tournament's row gives it.
+    QString spelledHost(const QString& host);
 
   private:
     void makePlayers();

@@ -74,6 +74,12 @@ void Generator::makeEvents() {
             e.name += QLatin1Char(' ') + roman(++editions[e.name]);
 }
 
+QString Generator::spelledHost(const QString& host) {
+    if (!spellings.chance(60)) return host;
+    const QString other = otherCase(host);
+    return other.isEmpty() ? host : other;
+}
+
 int Generator::addTp(const QString& name, const QDate& date, const QVariant& host, int count,
                      bool equalTeams, bool cup) {
     tps.push_back({name, date, host, count, equalTeams, cup});
@@ -95,7 +101,7 @@ void Generator::runLeague(const Event& e, bool withCup) {
     const int legs = rng.chance(300) ? 2 : 1;
     const bool equalTeams = e.date.year() >= 2006 && rng.chance(200);
     std::vector<int> roster = byRating(pick(n, e.month(), e.host));
-    const int tp = addTp(e.name, e.date, e.host, n, equalTeams, false);
+    const int tp = addTp(e.name, e.date, spelledHost(e.host), n, equalTeams, false);
     Competition c(*this, roster, e.month(), true);
     c.league({e.name, QVariant()}, legs);
     for (Standing& s : c.standings(e.name, tp, false)) tables.push_back(s);
@@ -113,7 +119,7 @@ void Generator::runLeague(const Event& e, bool withCup) {
 void Generator::runCup(const QString& name, const QDate& date, const QString& host,
                        std::vector<int> roster) {
     const int n = static_cast<int>(roster.size());
-    const int tp = addTp(name, date, host, n, false, true);
+    const int tp = addTp(name, date, spelledHost(host), n, false, true);
     Competition c(*this, std::move(roster), monthIndex(date), true);
     const GameKey key{name, QVariant()};
     std::map<int, int> place;

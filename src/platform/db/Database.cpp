@@ -124,6 +124,26 @@ void fnNow(sqlite3_context* ctx, int, sqlite3_value**) {
     sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+// --- Opening -----------------------------------------------------------------
+
+// The program, and each tool, uses its one connection on one thread: SQLite
+// need not lock the connection around every call (its "serialized" mode),
+// which costs a plain read of the tables a sixth of its time.
+constexpr int kOneThread = SQLITE_OPEN_NOMUTEX;
+
+// The page cache of the work after opening, in KiB. SQLite's default of
+// 2 MiB no longer holds added_players at 10,000 players, and the record
+// holders' ordered reads then read its pages again from the file for every
+// record; 16 MiB holds it and the rankings with their index for twice that
+// many players, and keeps the recalculation of 10,000 players well under
+// 100 MiB. The opening's full check runs with the default: reading every
+// page once, it gains nothing from a larger cache and runs slower with one.
+constexpr int kWorkingCacheKiB = 16 * 1024;
+
+void useWorkingCache(Database& db) {
+    db.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kWorkingCacheKiB));
+}
+
 bool hasSqliteHeader(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
@@ -211,7 +231,7 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
     sqlite3* raw = nullptr;
     // No SQLITE_OPEN_CREATE: a path that vanished meanwhile is an error, never a new file.
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+                             SQLITE_OPEN_READWRITE | kOneThread, nullptr);
     if (rc != SQLITE_OK) {
         QString msg = sqliteMessage(raw, rc);
         sqlite3_close_v2(raw);
@@ -245,6 +265,7 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
             db->record_ = std::move(record);
             db->recordKey_ = key;
         }
+        useWorkingCache(*db);
     } catch (const Error& e) {
         throw Error(
             QStringLiteral("The database '%1' could not be opened: %2").arg(path, e.message()),
@@ -258,14 +279,15 @@ std::unique_ptr<Database> Database::create(const QString& path) {
         throw Error(QStringLiteral("The file '%1' already exists.").arg(path));
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThread, nullptr);
     if (rc != SQLITE_OK) {
         QString msg = sqliteMessage(raw, rc);
         sqlite3_close_v2(raw);
         throw Error(QStringLiteral("The database '%1' could not be created: %2").arg(path, msg));
     }
-    return std::unique_ptr<Database>(new Database(raw, path));
+    std::unique_ptr<Database> db(new Database(raw, path));
+    useWorkingCache(*db);
+    return db;
 }
 
 void Database::registerFunctions() {

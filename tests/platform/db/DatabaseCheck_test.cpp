@@ -293,10 +293,10 @@ TEST(DatabaseCheck, OrvexRecalcRefusesAFileWhoseIndexDisagreesWithItsTable) {
                     .toString();
     }
     ASSERT_FALSE(index.isEmpty());
+    // Only [TEAM A] changes: SQLite's own rule could not keep the other name
+    // indexes right where names differ in the case of a letter beyond A-Z.
     test::changeBehindTheIndex(
-        path, index,
-        QStringLiteral("UPDATE scores SET [TEAM A] = [TEAM B], [TEAM B] = [TEAM "
-                       "A] WHERE id % 7 = 0"));
+        path, index, QStringLiteral("UPDATE scores SET [TEAM A] = [TEAM B] WHERE id % 7 = 0"));
     const QByteArray before = test::readAll(path);
     QProcess p;
     p.start(test::binDir() + QStringLiteral("/orvex-recalc"), {path});

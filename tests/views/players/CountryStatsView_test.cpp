@@ -293,15 +293,16 @@ TEST(CountryStatsSample, EveryCountryAgreesWithItsGames) {
         qint64 points;
         int standings = 0;
     };
-    // Players by their folded names: the tables and the games name them in
-    // any letter case, and the database matches them so.
+    // Players by their folded names, countries folded too: the tables and the
+    // games name players in any letter case, the rankings countries so, and
+    // the database matches them so.
     QHash<QString, Player> players;
     std::vector<std::pair<QString, Player>> rows;
     for (db::Recordset rs = s.db().query(
              QStringLiteral("select player, country, activity, %1 from rankings").arg(M));
          !rs.eof(); rs.moveNext()) {
-        Player p{rs.field(1).toString(), rs.field(1).isNull(), rs.field(2).toLongLong(),
-                 rs.field(3).toLongLong()};
+        Player p{text::foldCase(rs.field(1).toString()), rs.field(1).isNull(),
+                 rs.field(2).toLongLong(), rs.field(3).toLongLong()};
         rows.emplace_back(rs.field(0).toString(), p);
     }
     for (const auto& [name, p] : rows) players.insert(text::foldCase(name), p);

@@ -1,0 +1,117 @@
+// The engine under the case rule: on a database whose games, standings,
+// tournaments and countries are stored in other letter cases, beyond A-Z
+// too, the recalculation counts, the upkeep dates and Rankings.dat lists
+// what they do where every spelling agrees.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "engine/Queries.h"
+#include "engine/Recalculation.h"
+#include "engine/Session.h"
+#include "engine/Upkeep.h"
+#include "platform/text/CaseFold.h"
+#include "platform/text/TextFile.h"
+#include "support/CaseRuleDatabase.h"
+#include "support/TestSupport.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+using namespace orvex;
+using test::Spelling;
+
+namespace {
+
+struct CaseRuleFile {
+    explicit CaseRuleFile(Spelling spelling)
+        : db(test::makeDatabase(dir.file(QStringLiteral("orvextdb.sqlite")),
+                                test::caseRuleDatabase(spelling))),
+          players(engine::readPlayerNames(*db)) {}
+    test::TempDir dir;
+    std::unique_ptr<db::Database> db;
+    QStringList players;
+};
+
+// Every row of a table with its texts folded: what it holds, whatever the
+// spellings.
+QStringList foldedRows(db::Database& db, const QString& table) {
+    QStringList rows;
+    db::Recordset rs = db.query(QStringLiteral("select * from %1 order by rowid").arg(table));
+    for (const db::Row& row : rs.fetchAll()) {
+        QStringList cells;
+        for (const QVariant& v : row)
+            cells << (v.isNull() ? QStringLiteral("<null>") : text::foldCase(v.toString()));
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+TEST(CaseRule, TheRecalculationCountsEverySpellingOfANameAsThatName) {
+    CaseRuleFile agreeing(Spelling::Agreeing), mixed(Spelling::Mixed);
+    for (CaseRuleFile* f : {&agreeing, &mixed})
+        engine::recalculateStatistics(*f->db, f->players, 2);
+
+    for (const char* table : {"added_players", "added_misc"})
+        EXPECT_EQ(foldedRows(*mixed.db, QLatin1String(table)),
+                  foldedRows(*agreeing.db, QLatin1String(table)))
+            << table;
+
+    // His games, results, goals, tournaments, opponents and their countries
+    // ("Österreich" and "ÖSTERREICH" one country, England the other).
+    db::Recordset r = mixed.db->query(
+        QStringLiteral("select won + drawn + lost, won, drawn, lost, gfor, gagainst, "
+                       "tournplayed, tournwon, opponentno, opponentcountryno, lasttournament "
+                       "from added_players where name = ?"),
+        {QStringLiteral("ÉMILE DUPRÉ")});
+    ASSERT_FALSE(r.eof());
+    QStringList figures;
+    for (int i = 0; i < 10; ++i) figures << r.field(i).toString();
+    EXPECT_EQ(figures.join(QLatin1Char(' ')), QStringLiteral("7 4 2 1 13 9 3 2 4 2"));
+    EXPECT_TRUE(text::sameName(r.field(10).toString(), QStringLiteral("Köln Open (17/12/2011)")))
+        << r.field(10).toString().toStdString();
+}
+
+TEST(CaseRule, TheUpkeepAndRankingsDatFindEveryPlayerUnderEverySpelling) {
+    const QDateTime today(QDate(2012, 1, 20), QTime(12, 0));
+    for (const Spelling spelling : {Spelling::Agreeing, Spelling::Mixed}) {
+        SCOPED_TRACE(spelling == Spelling::Mixed ? "mixed" : "agreeing");
+        CaseRuleFile f(spelling);
+        engine::UpdatePlayerActivity(*f.db, today);
+        // The latest tournament through standings of any spelling, in a
+        // tournament of any spelling: Köln Open for all but Käthe Moser,
+        // whose latest is Graz Open; no standings keep the stored 99.
+        QStringList activity;
+        for (const db::Row& row :
+             f.db->query(QStringLiteral("select player, activity from rankings order by rowid"))
+                 .fetchAll())
+            activity << row[0].toString() + QLatin1Char(' ') + row[1].toString();
+        EXPECT_EQ(activity,
+                  QStringList({"Jörg Huber 1", "Émile Dupré 1", "Ann Smith 1", "Bob Jones 1",
+                               "Käthe Moser 2", "Åsa Berg 99", "ådne Lie 99"}));
+
+        // Rankings.dat and the player list in the rule's order: å and Å
+        // fold alike, before é.
+        const bool mixed = spelling == Spelling::Mixed;
+        engine::session().appFolderOverride = f.dir.path();
+        engine::WriteRankingsSnapshot(*f.db);
+        const QString file =
+            text::fromCp1252(test::readAll(f.dir.file(QStringLiteral("Rankings.dat"))));
+        ASSERT_TRUE(file.endsWith(QStringLiteral("\r\n")));
+        const QStringList lines = file.chopped(2).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(
+            lines,
+            QStringList({"Ann Smith,England,1010", "Bob Jones,England,950",
+                         "Jörg Huber,Österreich,1050",
+                         mixed ? "Käthe Moser,ÖSTERREICH,985" : "Käthe Moser,Österreich,985",
+                         "ådne Lie,Norge,-1", "Åsa Berg,Sverige,-1",
+                         mixed ? "Émile Dupré,österreich,1060" : "Émile Dupré,Österreich,1060"}));
+        QStringList names;
+        for (const QString& line : lines) names << line.section(QLatin1Char(','), 0, 0);
+        EXPECT_EQ(f.players, names + QStringList{QString()});
+    }
+    engine::resetSession();
+}
+
+}  // namespace
