@@ -33,21 +33,7 @@ bool RowReader::next() {
     return false;
 }
 
-QVariant RowReader::value(int i) const {
-    switch (sqlite3_column_type(stmt_, i)) {
-        case SQLITE_NULL:
-            return {};
-        case SQLITE_INTEGER:
-            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt_, i)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(stmt_, i));
-        case SQLITE_BLOB:
-            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)),
-                                       sqlite3_column_bytes(stmt_, i)));
-        default:
-            return QVariant(QString::fromUtf8(utf8(i), sqlite3_column_bytes(stmt_, i)));
-    }
-}
+QVariant RowReader::value(int i) const { return db::columnValue(stmt_, i); }
 
 std::optional<double> RowReader::number(int i) const {
     switch (sqlite3_column_type(stmt_, i)) {

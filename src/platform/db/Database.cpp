@@ -495,23 +495,25 @@ int Statement::columnIndex(const QString& name) const {
     return -1;
 }
 
-QVariant Statement::value(int i) const {
-    switch (sqlite3_column_type(stmt_, i)) {
+QVariant columnValue(sqlite3_stmt* stmt, int i) {
+    switch (sqlite3_column_type(stmt, i)) {
         case SQLITE_NULL:
             return {};
         case SQLITE_INTEGER:
-            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt_, i)));
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, i)));
         case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(stmt_, i));
+            return QVariant(sqlite3_column_double(stmt, i));
         case SQLITE_BLOB:
-            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, i)),
-                                       sqlite3_column_bytes(stmt_, i)));
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
+                                       sqlite3_column_bytes(stmt, i)));
         default:
             return QVariant(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
-                                  sqlite3_column_bytes(stmt_, i)));
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                  sqlite3_column_bytes(stmt, i)));
     }
 }
+
+QVariant Statement::value(int i) const { return columnValue(stmt_, i); }
 
 QVariant Statement::value(const QString& name) const {
     int i = columnIndex(name);

@@ -201,6 +201,10 @@ class Recordset {
     bool eof_ = true;
 };
 
+// The value of column i of a statement's current row: Null, an integer, a
+// double, bytes, or text. Every read of the program takes its values so.
+QVariant columnValue(sqlite3_stmt* stmt, int i);
+
 // Rolls back unless committed.
 class Transaction {
   public:
