@@ -93,6 +93,9 @@ void newestMonthIndex(db::Database& db, std::vector<QString>& made) {
 
 std::vector<QString> CreateReadIndexes(db::Database& db) {
     std::vector<QString> made;
+    for (const char* retired : kRetiredReadIndexes)
+        db.execute(
+            QStringLiteral("DROP INDEX IF EXISTS %1").arg(db::quotedName(QLatin1String(retired))));
     newestMonthIndex(db, made);
     const QStringList tables = db.tables();
     for (const ReadIndex& index : kReadIndexes) {

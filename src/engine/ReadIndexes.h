@@ -31,7 +31,7 @@ struct IndexColumn {
 struct ReadIndex {
     const char* name;
     const char* table;
-    std::array<IndexColumn, 5> columns;
+    std::array<IndexColumn, 6> columns;
     const char* expression = nullptr;
     const char* where = nullptr;
 };
@@ -40,17 +40,28 @@ inline constexpr ReadIndex kReadIndexes[] = {
     // A country's players, in name order; a player's country.
     {"orvex_read_rankings_country", "rankings", {{{"country", true}, {"player", true}}}},
     {"orvex_read_rankings_player", "rankings", {{{"player", true}, {"country", true}}}},
-    // A player's games on each side, by opponent, with the goals: the
-    // country figures and the record lists read nothing else of them. The
-    // games against one opponent keep their order of entry, so that a read
-    // that groups them by opponent names him as his first game does, in
-    // whichever letter case he was typed.
-    {"orvex_read_scores_team_a",
+    // A player's games on each side, by opponent, with the goals and the
+    // tournament: the country figures, a country's games and the record
+    // lists read nothing else of them. The games against one opponent keep
+    // their order of entry, so that a read that groups them by opponent
+    // names him as his first game does, in whichever letter case he was
+    // typed.
+    {"orvex_read_scores_by_team_a",
      "scores",
-     {{{"TEAM A", true}, {"TEAM B", true}, {"id", false, true}, {"A"}, {"B"}}}},
-    {"orvex_read_scores_team_b",
+     {{{"TEAM A", true},
+       {"TEAM B", true},
+       {"id", false, true},
+       {"A"},
+       {"B"},
+       {"tournament", true, true}}}},
+    {"orvex_read_scores_by_team_b",
      "scores",
-     {{{"TEAM B", true}, {"TEAM A", true}, {"id", false, true}, {"A"}, {"B"}}}},
+     {{{"TEAM B", true},
+       {"TEAM A", true},
+       {"id", false, true},
+       {"A"},
+       {"B"},
+       {"tournament", true, true}}}},
     // The games and goals of each tournament.
     {"orvex_read_scores_tournament", "scores", {{{"tournament", true}, {"A"}, {"B"}}}},
     // The few games that the lists of biggest wins and highest-scoring games
@@ -72,8 +83,13 @@ inline constexpr ReadIndex kReadIndexes[] = {
 // column). When a newer month is added, the index is made anew for it.
 inline constexpr const char* kNewestMonthIndex = "orvex_read_rankings_newest";
 
+// Indexes that earlier versions of the program made and its reads no longer
+// use: dropped where a database still has them, as each copies a table.
+inline constexpr const char* kRetiredReadIndexes[] = {"orvex_read_scores_team_a",
+                                                      "orvex_read_scores_team_b"};
+
 // Creates each index of kReadIndexes that the database lacks, and the index
-// of the newest month. An index is there when one of that name exists, or,
+// of the newest month, and drops the retired ones. An index is there when one of that name exists, or,
 // for a key of columns, when a whole (not partial) index starts with the
 // same columns under the same collations. An index whose table or columns
 // are missing is passed over. Writes the database: run it inside the

@@ -8,6 +8,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
 #include "windows/DetailWindow.h"
+#include "windows/reads/ReadSupport.h"
 #include "windows/reads/RecordListReads.h"
 
 namespace orvex::windows {
@@ -107,11 +108,15 @@ void frmTop::FillRecordList() {
     const engine::Session& s = engine::session();
     const int limit = chkLimit->isChecked() ? s.settings.gameLimit : 0;
     const RecordListSpec spec = recordListSpec(StatType);
-    const std::vector<RecordListRow> rows = recordListRows(*db_, s.arrPlayers, StatType, limit);
+    std::vector<RecordListRow> rows = recordListRows(*db_, s.arrPlayers, StatType, limit);
+    // The rows come sorted and numbered into the grid: equal values get
+    // consecutive positions, never a shared one.
+    sortRecordList(rows, spec);
     std::vector<QStringList> lines;
     lines.reserve(rows.size());
     for (const RecordListRow& row : rows)
-        lines.push_back({QString(), row.player, row.value, row.games});
+        lines.push_back({numberText(static_cast<qint64>(lines.size()) + 1), row.player, row.value,
+                         row.games});
     {
         ui::FlexGrid::FillGuard fill(*grdTop);
         grdTop->setRows(1);
@@ -120,10 +125,6 @@ void frmTop::FillRecordList() {
         grdTop->setTextMatrix(0, 2, spec.valueHeader);
         grdTop->setTextMatrix(0, 3, spec.gamesHeader);
         grdTop->setDataRows(lines);
-        if (spec.order != RecordOrder::QueryOrder)
-            grdTop->Sort(spec.sortColumn, spec.order == RecordOrder::ValueAscending
-                                              ? ui::FlexGrid::NumericAscending
-                                              : ui::FlexGrid::NumericDescending);
         if (recordListHidesAColumn(StatType)) {
             const double tenth = ui::widthTwips(grdTop) / 10.0;
             grdTop->setColWidth(0, ui::roundedTwips(tenth));
@@ -131,8 +132,6 @@ void frmTop::FillRecordList() {
             grdTop->setColWidth(spec.sortColumn, ui::roundedTwips(tenth * 3));
             grdTop->setColWidth(spec.sortColumn == 2 ? 3 : 2, 0);
         }
-        // Equal values get consecutive positions, never a shared one.
-        for (int r = 1; r < grdTop->Rows(); ++r) grdTop->setTextMatrix(r, 0, QString::number(r));
     }
     grdTop->show();
 }

@@ -74,8 +74,8 @@ TEST_F(ReadIndexesTest, MadeOnceWithNameColumnsUnderNocase) {
     // A name column of a key compares as the names do, a goal column as it is.
     const QVariant coll = db.scalar(QStringLiteral(
         "select group_concat(coll, ' ') from (select coll from "
-        "pragma_index_xinfo('orvex_read_scores_team_a') where key = 1 order by seqno)"));
-    EXPECT_EQ(coll.toString(), QStringLiteral("NOCASE NOCASE BINARY BINARY BINARY"));
+        "pragma_index_xinfo('orvex_read_scores_by_team_a') where key = 1 order by seqno)"));
+    EXPECT_EQ(coll.toString(), QStringLiteral("NOCASE NOCASE BINARY BINARY BINARY NOCASE"));
 }
 
 TEST_F(ReadIndexesTest, TheReadsUseThem) {
@@ -93,16 +93,21 @@ TEST_F(ReadIndexesTest, TheReadsUseThem) {
          "COVERING INDEX orvex_read_rankings_country"},
         {"select s.[TEAM B], s.A, s.B from rankings c1 join scores s "
          "on c1.player = s.[TEAM A] where c1.country = 'gr'",
-         "COVERING INDEX orvex_read_scores_team_a"},
+         "COVERING INDEX orvex_read_scores_by_team_a"},
         {"select s.[TEAM A], s.B, s.A from rankings c1 join scores s "
          "on c1.player = s.[TEAM B] where c1.country = 'gr'",
-         "COVERING INDEX orvex_read_scores_team_b"},
+         "COVERING INDEX orvex_read_scores_by_team_b"},
+        // A country's games on one side, through its players' names.
+        {"select rowid, id, \"TEAM A\", \"TEAM B\", A, B, tournament from scores where "
+         "\"TEAM A\" collate nocase in (select player from rankings where country = 'gr' "
+         "collate nocase)",
+         "COVERING INDEX orvex_read_scores_by_team_a"},
         {"select player from rankings where country <> 'gr' and player is not null",
          "COVERING INDEX orvex_read_rankings_player"},
         // The record lists: every player's home games, grouped.
         {"select [TEAM A], count(*), sum(A), sum(B) from scores where [TEAM A] is not null "
          "group by [TEAM A] collate nocase",
-         "COVERING INDEX orvex_read_scores_team_a"},
+         "COVERING INDEX orvex_read_scores_by_team_a"},
         // The games and goals by tournament; the game lists.
         {"select tournament, count(*), sum(a), sum(b) from scores group by tournament",
          "COVERING INDEX orvex_read_scores_tournament"},
@@ -131,8 +136,8 @@ TEST_F(ReadIndexesTest, AnOpponentGroupedIsNamedAsInHisFirstGame) {
         "select [TEAM A] from scores where [TEAM B] = 'ann' group by [TEAM A] order by 1");
     const QString away = QStringLiteral(
         "select [TEAM B] from scores where [TEAM A] = 'ann' group by [TEAM B] order by 1");
-    ASSERT_TRUE(plan(db, home).contains(QLatin1String("orvex_read_scores_team_b")));
-    ASSERT_TRUE(plan(db, away).contains(QLatin1String("orvex_read_scores_team_a")));
+    ASSERT_TRUE(plan(db, home).contains(QLatin1String("orvex_read_scores_by_team_b")));
+    ASSERT_TRUE(plan(db, away).contains(QLatin1String("orvex_read_scores_by_team_a")));
     EXPECT_EQ(db.scalar(home).toString(), QStringLiteral("cid"));
     EXPECT_EQ(db.query(away).fetchAll().back().front().toString(), QStringLiteral("CID"));
 }
@@ -179,7 +184,7 @@ TEST_F(ReadIndexesTest, AnIndexThatServesAlreadyIsKept) {
     // A shorter index of its first column does not cover the goals.
     db::Database& db =
         open(kTables + QStringLiteral("create index a on scores ([TEAM A] collate nocase)"));
-    EXPECT_TRUE(made(db).contains(QStringLiteral("orvex_read_scores_team_a")));
+    EXPECT_TRUE(made(db).contains(QStringLiteral("orvex_read_scores_by_team_a")));
 }
 
 TEST_F(ReadIndexesTest, MissingTablesAndColumnsArePassedOver) {
@@ -189,9 +194,21 @@ TEST_F(ReadIndexesTest, MissingTablesAndColumnsArePassedOver) {
         "\"team b\" text collate nocase, a integer, b integer);"));
     // No country column, no tournament column, no tables: the rest is made,
     // under the table's own spelling.
-    EXPECT_EQ(made(db), QSet<QString>({"orvex_read_scores_team_a", "orvex_read_scores_team_b",
+    EXPECT_EQ(made(db), QSet<QString>({"orvex_read_scores_by_team_a", "orvex_read_scores_by_team_b",
                                        "orvex_read_scores_margin", "orvex_read_scores_goals",
                                        "orvex_read_scores_unscored"}));
+}
+
+TEST_F(ReadIndexesTest, TheIndexesOfEarlierVersionsAreDropped) {
+    db::Database& db = open(
+        kTables + QStringLiteral("create index orvex_read_scores_team_a on scores ([TEAM A]);"
+                                 "create index orvex_read_scores_team_b on scores ([TEAM B]);"
+                                 "create index mine on scores ([TEAM A], A);"));
+    EXPECT_EQ(made(db), allNames());
+    const QVariant left = db.scalar(QStringLiteral(
+        "select group_concat(name, ' ') from (select name from pragma_index_list('scores') "
+        "where name not like 'orvex_read%' or name like 'orvex_read_scores_team%' order by 1)"));
+    EXPECT_EQ(left.toString(), QStringLiteral("mine"));
 }
 
 // The upkeep makes them in its transaction: saved with it, or gone with it.

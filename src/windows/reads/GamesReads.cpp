@@ -1,5 +1,6 @@
 #include "windows/reads/GamesReads.h"
 
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -42,32 +43,67 @@ QString passOrder(int order, bool home) {
     }
 }
 
-// Columns 0 to 6 of a game, as every mode shows them (the number is
-// written by the window).
-QStringList shownCells(const QString& teamA, const QString& teamB, const QVariant& a,
-                       const QVariant& b, const QString& tournament) {
-    const bool scored = !a.isNull() && !b.isNull();
-    QStringList row;
-    row.reserve(kGamesColumns);
-    row << QString() << teamA << teamB << cellText(a) << cellText(b)
-        << (scored ? QString::number(std::llabs(a.toLongLong() - b.toLongLong())) : QString())
-        << tournament;
-    return row;
+// One side's goals as a game stores them: the cell's text, and the number
+// the differences are worked out from (a fraction counts as the nearest
+// whole number, halves away from zero; a text that is no number as 0).
+// Null shows empty and leaves the differences empty.
+struct Goals {
+    bool null = true;
+    qint64 number = 0;
+    QString text;
+
+    static Goals of(const QVariant& value) {
+        if (value.isNull()) return {};
+        if (value.typeId() == QMetaType::LongLong) return whole(value.toLongLong());
+        return {false, value.toLongLong(), value.toString()};
+    }
+    static Goals of(const db::Statement& st, int c) {
+        const int type = sqlite3_column_type(st.handle(), c);
+        if (type == SQLITE_NULL) return {};
+        if (type == SQLITE_INTEGER) return whole(sqlite3_column_int64(st.handle(), c));
+        return of(st.value(c));
+    }
+    static Goals whole(qint64 n) { return {false, n, numberText(n)}; }
+};
+
+// The difference of two scores as its cell shows it; empty when either is
+// missing.
+QString differenceText(const Goals& a, const Goals& b, bool absolute) {
+    if (a.null || b.null) return {};
+    const qint64 d = a.number - b.number;
+    return numberText(absolute ? std::llabs(d) : d);
+}
+
+// A row of modes 1 to 3: columns 0 to 6 as every mode shows them (the
+// number is written by the window), the sort keys of modes 4 and 5 empty.
+QStringList shownCells(const QString& teamA, const QString& teamB, const Goals& a, const Goals& b,
+                       const QString& tournament) {
+    return {QString(), teamA,     teamB,     a.text,    b.text,    differenceText(a, b, true),
+            tournament, QString(), QString(), QString(), QString(), QString(),
+            QString()};
 }
 
 // A row of modes 4 and 5 with its sort keys in columns 7 to 12, from Team A,
 // Team B, A, B, the tournament and its chrono; home: the listed side is
 // Team A.
-QStringList sortedModeRow(const QString& teamA, const QString& teamB, const QVariant& a,
-                          const QVariant& b, const QString& tournament, const QString& chrono,
+QStringList sortedModeRow(const QString& teamA, const QString& teamB, const Goals& a,
+                          const Goals& b, const QString& tournament, const QString& chrono,
                           bool home) {
-    QStringList row = shownCells(teamA, teamB, a, b, tournament);
-    const QVariant own = home ? a : b;
-    const QVariant other = home ? b : a;
-    const bool scored = !a.isNull() && !b.isNull();
-    row << (home ? teamA : teamB) << (home ? teamB : teamA) << cellText(own) << cellText(other)
-        << (scored ? QString::number(own.toLongLong() - other.toLongLong()) : QString()) << chrono;
-    return row;
+    const Goals& own = home ? a : b;
+    const Goals& other = home ? b : a;
+    return {QString(),
+            teamA,
+            teamB,
+            a.text,
+            b.text,
+            differenceText(a, b, true),
+            tournament,
+            home ? teamA : teamB,
+            home ? teamB : teamA,
+            own.text,
+            other.text,
+            differenceText(own, other, false),
+            chrono};
 }
 
 // One rankings row of a player as a game's side meets it: the row's place
@@ -89,13 +125,14 @@ struct Named {
 
 // Where a game stands in the list before the window sorts it: by its id
 // (as SQLite orders values: Null, then numbers, then text and blobs by
-// their bytes), then by the rankings rows of its two sides.
+// their bytes), then by the rankings rows of its two sides, then in the
+// order of entry.
 struct GameOrder {
     int kind = 0;  // 0 Null, 1 a whole number, 2 another number, 3 text, 4 a blob
     qint64 whole = 0;
     double number = 0;
     QByteArray bytes;
-    qint64 country = 0, opponent = 0;
+    qint64 country = 0, opponent = 0, entry = 0;
 
     static GameOrder of(const db::Statement& st, int c) {
         GameOrder key;
@@ -131,13 +168,13 @@ struct GameOrder {
         } else if (bytes != o.bytes) {
             return bytes < o.bytes;
         }
-        return std::tie(country, opponent) < std::tie(o.country, o.opponent);
+        return std::tie(country, opponent, entry) < std::tie(o.country, o.opponent, o.entry);
     }
 };
 
 // The sort of modes 4 and 5 by the order's key column: stable, numbers
-// (a text that is no number counting as 0) ascending or descending, or
-// text with letter case counting, as the window's grid sorts.
+// ascending or descending, or text with letter case counting, as the
+// window's grid sorts.
 void sortByOrder(std::vector<QStringList>& rows, int order) {
     enum class Key { Ascending, Descending, Text };
     static constexpr struct {
@@ -146,25 +183,14 @@ void sortByOrder(std::vector<QStringList>& rows, int order) {
     } kSorts[] = {{12, Key::Ascending}, {6, Key::Text},        {8, Key::Text},
                   {9, Key::Descending}, {10, Key::Descending}, {11, Key::Descending}};
     const auto& sort = kSorts[order >= 1 && order <= 5 ? order : 0];
-    const auto cell = [&](const QStringList& row) { return row.at(sort.column); };
+    const auto cell = [&](const QStringList& row) -> const QString& { return row.at(sort.column); };
     if (sort.key == Key::Text) {
         std::stable_sort(rows.begin(), rows.end(), [&](const QStringList& a, const QStringList& b) {
             return QString::compare(cell(a), cell(b), Qt::CaseSensitive) < 0;
         });
         return;
     }
-    std::vector<std::pair<double, size_t>> keys;
-    keys.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        keys.emplace_back(text::parseNumber(cell(rows[i])).value_or(0.0), i);
-    const bool up = sort.key == Key::Ascending;
-    std::stable_sort(keys.begin(), keys.end(), [up](const auto& a, const auto& b) {
-        return up ? a.first < b.first : a.first > b.first;
-    });
-    std::vector<QStringList> sorted;
-    sorted.reserve(rows.size());
-    for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
-    rows = std::move(sorted);
+    sortByNumber(rows, cell, sort.key == Key::Descending);
 }
 
 }  // namespace
@@ -179,9 +205,9 @@ std::vector<GamesReads::SideGame> GamesReads::side(const QString& name, bool hom
                         {name});
     std::vector<SideGame> games;
     while (run.next()) {
-        QStringList row = shownCells(cellText(run.value(0)), cellText(run.value(1)), run.value(2),
-                                     run.value(3), cellText(run.value(4)));
-        for (int c = 7; c < kGamesColumns; ++c) row << QString();
+        QStringList row = shownCells(cellText(run.value(0)), cellText(run.value(1)),
+                                     Goals::of(run.value(2)), Goals::of(run.value(3)),
+                                     cellText(run.value(4)));
         // As "where equalteams <> 0" takes it: a Null flag is no.
         games.push_back({std::move(row), run.value(6).toLongLong() == 1});
     }
@@ -193,18 +219,18 @@ void GamesReads::appendPass(std::vector<QStringList>& rows, const QString& sql,
                             const QVariantList& params, bool home) {
     StatementCache::Run run = statements_.run(sql, params);
     while (run.next())
-        rows.push_back(sortedModeRow(cellText(run.value(0)), cellText(run.value(1)), run.value(2),
-                                     run.value(3), cellText(run.value(4)), cellText(run.value(5)),
+        rows.push_back(sortedModeRow(cellText(run.value(0)), cellText(run.value(1)),
+                                     Goals::of(run.value(2)), Goals::of(run.value(3)),
+                                     cellText(run.value(4)), cellText(run.value(5)),
                                      home));
 }
 
 std::vector<QStringList> GamesReads::countryRows(const QString& country) {
     db::Database& db = statements_.database();
-    // The players' rows and the tournaments are a few thousand; the games
-    // a hundred times more. So both are read into memory first, and the
-    // games once, each spelling of a name looked up once: no probe of
-    // rankings for every game. Names, countries and tournaments match as
-    // the database's "=" matches them.
+    // The players' rows and the tournaments are a few thousand: both are
+    // read into memory first, and each spelling of a name in the games is
+    // looked up once. Names, countries and tournaments match as the
+    // database's "=" matches them.
     QHash<QString, CountryPlayers> players;
     for (db::Recordset rs = db.query(QStringLiteral(
              "select rowid, player, country from rankings where player is not null and "
@@ -233,47 +259,58 @@ std::vector<QStringList> GamesReads::countryRows(const QString& country) {
         return std::any_of(side.begin(), side.end(),
                            [&](const CountryPlayer& p) { return p.ofCountry == ofCountry; });
     };
-    // The country's player as Team A first, then as Team B.
-    std::array<std::vector<std::pair<GameOrder, QStringList>>, 2> passes;
-    db::Statement st = db.prepare(QStringLiteral(
-        "select id, \"TEAM A\", \"TEAM B\", A, B, tournament from scores order by rowid"));
-    while (st.step()) {
-        const Named<CountryPlayers> a = sides.at(st, 1);
-        const Named<CountryPlayers> b = sides.at(st, 2);
-        if (!a.matches || !b.matches) continue;
-        const CountryPlayers* teamA = a.matches;
-        const CountryPlayers* teamB = b.matches;
-        // Most games are between players of other countries: the tournament
-        // is looked up only for a game that is listed.
-        const bool asTeamA = listed(*teamA, true) && listed(*teamB, false);
-        const bool asTeamB = listed(*teamB, true) && listed(*teamA, false);
-        if (!asTeamA && !asTeamB) continue;
-        const Named<QStringList> tournament = tournaments.at(st, 5);
-        if (!tournament.matches) continue;
-        const QVariant goalsA = st.value(3);
-        const QVariant goalsB = st.value(4);
-        for (const bool home : {true, false}) {
-            if (!(home ? asTeamA : asTeamB)) continue;
-            for (const CountryPlayer& c1 : home ? *teamA : *teamB) {
+    // The country's player as Team A first, then as Team B. A country's
+    // games are a small part of all games: they are read by its players'
+    // names, through the index of each side, which holds all a row needs.
+    std::vector<QStringList> rows;
+    for (const bool home : {true, false}) {
+        const int ownColumn = home ? 2 : 3;
+        const int otherColumn = home ? 3 : 2;
+        db::Statement st = db.prepare(
+            QStringLiteral("select rowid, id, \"TEAM A\", \"TEAM B\", A, B, tournament from "
+                           "scores where \"%1\" collate nocase in (select player from rankings "
+                           "where country = ? collate nocase)")
+                .arg(home ? QStringLiteral("TEAM A") : QStringLiteral("TEAM B")));
+        st.bind(1, country);
+        // A name listed twice among the country's players could bring its
+        // games twice: each game counts once here, as in the join.
+        QSet<qint64> seen;
+        std::vector<QStringList> pass;
+        std::vector<std::pair<GameOrder, size_t>> order;
+        while (st.step()) {
+            const Named<CountryPlayers> own = sides.at(st, ownColumn);
+            const Named<CountryPlayers> other = sides.at(st, otherColumn);
+            if (!own.matches || !other.matches) continue;
+            if (!listed(*own.matches, true) || !listed(*other.matches, false)) continue;
+            const Named<QStringList> tournament = tournaments.at(st, 6);
+            if (!tournament.matches) continue;
+            const qint64 entry = sqlite3_column_int64(st.handle(), 0);
+            if (seen.contains(entry)) continue;
+            seen.insert(entry);
+            const QString& teamA = home ? own.text : other.text;
+            const QString& teamB = home ? other.text : own.text;
+            const Goals goalsA = Goals::of(st, 4);
+            const Goals goalsB = Goals::of(st, 5);
+            GameOrder key = GameOrder::of(st, 1);
+            key.entry = entry;
+            for (const CountryPlayer& c1 : *own.matches) {
                 if (!c1.ofCountry) continue;
-                for (const CountryPlayer& c2 : home ? *teamB : *teamA) {
+                for (const CountryPlayer& c2 : *other.matches) {
                     if (c2.ofCountry) continue;
-                    GameOrder key = GameOrder::of(st, 0);
                     key.country = c1.row;
                     key.opponent = c2.row;
-                    for (const QString& chrono : *tournament.matches)
-                        passes[home ? 0 : 1].emplace_back(
-                            key, sortedModeRow(a.text, b.text, goalsA, goalsB, tournament.text,
-                                               chrono, home));
+                    for (const QString& chrono : *tournament.matches) {
+                        order.emplace_back(key, pass.size());
+                        pass.push_back(sortedModeRow(teamA, teamB, goalsA, goalsB,
+                                                     tournament.text, chrono, home));
+                    }
                 }
             }
         }
-    }
-    std::vector<QStringList> rows;
-    for (auto& pass : passes) {
-        std::stable_sort(pass.begin(), pass.end(),
+        std::stable_sort(order.begin(), order.end(),
                          [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (auto& [key, row] : pass) rows.push_back(std::move(row));
+        rows.reserve(rows.size() + pass.size());
+        for (const auto& place : order) rows.push_back(std::move(pass[place.second]));
     }
     return rows;
 }

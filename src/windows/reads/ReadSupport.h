@@ -10,10 +10,16 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/db/Database.h"
 
@@ -21,6 +27,42 @@ namespace orvex::windows {
 
 // A database value as a cell shows it: Null is an empty text.
 QString cellText(const QVariant& value);
+
+// A whole number as a cell shows it. The goals, differences and places that
+// fill most cells of a long list are made once and shared, not made again
+// for every row.
+QString numberText(qint64 n);
+
+// A cell's text as a number, as the grids' numeric sort reads it: the user's
+// decimal separator stands for the point, and a text that is no number is
+// 0. Lists sorted before they are shown sort by it, so that they come in the
+// order the grid's own sort would give them.
+class CellNumbers {
+  public:
+    CellNumbers();
+    double operator()(QStringView text) const;
+
+  private:
+    QString point_;
+};
+
+// Sorts rows stably by the number of one cell of each (cell(row) gives its
+// text), read as CellNumbers reads it: the grids' numeric sort, made before
+// the grid is filled.
+template <class Row, class Cell>
+void sortByNumber(std::vector<Row>& rows, Cell cell, bool descending) {
+    const CellNumbers number;
+    std::vector<std::pair<double, size_t>> keys;
+    keys.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) keys.emplace_back(number(cell(rows[i])), i);
+    std::stable_sort(keys.begin(), keys.end(), [descending](const auto& a, const auto& b) {
+        return descending ? a.first > b.first : a.first < b.first;
+    });
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
+    rows = std::move(sorted);
+}
 
 // The statements of one feature's reads on one database, prepared the
 // first time their SQL is run.
@@ -70,17 +112,31 @@ class SpellingCache {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
         if (!text) return none_;
         const int bytes = sqlite3_column_bytes(stmt, c);
-        const auto found = values_.constFind(QByteArray::fromRawData(text, bytes));
-        if (found != values_.cend()) return *found;
+        // A read in the order of an index meets one name in many rows in a
+        // row: the spelling of the row before is tried first.
+        Last* last = c >= 0 && c < kRemembered ? &last_[static_cast<size_t>(c)] : nullptr;
+        if (last && last->value && last->spelling.size() == bytes &&
+            std::memcmp(last->spelling.constData(), text, static_cast<size_t>(bytes)) == 0)
+            return *last->value;
+        auto found = values_.find(QByteArray::fromRawData(text, bytes));
         // The key is copied: the row's text goes with the next step.
-        return *values_.insert(QByteArray(text, bytes),
-                               make_(QString::fromUtf8(text, static_cast<qsizetype>(bytes))));
+        if (found == values_.end())
+            found = values_.insert(QByteArray(text, bytes),
+                                   make_(QString::fromUtf8(text, static_cast<qsizetype>(bytes))));
+        if (last) *last = {found.key(), *found};
+        return *found;
     }
 
   private:
+    static constexpr int kRemembered = 8;
+    struct Last {
+        QByteArray spelling;
+        std::optional<T> value;
+    };
     std::function<T(const QString&)> make_;
     T none_;
     QHash<QByteArray, T> values_;
+    std::array<Last, kRemembered> last_{};
 };
 
 }  // namespace orvex::windows

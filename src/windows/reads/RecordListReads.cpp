@@ -221,7 +221,7 @@ constexpr std::array<GameCode, 12> kGameCodes{{
     {&GameFigures::losses, 100},
 }};
 
-QString whole(qint64 n) { return QString::number(n); }
+QString whole(qint64 n) { return numberText(n); }
 
 // A percentage or an average, "0" when there is nothing to divide by.
 QString ratio(qint64 part, qint64 whole, double factor) {
@@ -275,6 +275,17 @@ RecordListSpec recordListSpec(int code) {
     else if (code >= 22)
         spec.order = RecordOrder::QueryOrder;
     return spec;
+}
+
+void sortRecordList(std::vector<RecordListRow>& rows, const RecordListSpec& spec) {
+    if (spec.order == RecordOrder::QueryOrder) return;
+    const bool byGames = spec.sortColumn == 3;
+    sortByNumber(
+        rows,
+        [byGames](const RecordListRow& row) -> const QString& {
+            return byGames ? row.games : row.value;
+        },
+        spec.order == RecordOrder::ValueDescending);
 }
 
 bool recordListHidesAColumn(int code) { return code == 0 || (code >= 18 && code <= 24); }

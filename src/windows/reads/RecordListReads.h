@@ -46,6 +46,11 @@ RecordListSpec recordListSpec(int code);
 std::vector<RecordListRow> recordListRows(db::Database& db, const QStringList& players, int code,
                                           int limit);
 
+// Puts the rows of a code in the order of its list: sorted stably on the
+// number of the column the code orders by, as the window's grid sorts, or
+// (codes 22 to 24) left in the query's order.
+void sortRecordList(std::vector<RecordListRow>& rows, const RecordListSpec& spec);
+
 // Codes 0 and 18 to 24 show one figure only and hide the other column.
 bool recordListHidesAColumn(int code);
 
