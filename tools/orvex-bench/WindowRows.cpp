@@ -1,6 +1,8 @@
 #include "WindowRows.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -42,6 +44,10 @@ Timing timeRuns(int runs, const std::function<void()>& before, const std::functi
     return {times[times.size() / 2], times.back()};
 }
 
+// The samples' newest month: their games end there.
+constexpr int kSampleYear = 2012;
+constexpr int kSampleMonth = 1;
+
 constexpr const char* kViewNames[] = {"Rankings",   "Player Stats", "Tournaments",
                                       "World Cups", "Misc Stats",   "Find Pair",
                                       "Options",    "Fantasy",      "Countries"};
@@ -59,10 +65,13 @@ constexpr WindowSize kSizes[] = {{"design 10950 x 9690", 10950, 9690},
 // the other frames; the view's own refresh is not part of it), from the
 // view before it, each view already shown once.
 // The main window on a sample: its load (the views filled, the upkeep, the
-// World Rankings shown) and the newest month's rankings filled again.
+// World Rankings shown) and the newest month's rankings filled again. The
+// clock stands in the sample's newest month, so that its players are active
+// and the rankings list them.
 struct WindowFigures {
     double load = 0;
     double rankings = 0;
+    int ranked = 0;
 };
 
 WindowFigures measureWindow(double scale, const QString& path, int runs) {
@@ -70,6 +79,9 @@ WindowFigures measureWindow(double scale, const QString& path, int runs) {
     engine::resetSession();
     engine::Session& s = engine::session();
     s.conn = db::Database::open(path);
+    const auto clock = [] { return QDateTime(QDate(kSampleYear, kSampleMonth, 20), QTime(12, 0)); };
+    s.conn->setClock(clock);
+    s.clock = clock;
     engine::LoadPlayerNames(s);
     engine::recalculateStatistics(*s.conn, s.arrPlayers, s.settings.gameLimit);
     WindowFigures figures;
@@ -82,6 +94,9 @@ WindowFigures measureWindow(double scale, const QString& path, int runs) {
     figures.rankings = timeRuns(
                            runs, [] {}, [&] { w.rankings->LoadRankings(QString()); })
                            .median;
+    figures.ranked = w.rankings->grdRankings->Rows() - 1;
+    if (figures.ranked < 1)
+        std::fprintf(stderr, "orvex-bench: the World Rankings of scale %g list no player\n", scale);
     for (const WindowSize& size : kSizes) {
         w.setOuterSizeTwips(size.widthTwips, size.heightTwips);
         QCoreApplication::processEvents();
@@ -143,6 +158,64 @@ void printGridFillRows(int runs) {
     std::fflush(stdout);
 }
 
+// A grid of the Country Stats games window's size at scale 8 (a game a row,
+// 13 columns of numbers, dates, names and countries), shown as the window
+// shows it: each figure includes the repaint that follows.
+void printLargeGridRows(int runs) {
+    constexpr int kRows = 41512;
+    constexpr int kCols = 13;
+    std::vector<QStringList> rows(kRows);
+    for (int r = 0; r < kRows; ++r) {
+        QStringList& line = rows[static_cast<size_t>(r)];
+        line << QString::number(r + 1) << QString::number(100000 + r * 7)
+             << QDate(2000, 1, 1).addDays(r % 4000).toString(Qt::ISODate)
+             << QStringLiteral("Player %1").arg(r % 4800) << QStringLiteral("Germany")
+             << QStringLiteral("Player %1").arg((r * 13) % 4800)
+             << QStringLiteral("Country %1").arg(r % 60) << QString::number(r % 7)
+             << QString::number((r * 3) % 5) << QStringLiteral("Tournament %1").arg(r % 3200)
+             << QString::number(r % 9) << QString::number((r * 31) % 1000 / 10.0)
+             << (r % 10 == 0 ? QStringLiteral("et") : QString());
+    }
+    ui::FlexGrid grid;
+    grid.setCols(kCols);
+    grid.resize(800, 600);
+    grid.show();
+    const auto shown = [](std::function<void()> work) {
+        return [work = std::move(work)] {
+            work();
+            QCoreApplication::processEvents();
+        };
+    };
+    const Timing first = timeRuns(
+        runs,
+        [&] {
+            grid.setRows(1);
+            QCoreApplication::processEvents();
+        },
+        shown([&] { grid.setDataRows(rows); }));
+    const Timing again = timeRuns(
+        runs,
+        [&] {
+            grid.setDataRows(rows);
+            QCoreApplication::processEvents();
+        },
+        shown([&] { grid.setDataRows(rows); }));
+    const Timing byNumber = timeRuns(
+        runs, [&] { grid.setDataRows(rows); },
+        shown([&] { grid.Sort(1, ui::FlexGrid::NumericDescending); }));
+    const Timing byText = timeRuns(
+        runs, [&] { grid.setDataRows(rows); },
+        shown([&] { grid.Sort(3, ui::FlexGrid::TextAscending); }));
+    std::printf(
+        "\nGrid of 41,512 x 13 cells (the games window's at scale 8), median ms, with "
+        "the repaint\n\n| what | ms |\n|---|---:|\n");
+    std::printf("| all rows at once, into an empty grid | %.1f |\n", first.median);
+    std::printf("| all rows at once, replacing a fill of the same size | %.1f |\n", again.median);
+    std::printf("| sorted by a number column | %.1f |\n", byNumber.median);
+    std::printf("| sorted by a text column | %.1f |\n", byText.median);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 bool printWindowRows(const std::vector<double>& scales, int runs) {
@@ -163,17 +236,19 @@ bool printWindowRows(const std::vector<double>& scales, int runs) {
         std::vector<std::pair<double, WindowFigures>> windows;
         for (double scale : scales) {
             const QString path = dir.filePath(QStringLiteral("window-%1.sqlite").arg(scale));
-            sample::generate(path, sample::Options{scale, 1, 2012, 1});
+            sample::generate(path, sample::Options{scale, 1, kSampleYear, kSampleMonth});
             windows.emplace_back(scale, measureWindow(scale, path, runs));
             engine::resetSession();
         }
         std::printf(
-            "\nMain window, ms\n\n| scale | load | World Rankings refilled |\n"
-            "|---:|---:|---:|\n");
+            "\nMain window, ms\n\n| scale | load | World Rankings refilled | players ranked |\n"
+            "|---:|---:|---:|---:|\n");
         for (const auto& [scale, figures] : windows)
-            std::printf("| %g | %.0f | %.0f |\n", scale, figures.load, figures.rankings);
+            std::printf("| %g | %.0f | %.0f | %d |\n", scale, figures.load, figures.rankings,
+                        figures.ranked);
         std::printf("\nGrid fill of 5,000 x 8 cells, median ms\n\n| fill | ms |\n|---|---:|\n");
         printGridFillRows(runs);
+        printLargeGridRows(runs);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvex-bench: %s\n", e.what());
         return false;

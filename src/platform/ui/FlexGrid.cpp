@@ -10,10 +10,12 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
-#include <memory>
+#include <numeric>
 
+#include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
@@ -69,12 +71,39 @@ Qt::Alignment toQt(int alignment) {
 
 }  // namespace
 
+// Draws a cell that has no item from the grid's stored texts, with the look
+// an item would give it; a cell of the fixed column has the fixed column's
+// colour and is never drawn as selected.
+class FlexGrid::CellLook : public QStyledItemDelegate {
+  public:
+    explicit CellLook(FlexGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const bool fixed = index.column() < grid_.fixedCols_;
+        if (fixed) option->state &= ~QStyle::State_Selected;
+        if (grid_.QTableWidget::item(index.row(), index.column()) != nullptr) return;
+        const QString text = grid_.storedText(index.row(), index.column());
+        if (!text.isEmpty()) {
+            option->text = displayText(text, option->locale);
+            option->features |= QStyleOptionViewItem::HasDisplay;
+        }
+        if (fixed) option->backgroundBrush = grid_.palette().color(QPalette::Button);
+    }
+
+  private:
+    FlexGrid& grid_;
+};
+
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    setItemDelegate(new CellLook(*this));
+    followTableShape();
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(twipsToPixels(kDefaultRowHeight));
@@ -101,7 +130,7 @@ int FlexGrid::Cols() const { return cols_; }
 QTableWidgetItem* FlexGrid::cell(int row, int col) const {
     if (col < 0 || col >= cols_ || row < 0) return nullptr;
     if (row < fixedRows_) return horizontalHeaderItem(col);
-    return item(qtRowOf(row), col);
+    return QTableWidget::item(qtRowOf(row), col);
 }
 
 QTableWidgetItem* FlexGrid::newCell(int row, int col) const {
@@ -118,10 +147,55 @@ QTableWidgetItem* FlexGrid::ensureCell(int row, int col) {
     QTableWidgetItem* created = newCell(row, col);
     if (row < fixedRows_) {
         setHorizontalHeaderItem(col, created);
-    } else {
-        setItem(qtRowOf(row), col, created);
+        return created;
     }
+    // The item takes the cell's text over: a cell's text is kept in one
+    // place only.
+    const auto r = static_cast<size_t>(qtRowOf(row));
+    QStringList& texts = texts_[r];
+    if (col < texts.size() && !texts.at(col).isEmpty()) {
+        created->setText(texts.at(col));
+        texts[col] = QString();
+    }
+    itemRows_[r] = 1;
+    setItem(qtRowOf(row), col, created);
     return created;
+}
+
+QTableWidgetItem* FlexGrid::item(int row, int column) {
+    if (row < 0 || row >= rowCount()) return nullptr;
+    return ensureCell(row + fixedRows_, column);
+}
+
+QString FlexGrid::storedText(int qtRow, int col) const {
+    if (qtRow < 0 || static_cast<size_t>(qtRow) >= texts_.size()) return {};
+    return texts_[static_cast<size_t>(qtRow)].value(col);
+}
+
+void FlexGrid::followTableShape() {
+    const QAbstractItemModel* table = model();
+    connect(table, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                const auto count = static_cast<size_t>(last - first + 1);
+                texts_.insert(texts_.begin() + first, count, QStringList());
+                itemRows_.insert(itemRows_.begin() + first, count, 0);
+            });
+    connect(table, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                texts_.erase(texts_.begin() + first, texts_.begin() + last + 1);
+                itemRows_.erase(itemRows_.begin() + first, itemRows_.begin() + last + 1);
+            });
+    connect(table, &QAbstractItemModel::columnsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (QStringList& texts : texts_)
+                    if (texts.size() > first) texts.insert(first, last - first + 1, QString());
+            });
+    connect(table, &QAbstractItemModel::columnsRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (QStringList& texts : texts_)
+                    if (texts.size() > first)
+                        texts.remove(first, std::min<qsizetype>(last + 1, texts.size()) - first);
+            });
 }
 
 void FlexGrid::applyFixedLook(QTableWidgetItem* item, int row, int col) const {
@@ -136,12 +210,24 @@ void FlexGrid::applyFixedLook(QTableWidgetItem* item, int row, int col) const {
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const {
-    const QTableWidgetItem* it = cell(row, col);
-    return it ? it->text() : QString();
+    if (const QTableWidgetItem* it = cell(row, col)) return it->text();
+    if (row < fixedRows_ || col < 0 || col >= cols_) return {};
+    return storedText(qtRowOf(row), col);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-    if (QTableWidgetItem* it = ensureCell(row, col)) it->setText(text);
+    if (col < 0 || col >= cols_ || row < 0 || row >= Rows()) return;
+    if (row < fixedRows_ || cell(row, col) != nullptr) {
+        ensureCell(row, col)->setText(text);
+        return;
+    }
+    QStringList& texts = texts_[static_cast<size_t>(qtRowOf(row))];
+    if (texts.size() <= col) {
+        if (text.isEmpty()) return;
+        texts.resize(col + 1);
+    }
+    texts[col] = text;
+    if (updatesEnabled()) update(model()->index(qtRowOf(row), col));
 }
 
 int FlexGrid::ColWidth(int col) const {
@@ -206,13 +292,11 @@ void FlexGrid::setRows(int rows) {
     updateScrollBars();
 }
 
-void FlexGrid::setDataRows(const std::vector<QStringList>& lines) {
+void FlexGrid::setDataRows(std::vector<QStringList> lines) {
     setRows(fixedRows_);
     const int count = static_cast<int>(lines.size());
     if (count == 0) return;
-    const bool sorting = isSortingEnabled();
     const bool updates = updatesEnabled();
-    setSortingEnabled(false);
     setUpdatesEnabled(false);
     {
         QSignalBlocker block(this);
@@ -220,24 +304,10 @@ void FlexGrid::setDataRows(const std::vector<QStringList>& lines) {
         setRowCount(count);
         syncing_ = false;
     }
-    // Every cell of a new row looks like the first one of its column: copies
-    // of one cell per column, handed to the table with its model quiet; the
-    // view then hears of all of them at once.
-    std::vector<std::unique_ptr<QTableWidgetItem>> firstCells;
-    for (int c = 0; c < cols_; ++c) firstCells.emplace_back(newCell(fixedRows_, c));
-    {
-        QSignalBlocker quiet(model());
-        for (int r = 0; r < count; ++r) {
-            const QStringList& texts = lines[static_cast<size_t>(r)];
-            for (int c = 0; c < cols_; ++c) {
-                auto* item = new QTableWidgetItem(*firstCells[static_cast<size_t>(c)]);
-                if (c < texts.size()) item->setText(texts.at(c));
-                setItem(r, c, item);
-            }
-        }
-    }
-    emit model()->dataChanged(model()->index(0, 0), model()->index(count - 1, cols_ - 1));
-    setSortingEnabled(sorting);
+    // The new rows hold no items: their texts are the lines themselves.
+    for (QStringList& texts : lines)
+        if (texts.size() > cols_) texts.resize(cols_);
+    texts_ = std::move(lines);
     setUpdatesEnabled(updates);
     syncSelection();
     updateScrollBars();
@@ -275,9 +345,13 @@ void FlexGrid::setFixedRows(int rows) {
 
 void FlexGrid::setFixedCols(int cols) {
     fixedCols_ = std::max(0, cols);
-    for (int r = 0; r < rowCount(); ++r)
+    for (int r = 0; r < rowCount(); ++r) {
+        if (!itemRows_[static_cast<size_t>(r)]) continue;
         for (int c = 0; c < cols_; ++c)
-            if (QTableWidgetItem* it = item(r, c)) applyFixedLook(it, r + fixedRows_, c);
+            if (QTableWidgetItem* it = QTableWidget::item(r, c))
+                applyFixedLook(it, r + fixedRows_, c);
+    }
+    viewport()->update();
 }
 
 void FlexGrid::setRow(int row) { moveCurrent(row, col_, true); }
@@ -345,6 +419,10 @@ void FlexGrid::setCellAlignment(int alignment) {
 }
 
 void FlexGrid::setCellBold(int row, int col, bool bold) {
+    // A data cell without an item of its own is drawn in the grid's font
+    // already. (A header cell gets its item all the same: without one, the
+    // header would show the column's number.)
+    if (!bold && row >= fixedRows_ && cell(row, col) == nullptr) return;
     if (QTableWidgetItem* it = ensureCell(row, col)) {
         QFont f = font();
         f.setBold(bold);
@@ -358,6 +436,7 @@ bool FlexGrid::CellBold(int row, int col) const {
 }
 
 void FlexGrid::setCellAlign(int row, int col, int alignment) {
+    if (alignment == AlignGeneral && row >= fixedRows_ && cell(row, col) == nullptr) return;
     if (QTableWidgetItem* it = ensureCell(row, col)) {
         it->setData(kAlignRole, alignment);
         it->setTextAlignment(toQt(alignment));
@@ -371,44 +450,53 @@ int FlexGrid::CellAlign(int row, int col) const {
 
 void FlexGrid::Sort(int keyCol, SortOrder order) {
     if (keyCol < 0 || keyCol >= cols_) return;
-    struct Line {
-        QString text;
-        double number;
-        std::vector<QTableWidgetItem*> items;
-    };
     FillGuard guard(*this);
+    const auto rows = static_cast<size_t>(rowCount());
     // Fractions stand in the cells as the formatter wrote them, with the
     // user's decimal separator.
     const QString point = QLocale().decimalPoint();
     const bool localPoint = point != QLatin1String(".");
-    std::vector<Line> lines;
-    lines.reserve(static_cast<size_t>(rowCount()));
-    for (int r = 0; r < rowCount(); ++r) {
-        Line line;
-        for (int c = 0; c < cols_; ++c) line.items.push_back(takeItem(r, c));
-        line.text = line.items[static_cast<size_t>(keyCol)]
-                        ? line.items[static_cast<size_t>(keyCol)]->text()
-                        : QString();
-        QString number = line.text;
+    std::vector<QString> keys(rows);
+    std::vector<double> numbers(order == TextAscending ? 0 : rows);
+    for (size_t r = 0; r < rows; ++r) {
+        keys[r] = TextMatrix(static_cast<int>(r) + fixedRows_, keyCol);
+        if (order == TextAscending) continue;
+        QString number = keys[r];
         if (localPoint) number.replace(point, QStringLiteral("."));
-        line.number = text::parseNumber(number).value_or(0.0);
-        lines.push_back(std::move(line));
+        numbers[r] = text::parseNumber(number).value_or(0.0);
     }
-    std::stable_sort(lines.begin(), lines.end(), [order](const Line& a, const Line& b) {
+    std::vector<size_t> sorted(rows);
+    std::iota(sorted.begin(), sorted.end(), size_t{0});
+    std::stable_sort(sorted.begin(), sorted.end(), [&](size_t a, size_t b) {
         switch (order) {
             case NumericAscending:
-                return a.number < b.number;
+                return numbers[a] < numbers[b];
             case NumericDescending:
-                return a.number > b.number;
+                return numbers[a] > numbers[b];
             case TextAscending:
-                return QString::compare(a.text, b.text, Qt::CaseSensitive) < 0;
+                return QString::compare(keys[a], keys[b], Qt::CaseSensitive) < 0;
         }
         return false;
     });
-    for (int r = 0; r < static_cast<int>(lines.size()); ++r)
-        for (int c = 0; c < cols_; ++c)
-            if (QTableWidgetItem* it = lines[static_cast<size_t>(r)].items[static_cast<size_t>(c)])
-                setItem(r, c, it);
+    // A row's own items go with its texts: all of them are taken out first,
+    // then set again in the rows' new places.
+    std::vector<std::vector<QTableWidgetItem*>> items(rows);
+    for (size_t r = 0; r < rows; ++r) {
+        if (!itemRows_[r]) continue;
+        for (int c = 0; c < cols_; ++c) items[r].push_back(takeItem(static_cast<int>(r), c));
+    }
+    std::vector<QStringList> texts(rows);
+    std::vector<char> itemRows(rows);
+    for (size_t r = 0; r < rows; ++r) {
+        texts[r] = std::move(texts_[sorted[r]]);
+        itemRows[r] = itemRows_[sorted[r]];
+    }
+    texts_ = std::move(texts);
+    itemRows_ = std::move(itemRows);
+    for (size_t r = 0; r < rows; ++r)
+        for (int c = 0; c < static_cast<int>(items[sorted[r]].size()); ++c)
+            if (QTableWidgetItem* it = items[sorted[r]][static_cast<size_t>(c)])
+                setItem(static_cast<int>(r), c, it);
     syncSelection();
 }
 
@@ -472,9 +560,10 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool FlexGrid::cellTextFits(int row, int col) const {
+    const QString text = TextMatrix(row, col);
+    if (text.isEmpty() || isColumnHidden(col) || row >= Rows()) return true;
     const QTableWidgetItem* it = cell(row, col);
-    if (!it || it->text().isEmpty() || isColumnHidden(col)) return true;
-    const QVariant ownFont = it->data(Qt::FontRole);
+    const QVariant ownFont = it ? it->data(Qt::FontRole) : QVariant();
     if (row < fixedRows_) {
         const QHeaderView* header = horizontalHeader();
         QStyleOptionHeader opt;
@@ -492,7 +581,7 @@ bool FlexGrid::cellTextFits(int row, int col) const {
     }
     const QRect place = visualRect(model()->index(qtRowOf(row), col));
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    return textFits(it->text(), ownFont.isValid() ? ownFont.value<QFont>() : font(),
+    return textFits(text, ownFont.isValid() ? ownFont.value<QFont>() : font(),
                     QSize(place.width() - 2 * margin, place.height()), wordWrap());
 }
 
@@ -518,6 +607,46 @@ bool FlexGrid::showWholeCellText(QObject* watched, const QHelpEvent& event) {
     QToolTip::showText(event.globalPos(), plainToolTip(TextMatrix(row, col)),
                        static_cast<QWidget*>(watched), place);
     return true;
+}
+
+// Qt's own search reads the table's items, which most cells here do not
+// have: the same search over the grid's texts. Letters typed in quick
+// succession make one prefix, searched from the current cell on; after a
+// pause, and for one letter typed over and over, the search starts below
+// the current cell. It wraps round to the top.
+void FlexGrid::keyboardSearch(const QString& search) {
+    // An empty search ends the one typed so far.
+    if (search.isEmpty()) {
+        typed_.clear();
+        typedTime_.invalidate();
+        return;
+    }
+    const int rows = rowCount();
+    if (rows == 0 || cols_ == 0) return;
+    const QModelIndex current = currentIndex();
+    const bool startsAnew =
+        !typedTime_.isValid() || typedTime_.elapsed() > QApplication::keyboardInputInterval();
+    typedTime_.start();
+    bool skipRow = false;
+    if (startsAnew) {
+        typed_ = search;
+        skipRow = current.isValid();
+    } else {
+        typed_ += search;
+    }
+    // The same letter again looks below the current cell.
+    if (typed_.size() > 1 && typed_.count(typed_.back()) == typed_.size()) skipRow = true;
+    const QString folded = text::foldCase(typed_);
+    const int col = current.isValid() ? current.column() : 0;
+    int first = current.isValid() ? current.row() : 0;
+    if (skipRow) first = (first + 1) % rows;
+    for (int k = 0; k < rows; ++k) {
+        const int r = (first + k) % rows;
+        if (text::foldCase(TextMatrix(r + fixedRows_, col)).startsWith(folded)) {
+            setCurrentIndex(model()->index(r, col));
+            return;
+        }
+    }
 }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event) {

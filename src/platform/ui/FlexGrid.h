@@ -26,7 +26,15 @@
 //
 // The exporters read the grid through text::GridCells; Name() is the
 // objectName, the control's name in its window's design.
+//
+// A grid of tens of thousands of rows fills in a moment: the texts of the
+// data rows stand in rows of the grid's own, and the grid draws and answers
+// them from there. A cell gets a QTableWidgetItem of its own only when it
+// needs one: when its bold or alignment is set, or when code asks for its
+// item(). Typing in the grid moves the current cell down its column to the
+// next cell that starts with the letters typed, as in any table.
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTableWidget>
 #include <vector>
@@ -72,8 +80,9 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     // cells empty, texts beyond Cols() are dropped). The cells are as
     // setTextMatrix would make them, repainting waits until the last row is
     // in, and the events are those of setRows(FixedRows()) followed by
-    // setRows(FixedRows() + the number of lines).
-    void setDataRows(const std::vector<QStringList>& lines);
+    // setRows(FixedRows() + the number of lines). The grid keeps the lines
+    // as they are (their texts are shared, not copied).
+    void setDataRows(std::vector<QStringList> lines);
     void setCols(int cols);
     int FixedRows() const { return fixedRows_; }
     int FixedCols() const { return fixedCols_; }
@@ -121,6 +130,14 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     int MouseRow() const { return mouseRow_; }
     int MouseCol() const { return mouseCol_; }
 
+    // The item of a data cell in Qt's numbering (row 0 the first row below
+    // the header row), made with the cell's text and look when the cell has
+    // none yet, so that code written for a QTableWidget finds every cell as
+    // an item; null outside the grid.
+    QTableWidgetItem* item(int row, int column);
+
+    void keyboardSearch(const QString& search) override;
+
     // Filling many rows: no repaint and no events until the last guard ends.
     class FillGuard {
       public:
@@ -148,6 +165,8 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    class CellLook;
+
     QTableWidgetItem* cell(int row, int col) const;  // may be null
     QTableWidgetItem* ensureCell(int row, int col);
     // A new cell with the look of its place: its alignment, and the fixed
@@ -163,6 +182,11 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     // the cell there fits (the grid's own tooltip then shows as usual).
     bool showWholeCellText(QObject* watched, const QHelpEvent& event);
     int qtRowOf(int row) const { return row - fixedRows_; }
+    // The stored text of a data cell that has no item, in Qt's numbering.
+    QString storedText(int qtRow, int col) const;
+    // Keeps the stored rows in step with the table's rows and columns,
+    // whichever way they change.
+    void followTableShape();
 
     int fixedRows_ = 1;
     int fixedCols_ = 1;
@@ -175,6 +199,14 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     int mouseRow_ = 0;
     int mouseCol_ = 0;
     bool syncing_ = false;
+    // One entry per data row: the texts of its cells that have no item, and
+    // whether the row may hold items (Sort and setFixedCols look at those
+    // rows only).
+    std::vector<QStringList> texts_;
+    std::vector<char> itemRows_;
+    // The letters typed so far and when the last one came.
+    QString typed_;
+    QElapsedTimer typedTime_;
 };
 
 }  // namespace orvex::ui

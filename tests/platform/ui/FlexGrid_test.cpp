@@ -288,6 +288,145 @@ TEST(FlexGrid, DataRowsAtOnceKeepTheGridsEvents) {
     EXPECT_TRUE(g.updatesEnabled());
 }
 
+// Rows filled at once and then worked on as the views do: texts rewritten,
+// cells made bold and aligned, the rows sorted, cut and filled again. Each
+// cell answers as it now stands, to the grid's readers and the exporters'.
+TEST(FlexGrid, DataRowsAtOnceThenChangedCellByCell) {
+    FlexGrid g;
+    g.setCols(3);
+    g.setTextMatrix(0, 1, QStringLiteral("Player"));
+    g.setDataRows({{"1", "Ann", "30"}, {"2", "Bob", "10"}, {"3", "Cid", "20"}, {"4", "Dan", "10"}});
+    g.setTextMatrix(2, 1, QStringLiteral("Bo"));
+    g.setCellBold(2, 1, true);
+    g.setTextMatrix(2, 1, QStringLiteral("Bob B."));
+    g.setCellAlign(3, 2, FlexGrid::AlignRightCenter);
+    g.setTextMatrix(4, 2, QString());
+    EXPECT_EQ(orvex::test::gridRows(&g),
+              QStringList({"1|Ann|30", "2|Bob B.|10", "3|Cid|20", "4|Dan|"}));
+
+    // The formats go with their rows; equal keys keep their order.
+    g.Sort(2, FlexGrid::NumericDescending);
+    const QStringList sorted = {"1|Ann|30", "3|Cid|20", "2|Bob B.|10", "4|Dan|"};
+    EXPECT_EQ(orvex::test::gridRows(&g), sorted);
+    const orvex::text::GridCells& cells = g;
+    EXPECT_EQ(orvex::test::gridRows(&cells), sorted);
+    EXPECT_EQ(cells.TextMatrix(0, 1), QStringLiteral("Player"));
+    for (int r = 1; r < g.Rows(); ++r) {
+        EXPECT_EQ(g.CellBold(r, 1), r == 3) << r;
+        EXPECT_EQ(g.CellAlign(r, 2), r == 2 ? FlexGrid::AlignRightCenter : FlexGrid::AlignGeneral)
+            << r;
+    }
+
+    // Rows cut off are gone: grown again, the grid has empty rows there.
+    g.setRows(3);
+    g.setRows(5);
+    EXPECT_EQ(orvex::test::gridRows(&g), QStringList({"1|Ann|30", "3|Cid|20", "||", "||"}));
+    EXPECT_FALSE(g.CellBold(3, 1));
+    // A fill over a fill leaves nothing of the first, neither texts nor
+    // formats; the header row stays.
+    g.setDataRows({{"9", "Eve"}, {"8", "Fay", "5"}, {"7", "Gil", "6"}});
+    EXPECT_EQ(orvex::test::gridRows(&g), QStringList({"9|Eve|", "8|Fay|5", "7|Gil|6"}));
+    EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("Player"));
+    for (int r = 1; r < g.Rows(); ++r) {
+        EXPECT_FALSE(g.CellBold(r, 1)) << r;
+        EXPECT_EQ(g.CellAlign(r, 2), FlexGrid::AlignGeneral) << r;
+    }
+}
+
+// A text beyond the grid's columns is gone for good: neither a fill's long
+// line nor a cell of a dropped column shows again when the grid widens.
+TEST(FlexGrid, DroppedColumnsStayEmptyWhenTheGridWidens) {
+    FlexGrid g;
+    g.setCols(2);
+    g.setDataRows({{"a", "b", "beyond"}});
+    g.setRows(3);
+    g.setTextMatrix(2, 1, QStringLiteral("d"));
+    g.setCellBold(1, 1, true);
+    g.setCols(3);
+    EXPECT_EQ(orvex::test::gridRows(&g), QStringList({"a|b|", "|d|"}));
+    g.setCols(1);
+    g.setCols(3);
+    EXPECT_EQ(orvex::test::gridRows(&g), QStringList({"a||", "||"}));
+    EXPECT_FALSE(g.CellBold(1, 1));
+}
+
+// A cell drawn from the grid's texts looks exactly as one with an item of
+// its own: text, alignment and cutting, the fixed column's colour, the
+// selection (never over the fixed column) and the current cell.
+TEST(FlexGrid, CellsPaintAsCellsWithItems) {
+    for (int fixedCols : {1, 0}) {
+        FlexGrid g;
+        g.setCols(4);
+        g.setFixedCols(fixedCols);
+        g.resize(320, 160);
+        g.setTextMatrix(0, 1, QStringLiteral("Player"));
+        g.setDataRows({{"1", "Ann", "GR", "120"},
+                       {"2", "Bartholomew Featherstonehaugh", "", "95"},
+                       {"3", "Cid"},
+                       {"4", "Dan", "GB", "80"}});
+        g.setCellAlign(4, 3, FlexGrid::AlignRightCenter);
+        g.setRow(2);
+        g.setCol(0);
+        g.setRowSel(3);
+        g.setColSel(2);
+        g.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+        const QImage drawn = g.grab().toImage();
+        for (int r = 0; r < g.rowCount(); ++r)
+            for (int c = 0; c < g.Cols(); ++c) ASSERT_NE(g.item(r, c), nullptr);
+        EXPECT_EQ(g.grab().toImage(), drawn) << "fixed columns " << fixedCols;
+    }
+}
+
+// Typing moves down the current column to the next cell that starts with
+// the letters typed, as in a table of items: the grid and a QTableWidget of
+// the same texts, each starting a new search at the same cell, end on the
+// same cell.
+TEST(FlexGrid, TypingFindsCellsAsATableOfItems) {
+    const int interval = QApplication::keyboardInputInterval();
+    // The letters of one case are typed in one go, however slow the machine.
+    QApplication::setKeyboardInputInterval(3600 * 1000);
+    const std::vector<QStringList> lines = {
+        {"1", "Ann"}, {"2", "bob"}, {"3", "Cid"}, {"4", "Bo"}, {"5", "Bea"}};
+    FlexGrid g;
+    g.setCols(2);
+    g.setDataRows(lines);
+    // The rows RowColChange told of, for each case.
+    QList<int> told;
+    QObject::connect(&g, &FlexGrid::RowColChange, [&] { told << g.Row(); });
+    struct Case {
+        int row;  // the current cell's row, in column 1; 0: no current cell
+        const char* typed;
+    } cases[] = {
+        {1, "b"}, {2, "b"}, {2, "bb"}, {1, "bo"}, {4, "bo"}, {1, "BE"},
+        {5, "c"}, {3, "x"}, {1, "a"},  {1, "an"}, {0, "2"},  {0, "bo"},
+    };
+    for (const Case& c : cases) {
+        QTableWidget items(static_cast<int>(lines.size()), 2);
+        items.setEditTriggers(QAbstractItemView::NoEditTriggers);
+        items.setSelectionMode(QAbstractItemView::SingleSelection);
+        for (int r = 0; r < items.rowCount(); ++r)
+            for (int col = 0; col < 2; ++col)
+                items.setItem(r, col, new QTableWidgetItem(lines[r][col]));
+        items.setCurrentCell(c.row - 1, 1);
+        QTest::keyClicks(&items, QString::fromLatin1(c.typed));
+
+        g.setRow(c.row);
+        g.setCol(1);
+        g.keyboardSearch(QString());
+        told.clear();
+        QTest::keyClicks(&g, QString::fromLatin1(c.typed));
+        const QModelIndex found = items.currentIndex();
+        EXPECT_EQ(g.Row(), found.isValid() ? found.row() + 1 : 0) << c.row << " " << c.typed;
+        EXPECT_EQ(g.Col(), found.isValid() ? found.column() : 1) << c.row << " " << c.typed;
+        if (g.Row() != c.row) {
+            ASSERT_FALSE(told.isEmpty()) << c.row << " " << c.typed;
+            EXPECT_EQ(told.last(), g.Row()) << c.row << " " << c.typed;
+        }
+    }
+    QApplication::setKeyboardInputInterval(interval);
+}
+
 TEST(ListBoxes, ClickFromUserAndCodeButNotFromFilling) {
     orvex::ui::ListBox list;
     QSignalSpy click(&list, &orvex::ui::ListBox::Click);
