@@ -158,12 +158,12 @@ void printGridFillRows(int runs) {
     std::fflush(stdout);
 }
 
-// A grid of the Country Stats games window's size at scale 8 (a game a row,
-// 13 columns of numbers, dates, names and countries), shown as the window
-// shows it: each figure includes the repaint that follows.
-void printLargeGridRows(int runs) {
+// The lines of a grid of the Country Stats games window's size at scale 8
+// (a game a row, 13 columns of numbers, dates, names and countries), their
+// texts made anew: a window fills its grid with the texts its read has just
+// made, which nothing else holds, and the fill after it frees them.
+std::vector<QStringList> gameLines() {
     constexpr int kRows = 41512;
-    constexpr int kCols = 13;
     std::vector<QStringList> rows(kRows);
     for (int r = 0; r < kRows; ++r) {
         QStringList& line = rows[static_cast<size_t>(r)];
@@ -176,36 +176,41 @@ void printLargeGridRows(int runs) {
              << QString::number(r % 9) << QString::number((r * 31) % 1000 / 10.0)
              << (r % 10 == 0 ? QStringLiteral("et") : QString());
     }
+    return rows;
+}
+
+// That grid filled, refilled and sorted as the window does it, each figure
+// with the repaint that follows.
+void printLargeGridRows(int runs) {
     ui::FlexGrid grid;
-    grid.setCols(kCols);
+    grid.setCols(13);
     grid.resize(800, 600);
     grid.show();
+    std::vector<QStringList> next;
+    const auto before = [&](bool filled) {
+        return [&grid, &next, filled] {
+            if (filled) {
+                grid.setDataRows(gameLines());
+            } else {
+                grid.setRows(1);
+            }
+            QCoreApplication::processEvents();
+            next = gameLines();
+        };
+    };
     const auto shown = [](std::function<void()> work) {
         return [work = std::move(work)] {
             work();
             QCoreApplication::processEvents();
         };
     };
-    const Timing first = timeRuns(
-        runs,
-        [&] {
-            grid.setRows(1);
-            QCoreApplication::processEvents();
-        },
-        shown([&] { grid.setDataRows(rows); }));
-    const Timing again = timeRuns(
-        runs,
-        [&] {
-            grid.setDataRows(rows);
-            QCoreApplication::processEvents();
-        },
-        shown([&] { grid.setDataRows(rows); }));
-    const Timing byNumber = timeRuns(
-        runs, [&] { grid.setDataRows(rows); },
-        shown([&] { grid.Sort(1, ui::FlexGrid::NumericDescending); }));
-    const Timing byText = timeRuns(
-        runs, [&] { grid.setDataRows(rows); },
-        shown([&] { grid.Sort(3, ui::FlexGrid::TextAscending); }));
+    const auto fill = shown([&] { grid.setDataRows(std::move(next)); });
+    const Timing first = timeRuns(runs, before(false), fill);
+    const Timing again = timeRuns(runs, before(true), fill);
+    const Timing byNumber =
+        timeRuns(runs, before(true), shown([&] { grid.Sort(1, ui::FlexGrid::NumericDescending); }));
+    const Timing byText =
+        timeRuns(runs, before(true), shown([&] { grid.Sort(3, ui::FlexGrid::TextAscending); }));
     std::printf(
         "\nGrid of 41,512 x 13 cells (the games window's at scale 8), median ms, with "
         "the repaint\n\n| what | ms |\n|---|---:|\n");
