@@ -80,8 +80,8 @@ void setGridColumns(ui::FlexGrid* grid, const QStringList& headers,
     }
 }
 
-void fillGridRows(ui::FlexGrid* grid, const std::vector<QStringList>& rows) {
-    grid->setDataRows(rows);
+void fillGridRows(ui::FlexGrid* grid, std::vector<QStringList> rows) {
+    grid->setDataRows(std::move(rows));
     grid->setRow(0);
 }
 

@@ -44,7 +44,7 @@ void setGridColumns(ui::FlexGrid* grid, const QStringList& headers,
                     std::initializer_list<double> factors);
 // Cuts the grid to its header row, appends the rows (each value already
 // text) and leaves the selection on the header row.
-void fillGridRows(ui::FlexGrid* grid, const std::vector<QStringList>& rows);
+void fillGridRows(ui::FlexGrid* grid, std::vector<QStringList> rows);
 
 // Whether db is still the program's open database. A window keeps the
 // database its Init was given for the reads it makes later; letting

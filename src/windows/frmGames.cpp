@@ -89,7 +89,7 @@ void frmGames::FillGames() {
     // across both passes, modes 4 and 5 after their sort.
     std::vector<QStringList> rows = gamesRows(*db_, GamesName, GamesMode, order);
     for (size_t r = 0; r < rows.size(); ++r) rows[r][0] = QString::number(r + 1);
-    fillGridRows(grdGames, rows);
+    fillGridRows(grdGames, std::move(rows));
 }
 
 void frmGames::chbExport_Click() {

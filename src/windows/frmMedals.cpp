@@ -72,7 +72,7 @@ void frmMedals::FillMedalTable(db::Database& db) {
         cells[0] = QString::number(i + 1);
         rows.push_back(std::move(cells));
     }
-    fillGridRows(grdMedals, rows);
+    fillGridRows(grdMedals, std::move(rows));
 }
 
 void frmMedals::chbExport_Click(int index) {

@@ -62,7 +62,7 @@ void frmOpponents::FillOpponentList() {
     if (!db_) return;
     std::vector<QStringList> rows = opponentRows(*db_, OpponentsPlayer, type);
     for (size_t i = 0; i < rows.size(); ++i) rows[i].prepend(QString::number(i + 1));
-    fillGridRows(grdOpponents, rows);
+    fillGridRows(grdOpponents, std::move(rows));
 }
 
 }  // namespace orvex::windows

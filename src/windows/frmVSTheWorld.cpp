@@ -113,7 +113,7 @@ void frmVSTheWorld::ShowCountryGames(const QString& country) {
     Label2->setText(kGamesAgainst + country);
     std::vector<QStringList> rows = vsCountryGames(*db_, VsPlayer, country);
     for (size_t i = 0; i < rows.size(); ++i) rows[i].prepend(QString::number(i + 1));
-    fillGridRows(grdGames, rows);
+    fillGridRows(grdGames, std::move(rows));
 }
 
 void frmVSTheWorld::grdTable_DblClick() {

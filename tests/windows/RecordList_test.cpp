@@ -62,6 +62,23 @@ TEST_F(RecordListTest, AScoreThatIsNoWholeNumberCountsAsTheDatabaseCountsIt) {
     EXPECT_EQ(rows(7, 3), QStringList({"Ann|3|7", "Bob|1|3"}));
 }
 
+// The lists of codes 1 to 12 share one pass over the games while the
+// database stays as it was; a game changed by the program or by another
+// program in the meantime is in the next list.
+TEST_F(RecordListTest, AListAfterAChangedGameCountsTheChange) {
+    EXPECT_EQ(rows(5, 30).at(0), QStringLiteral("Ann|15|7"));
+    EXPECT_EQ(rows(6, 30).at(2), QStringLiteral("Cid|6|2"));
+    engine::session().db().execute(
+        QStringLiteral("update scores set A = A + 10 where id = (select min(id) from scores "
+                       "where [TEAM A] = 'Ann' and A is not null)"));
+    EXPECT_EQ(rows(5, 30).at(0), QStringLiteral("Ann|25|7"));
+    {
+        auto other = db::Database::open(dir.file(QStringLiteral("orvextdb.sqlite")));
+        other->execute(QStringLiteral("delete from scores where [TEAM A] = 'Ann' or [TEAM B] = 'Ann'"));
+    }
+    EXPECT_EQ(rows(0, 30).at(0), QStringLiteral("Ann||0"));
+}
+
 TEST_F(RecordListTest, TournamentsWonListsTheWinnersWithTheirTournaments) {
     EXPECT_EQ(rows(13, 30), QStringList({"Ann|2|3", "Bob|1|1"}));
     EXPECT_EQ(rows(13, 0), rows(13, 30));

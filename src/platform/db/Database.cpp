@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -156,6 +157,8 @@ bool hasSqliteHeader(const QString& path) {
 // --- Database ----------------------------------------------------------------
 
 Database::Database(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {
+    static std::atomic<quint64> opened{0};
+    serial_ = ++opened;
     try {
         registerFunctions();
     } catch (...) {
@@ -203,6 +206,13 @@ bool Database::onlyOwnWrites() {
     } catch (const Error&) {
         return false;
     }
+}
+
+Database::ContentVersion Database::contentVersion() {
+    // data_version moves with the commits of other connections, the count
+    // of changes with the rows this one wrote.
+    return {serial_, static_cast<qint64>(sqlite3_total_changes64(db_)),
+            scalar(QStringLiteral("PRAGMA data_version")).toLongLong()};
 }
 
 void Database::recordOwnWrites() {

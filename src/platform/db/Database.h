@@ -112,6 +112,18 @@ class Database {
     // unless another connection wrote to the file since it was checked.
     void recordOwnWrites();
 
+    // What a read compares to know whether the file's content may have
+    // changed since it last looked: equal versions, nothing was written in
+    // between, neither by this connection nor by another. Versions of two
+    // connections are never equal.
+    struct ContentVersion {
+        quint64 connection = 0;
+        qint64 ownChanges = 0;
+        qint64 othersCommits = 0;
+        bool operator==(const ContentVersion&) const = default;
+    };
+    ContentVersion contentVersion();
+
   private:
     Database(sqlite3* db, QString path);
     void registerFunctions();
@@ -130,6 +142,7 @@ class Database {
     std::unique_ptr<CheckRecord> record_;
     QString recordKey_;
     qint64 dataVersion_ = 0;
+    quint64 serial_ = 0;
 };
 
 // A prepared statement. Parameters bind by position from 1 (QVariant Null,

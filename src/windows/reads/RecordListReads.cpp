@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "engine/Queries.h"
 #include "platform/text/CaseFold.h"
@@ -160,6 +161,21 @@ QHash<QString, GameFigures> gameFigures(db::Database& db) {
     return figures;
 }
 
+// The figures of the last pass, kept while the database stays as it was:
+// the lists of codes 1 to 12, opened one after another or refilled by the
+// check box, read the games once.
+const QHash<QString, GameFigures>& keptGameFigures(db::Database& db) {
+    static std::optional<db::Database::ContentVersion> version;
+    static QHash<QString, GameFigures> figures;
+    const db::Database::ContentVersion now = db.contentVersion();
+    if (version != now) {
+        version.reset();
+        figures = gameFigures(db);
+        version = now;
+    }
+    return figures;
+}
+
 struct Tournaments {
     qint64 won = 0;
     qint64 played = 0;
@@ -300,7 +316,7 @@ std::vector<RecordListRow> recordListRows(db::Database& db, const QStringList& p
     const qsizetype count = names.isEmpty() ? 0 : names.size() - 1;
 
     if (code <= 12) {
-        const QHash<QString, GameFigures> figures = gameFigures(db);
+        const QHash<QString, GameFigures>& figures = keptGameFigures(db);
         for (qsizetype i = 0; i < count; ++i) {
             const QString& name = names.at(i);
             const GameFigures f = figures.value(nameKey(name));

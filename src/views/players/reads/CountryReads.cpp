@@ -5,6 +5,7 @@
 #include "engine/Queries.h"
 #include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
+#include "windows/reads/ReadSupport.h"
 
 namespace orvex::views {
 
@@ -52,6 +53,25 @@ QHash<QString, int> otherCountryRows(db::Database& db, const QString& country) {
     return rows;
 }
 
+// A game's goals on one side: a number as SQLite holds it, any other
+// value as its text reads as a number (0 when it is none).
+struct Goals {
+    bool null = true;
+    double value = 0;
+};
+
+Goals goalsOf(const db::Statement& st, int c) {
+    switch (sqlite3_column_type(st.handle(), c)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            return {false, sqlite3_column_double(st.handle(), c)};
+        default:
+            return {false, st.value(c).toDouble()};
+    }
+}
+
 // Rows 6 to 17 from the games of the country's players, read once from each
 // side. The opponent's country is looked up in memory: a game against a
 // player of another country counts once for each of his rows of rankings
@@ -60,7 +80,9 @@ QHash<QString, int> otherCountryRows(db::Database& db, const QString& country) {
 // a sum over the games; goals are numbers.
 void againstOtherCountries(db::Database& db, const QString& country, CountryFigures& f) {
     const QHash<QString, int> others = otherCountryRows(db, country);
-    QHash<QString, int> rowsOf;  // by the opponent's name as stored
+    // Each spelling of an opponent's name is looked up once.
+    windows::SpellingCache<int> rowsOf(
+        [&others](const QString& name) { return others.value(text::foldCase(name)); }, 0);
     qint64 games = 0, played = 0, won = 0, drawn = 0, lost = 0, clean = 0, noGoals = 0,
            scoredDouble = 0, concededDouble = 0;
     double goalsFor = 0, goalsAgainst = 0;
@@ -69,36 +91,31 @@ void againstOtherCountries(db::Database& db, const QString& country, CountryFigu
         const QString sql = QStringLiteral(
             "select s.[TEAM %1], s.%2, s.%1 from rankings c1 join scores s "
             "on c1.player = s.[TEAM %2] where c1.country = ?");
-        for (db::Recordset rs = db.query(home ? sql.arg(QStringLiteral("B"), QStringLiteral("A"))
-                                              : sql.arg(QStringLiteral("A"), QStringLiteral("B")),
-                                         {country});
-             !rs.eof(); rs.moveNext()) {
+        db::Statement st = db.prepare(home ? sql.arg(QStringLiteral("B"), QStringLiteral("A"))
+                                           : sql.arg(QStringLiteral("A"), QStringLiteral("B")));
+        st.bind(1, country);
+        while (st.step()) {
             ++games;
-            const QVariant opponent = rs.field(0);
-            if (opponent.isNull()) continue;
-            const QString name = opponent.toString();
-            auto known = rowsOf.constFind(name);
-            if (known == rowsOf.constEnd())
-                known = rowsOf.insert(name, others.value(text::foldCase(name)));
-            const int k = *known;
+            // A Null opponent, or one of X, of no country or missing from
+            // rankings, counts 0 times.
+            const int k = rowsOf.at(st, 0);
             if (k == 0) continue;
             played += k;
-            const QVariant a = rs.field(1), b = rs.field(2);
-            const double ga = a.toDouble(), gb = b.toDouble();
-            if (!a.isNull()) {
-                goalsFor += k * ga;
-                noGoals += k * (ga == 0);
-                scoredDouble += k * (ga > 9);
+            const Goals a = goalsOf(st, 1), b = goalsOf(st, 2);
+            if (!a.null) {
+                goalsFor += k * a.value;
+                noGoals += k * (a.value == 0);
+                scoredDouble += k * (a.value > 9);
             }
-            if (!b.isNull()) {
-                goalsAgainst += k * gb;
-                clean += k * (gb == 0);
-                concededDouble += k * (gb > 9);
+            if (!b.null) {
+                goalsAgainst += k * b.value;
+                clean += k * (b.value == 0);
+                concededDouble += k * (b.value > 9);
             }
-            if (!a.isNull() && !b.isNull()) {
-                won += k * (ga > gb);
-                drawn += k * (ga == gb);
-                lost += k * (ga < gb);
+            if (!a.null && !b.null) {
+                won += k * (a.value > b.value);
+                drawn += k * (a.value == b.value);
+                lost += k * (a.value < b.value);
             }
         }
     }
