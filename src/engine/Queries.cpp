@@ -17,9 +17,12 @@ qint32 NullToZero(const QVariant& value) {
         double d = value.toDouble(&ok);
         if (ok) number = d;
     }
-    if (!number) throw db::Error(QStringLiteral("Type mismatch: '%1' is not a number.").arg(value.toString()));
+    if (!number)
+        throw db::Error(
+            QStringLiteral("Type mismatch: '%1' is not a number.").arg(value.toString()));
     auto whole = text::toInt32(*number);
-    if (!whole) throw db::Error(QStringLiteral("Overflow: %1 does not fit a whole number.").arg(*number));
+    if (!whole)
+        throw db::Error(QStringLiteral("Overflow: %1 does not fit a whole number.").arg(*number));
     return *whole;
 }
 
@@ -55,10 +58,10 @@ int monthKey(const QString& column) {
 }
 
 QString GetLatestRankingColumn(db::Database& conn) {
-    static const QSet<QString> fixed = {
-        QStringLiteral("PLAYER"),  QStringLiteral("R"),       QStringLiteral("COUNTRY"),
-        QStringLiteral("FIRSTPLAYED"), QStringLiteral("ACTIVITY"), QStringLiteral("ADDRESS"),
-        QStringLiteral("PROFILE")};
+    static const QSet<QString> fixed = {QStringLiteral("PLAYER"),   QStringLiteral("R"),
+                                        QStringLiteral("COUNTRY"),  QStringLiteral("FIRSTPLAYED"),
+                                        QStringLiteral("ACTIVITY"), QStringLiteral("ADDRESS"),
+                                        QStringLiteral("PROFILE")};
     db::Recordset r = conn.query(QStringLiteral("select * from rankings where player='0'"));
     QString best = QStringLiteral("0000");
     for (int i = 0; i < r.fieldCount(); ++i) {
@@ -68,7 +71,6 @@ QString GetLatestRankingColumn(db::Database& conn) {
     }
     return best;
 }
-
 
 QStringList readPlayerNames(db::Database& conn) {
     QStringList names;

@@ -89,12 +89,11 @@ inline constexpr const char* kRetiredReadIndexes[] = {"orvex_read_scores_team_a"
                                                       "orvex_read_scores_team_b"};
 
 // Creates each index of kReadIndexes that the database lacks, and the index
-// of the newest month, and drops the retired ones. An index is there when one of that name exists, or,
-// for a key of columns, when a whole (not partial) index starts with the
-// same columns under the same collations. An index whose table or columns
-// are missing is passed over. Writes the database: run it inside the
-// upkeep's transaction, never on an Access file. A failure raises
-// db::Error. Returns the names of the indexes it made.
+// of the newest month, and drops the retired ones. An index is there when one of that name exists,
+// or, for a key of columns, when a whole (not partial) index starts with the same columns under the
+// same collations. An index whose table or columns are missing is passed over. Writes the database:
+// run it inside the upkeep's transaction, never on an Access file. A failure raises db::Error.
+// Returns the names of the indexes it made.
 std::vector<QString> CreateReadIndexes(db::Database& db);
 
 }  // namespace orvex::engine

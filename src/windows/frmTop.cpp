@@ -115,8 +115,8 @@ void frmTop::FillRecordList() {
     std::vector<QStringList> lines;
     lines.reserve(rows.size());
     for (const RecordListRow& row : rows)
-        lines.push_back({numberText(static_cast<qint64>(lines.size()) + 1), row.player, row.value,
-                         row.games});
+        lines.push_back(
+            {numberText(static_cast<qint64>(lines.size()) + 1), row.player, row.value, row.games});
     {
         ui::FlexGrid::FillGuard fill(*grdTop);
         grdTop->setRows(1);

@@ -88,8 +88,8 @@ TEST_F(QueriesTest, CountRecordsCountsAndGoesBackToTheFirstRow) {
 // the result: a count of 2 would pass for a table of two rows.
 TEST_F(QueriesTest, FailedReadsAreReportedNotCountedAsEmpty) {
     useDatabase(QStringLiteral("create table v (n integer); insert into v values (1), (2), (3);"));
-    const QString failsOnTheThirdRow = QStringLiteral(
-        "select n, case when n = 3 then abs(-9223372036854775807 - 1) end from v");
+    const QString failsOnTheThirdRow =
+        QStringLiteral("select n, case when n = 3 then abs(-9223372036854775807 - 1) end from v");
     db::Recordset rs = db().query(failsOnTheThirdRow);
     EXPECT_THROW(CountRecords(rs), db::Error);
     EXPECT_THROW(CountQueryRows(db(), failsOnTheThirdRow), db::Error);

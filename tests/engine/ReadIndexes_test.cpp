@@ -200,10 +200,10 @@ TEST_F(ReadIndexesTest, MissingTablesAndColumnsArePassedOver) {
 }
 
 TEST_F(ReadIndexesTest, TheIndexesOfEarlierVersionsAreDropped) {
-    db::Database& db = open(
-        kTables + QStringLiteral("create index orvex_read_scores_team_a on scores ([TEAM A]);"
-                                 "create index orvex_read_scores_team_b on scores ([TEAM B]);"
-                                 "create index mine on scores ([TEAM A], A);"));
+    db::Database& db =
+        open(kTables + QStringLiteral("create index orvex_read_scores_team_a on scores ([TEAM A]);"
+                                      "create index orvex_read_scores_team_b on scores ([TEAM B]);"
+                                      "create index mine on scores ([TEAM A], A);"));
     EXPECT_EQ(made(db), allNames());
     const QVariant left = db.scalar(QStringLiteral(
         "select group_concat(name, ' ') from (select name from pragma_index_list('scores') "

@@ -250,8 +250,8 @@ class UpkeepRunTest : public UpkeepTest {
     // Read through a connection of its own, so that only saved values count.
     QList<qlonglong> stored() {
         auto other = db::Database::open(session().db().path());
-        db::Recordset rs =
-            other->query(QStringLiteral("SELECT R0205, R0305, activity FROM rankings ORDER BY rowid"));
+        db::Recordset rs = other->query(
+            QStringLiteral("SELECT R0205, R0305, activity FROM rankings ORDER BY rowid"));
         QList<qlonglong> out;
         for (const QVariant& v : rs.row()) out << v.toLongLong();
         return out;
@@ -331,7 +331,6 @@ TEST_F(UpkeepRunTest, LockedDatabaseWarnsOnceAndGoesOn) {
     other->execute(QStringLiteral("ROLLBACK"));
     EXPECT_EQ(stored(), (QList<qlonglong>{400, 500, 50}));
 }
-
 
 TEST_F(UpkeepRunTest, ReadOnlyDatabaseWarnsOnceAndGoesOn) {
     const QString path = session().db().path();

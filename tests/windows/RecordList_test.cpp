@@ -74,7 +74,8 @@ TEST_F(RecordListTest, AListAfterAChangedGameCountsTheChange) {
     EXPECT_EQ(rows(5, 30).at(0), QStringLiteral("Ann|25|7"));
     {
         auto other = db::Database::open(dir.file(QStringLiteral("orvextdb.sqlite")));
-        other->execute(QStringLiteral("delete from scores where [TEAM A] = 'Ann' or [TEAM B] = 'Ann'"));
+        other->execute(
+            QStringLiteral("delete from scores where [TEAM A] = 'Ann' or [TEAM B] = 'Ann'"));
     }
     EXPECT_EQ(rows(0, 30).at(0), QStringLiteral("Ann||0"));
 }

@@ -30,7 +30,8 @@ Dialogs::Answer RecordingDialogs::message(Icon icon, Buttons buttons, const QStr
         answers.pop_front();
         return a;
     }
-    return (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) ? Answer::Yes : Answer::Ok;
+    return (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) ? Answer::Yes
+                                                                          : Answer::Ok;
 }
 
 QString RecordingDialogs::openFile(const QString& title, const QStringList& filters,

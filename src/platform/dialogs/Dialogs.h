@@ -12,14 +12,15 @@
 namespace orvex {
 
 class Dialogs {
-public:
+  public:
     enum class Icon { None, Information, Question, Exclamation, Critical };
     enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
     enum class Answer { Ok, Cancel, Yes, No };
 
     virtual ~Dialogs() = default;
 
-    virtual Answer message(Icon icon, Buttons buttons, const QString& title, const QString& text) = 0;
+    virtual Answer message(Icon icon, Buttons buttons, const QString& title,
+                           const QString& text) = 0;
     // An open-file dialog that returns only an existing file, or "" on cancel.
     // filters as Qt writes them: "Mdb files (*.mdb)".
     virtual QString openFile(const QString& title, const QStringList& filters,
@@ -31,7 +32,9 @@ public:
     void info(const QString& title, const QString& text) {
         message(Icon::Information, Buttons::Ok, title, text);
     }
-    void error(const QString& text) { message(Icon::Exclamation, Buttons::Ok, QStringLiteral("Error!"), text); }
+    void error(const QString& text) {
+        message(Icon::Exclamation, Buttons::Ok, QStringLiteral("Error!"), text);
+    }
     void critical(const QString& title, const QString& text) {
         message(Icon::Critical, Buttons::Ok, title, text);
     }
@@ -46,7 +49,7 @@ public:
 
 // Answers from a script (Yes/Ok by default) and records every request.
 class RecordingDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
         Icon icon;
         Buttons buttons;
@@ -76,7 +79,7 @@ public:
     RecordingDialogs();
     ~RecordingDialogs() override;
 
-private:
+  private:
     Dialogs* previous_ = nullptr;
 };
 

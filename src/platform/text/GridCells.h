@@ -10,7 +10,7 @@
 namespace orvex::text {
 
 class GridCells {
-public:
+  public:
     virtual ~GridCells() = default;
     virtual int Rows() const = 0;
     virtual int Cols() const = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 class ListItems {
-public:
+  public:
     virtual ~ListItems() = default;
     virtual int ListCount() const = 0;
     virtual QString List(int index) const = 0;
@@ -30,7 +30,7 @@ public:
 
 // A grid held in memory.
 class SimpleGridCells : public GridCells {
-public:
+  public:
     SimpleGridCells(QString name, std::vector<QStringList> rows, std::vector<int> widths = {})
         : name_(std::move(name)), rows_(std::move(rows)), widths_(std::move(widths)) {}
     int Rows() const override { return static_cast<int>(rows_.size()); }
@@ -43,19 +43,19 @@ public:
     }
     QString Name() const override { return name_; }
 
-private:
+  private:
     QString name_;
     std::vector<QStringList> rows_;
     std::vector<int> widths_;
 };
 
 class SimpleListItems : public ListItems {
-public:
+  public:
     explicit SimpleListItems(QStringList items) : items_(std::move(items)) {}
     int ListCount() const override { return static_cast<int>(items_.size()); }
     QString List(int index) const override { return items_.value(index); }
 
-private:
+  private:
     QStringList items_;
 };
 

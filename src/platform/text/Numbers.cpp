@@ -119,8 +119,9 @@ QString formatPattern(double value, const QString& pattern) {
     while (keep > requiredFrac && fracDigits[keep - 1] == QLatin1Char('0')) --keep;
     fracDigits.truncate(keep);
 
-    const bool negative = value < 0 && (intDigits.contains(QRegularExpression(QStringLiteral("[1-9]"))) ||
-                                        fracDigits.contains(QRegularExpression(QStringLiteral("[1-9]"))));
+    const bool negative =
+        value < 0 && (intDigits.contains(QRegularExpression(QStringLiteral("[1-9]"))) ||
+                      fracDigits.contains(QRegularExpression(QStringLiteral("[1-9]"))));
 
     // Integer part: literals of the pattern keep their place relative to the
     // digit positions; surplus digits go in front of the first position.

@@ -78,7 +78,7 @@ QString differenceText(const Goals& a, const Goals& b, bool absolute) {
 // number is written by the window), the sort keys of modes 4 and 5 empty.
 QStringList shownCells(const QString& teamA, const QString& teamB, const Goals& a, const Goals& b,
                        const QString& tournament) {
-    return {QString(), teamA,     teamB,     a.text,    b.text,    differenceText(a, b, true),
+    return {QString(),  teamA,     teamB,     a.text,    b.text,    differenceText(a, b, true),
             tournament, QString(), QString(), QString(), QString(), QString(),
             QString()};
 }
@@ -205,9 +205,9 @@ std::vector<GamesReads::SideGame> GamesReads::side(const QString& name, bool hom
                         {name});
     std::vector<SideGame> games;
     while (run.next()) {
-        QStringList row = shownCells(cellText(run.value(0)), cellText(run.value(1)),
-                                     Goals::of(run.value(2)), Goals::of(run.value(3)),
-                                     cellText(run.value(4)));
+        QStringList row =
+            shownCells(cellText(run.value(0)), cellText(run.value(1)), Goals::of(run.value(2)),
+                       Goals::of(run.value(3)), cellText(run.value(4)));
         // As "where equalteams <> 0" takes it: a Null flag is no.
         games.push_back({std::move(row), run.value(6).toLongLong() == 1});
     }
@@ -221,8 +221,7 @@ void GamesReads::appendPass(std::vector<QStringList>& rows, const QString& sql,
     while (run.next())
         rows.push_back(sortedModeRow(cellText(run.value(0)), cellText(run.value(1)),
                                      Goals::of(run.value(2)), Goals::of(run.value(3)),
-                                     cellText(run.value(4)), cellText(run.value(5)),
-                                     home));
+                                     cellText(run.value(4)), cellText(run.value(5)), home));
 }
 
 std::vector<QStringList> GamesReads::countryRows(const QString& country) {
@@ -301,8 +300,8 @@ std::vector<QStringList> GamesReads::countryRows(const QString& country) {
                     key.opponent = c2.row;
                     for (const QString& chrono : *tournament.matches) {
                         order.emplace_back(key, pass.size());
-                        pass.push_back(sortedModeRow(teamA, teamB, goalsA, goalsB,
-                                                     tournament.text, chrono, home));
+                        pass.push_back(sortedModeRow(teamA, teamB, goalsA, goalsB, tournament.text,
+                                                     chrono, home));
                     }
                 }
             }
