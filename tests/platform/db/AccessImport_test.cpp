@@ -589,6 +589,8 @@ TEST(WorkingCopy, IndexesTheNameColumnsCaseInsensitively) {
 
 TEST(ImportTool, AnAccessFileCutShortIsDamagedNotEmpty) {
     TempDir dir;
+    ORVEX_REQUIRE_FIXTURE("mdb/nwind.mdb");
+    ORVEX_REQUIRE_FIXTURE("mdb/DateTestDatabase.mdb");
     // Lengths within the first pages (the table list then reads as empty, or
     // its pages lie beyond the end), on and off page boundaries, and later.
     struct Case {
@@ -631,6 +633,7 @@ TEST(ImportTool, AnAccessFileCutShortIsDamagedNotEmpty) {
 
 TEST(OpenDatabaseFile, ACutShortSourceKeepsThePreviousCopy) {
     TempDir dir;
+    ORVEX_REQUIRE_FIXTURE("mdb/DateTestDatabase.mdb");
     const QByteArray good = test::readAll(fixture("DateTestDatabase.mdb"));
     const QString source = dir.file(QStringLiteral("orvextdb.mdb"));
     const QString copy = dir.file(QStringLiteral("orvextdb.mdb.orvex.sqlite"));
@@ -654,6 +657,7 @@ TEST(OpenDatabaseFile, ACutShortSourceKeepsThePreviousCopy) {
 
 TEST(OpenDatabaseFile, TheNextImportRemovesWhatKilledImportsLeftButNotARunningOnesFile) {
     TempDir dir;
+    ORVEX_REQUIRE_FIXTURE("mdb/nwind.mdb");
     const QString source = QFileInfo(fixture("nwind.mdb")).absoluteFilePath();
     const db::ImportOptions options = into(dir);
     const QString copy = db::workingCopyPath(source, options);
