@@ -277,11 +277,11 @@ std::vector<QStringList> GamesReads::countryRows(const QString& country) {
         std::vector<QStringList> pass;
         std::vector<std::pair<GameOrder, size_t>> order;
         while (st.step()) {
-            const Named<CountryPlayers> own = sides.at(st, ownColumn);
-            const Named<CountryPlayers> other = sides.at(st, otherColumn);
+            const Named<CountryPlayers>& own = sides.at(st, ownColumn);
+            const Named<CountryPlayers>& other = sides.at(st, otherColumn);
             if (!own.matches || !other.matches) continue;
             if (!listed(*own.matches, true) || !listed(*other.matches, false)) continue;
-            const Named<QStringList> tournament = tournaments.at(st, 6);
+            const Named<QStringList>& tournament = tournaments.at(st, 6);
             if (!tournament.matches) continue;
             const qint64 entry = sqlite3_column_int64(st.handle(), 0);
             if (seen.contains(entry)) continue;

@@ -15,9 +15,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -106,8 +106,9 @@ class SpellingCache {
     SpellingCache(std::function<T(const QString& name)> make, T none)
         : make_(std::move(make)), none_(std::move(none)) {}
 
-    // The value for column c of the statement's current row.
-    T at(const db::Statement& statement, int c) {
+    // The value for column c of the statement's current row; it stays valid
+    // as long as the cache.
+    const T& at(const db::Statement& statement, int c) {
         sqlite3_stmt* stmt = statement.handle();
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
         if (!text) return none_;
@@ -118,24 +119,28 @@ class SpellingCache {
         if (last && last->value && last->spelling.size() == bytes &&
             std::memcmp(last->spelling.constData(), text, static_cast<size_t>(bytes)) == 0)
             return *last->value;
-        auto found = values_.find(QByteArray::fromRawData(text, bytes));
+        auto found = index_.constFind(QByteArray::fromRawData(text, bytes));
         // The key is copied: the row's text goes with the next step.
-        if (found == values_.end())
-            found = values_.insert(QByteArray(text, bytes),
-                                   make_(QString::fromUtf8(text, static_cast<qsizetype>(bytes))));
+        if (found == index_.cend()) {
+            values_.push_back(make_(QString::fromUtf8(text, static_cast<qsizetype>(bytes))));
+            found = index_.insert(QByteArray(text, bytes), &values_.back());
+        }
         if (last) *last = {found.key(), *found};
-        return *found;
+        return **found;
     }
 
   private:
     static constexpr int kRemembered = 8;
     struct Last {
         QByteArray spelling;
-        std::optional<T> value;
+        const T* value = nullptr;
     };
     std::function<T(const QString&)> make_;
     T none_;
-    QHash<QByteArray, T> values_;
+    // The values keep their place as more are added, so that the index and
+    // the remembered spellings can point at them.
+    std::deque<T> values_;
+    QHash<QByteArray, const T*> index_;
     std::array<Last, kRemembered> last_{};
 };
 
