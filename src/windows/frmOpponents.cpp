@@ -2,6 +2,7 @@
 
 #include "platform/ui/Twips.h"
 #include "windows/DetailWindow.h"
+#include "windows/reads/ReadSupport.h"
 
 namespace orvex::windows {
 
@@ -61,7 +62,8 @@ void frmOpponents::FillOpponentList() {
     layoutGrid(type);
     if (!db_) return;
     std::vector<QStringList> rows = opponentRows(*db_, OpponentsPlayer, type);
-    for (size_t i = 0; i < rows.size(); ++i) rows[i].prepend(QString::number(i + 1));
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].prepend(numberText(static_cast<qint64>(i) + 1));
     fillGridRows(grdOpponents, std::move(rows));
 }
 

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "platform/text/Numbers.h"
 
@@ -19,11 +20,28 @@ constexpr qint64 kSharedHigh = 9999;
 
 QString cellText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
+// The decimal digits of n, with a minus sign when it is negative, as
+// QString::number writes them, without its general formatting: the long
+// lists number tens of thousands of rows.
+QString digitsOf(qint64 n) {
+    char16_t digits[24];
+    char16_t* end = digits + std::size(digits);
+    char16_t* p = end;
+    // Worked on the magnitude as unsigned, so that the lowest qint64 works too.
+    quint64 m = n < 0 ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n);
+    do {
+        *--p = static_cast<char16_t>(u'0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    if (n < 0) *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), end - p);
+}
+
 QString numberText(qint64 n) {
-    if (n < kSharedLow || n > kSharedHigh) return QString::number(n);
+    if (n < kSharedLow || n > kSharedHigh) return digitsOf(n);
     static std::array<QString, kSharedHigh - kSharedLow + 1> texts;
     QString& text = texts[static_cast<size_t>(n - kSharedLow)];
-    if (text.isNull()) text = QString::number(n);
+    if (text.isNull()) text = digitsOf(n);
     return text;
 }
 
