@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <stdexcept>
 
 namespace orvex::bench {
 
@@ -22,6 +23,54 @@ double medianMs(int runs, const std::function<void()>& work) {
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+Timing timeAction(int runs, const std::function<void()>& before,
+                  const std::function<void()>& action) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        before();
+        QCoreApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        action();
+        QCoreApplication::processEvents();
+        times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back()};
+}
+
+Timing timeAction(int runs, const std::function<void()>& action) {
+    return timeAction(
+        runs, [] {}, action);
+}
+
+void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+
+Row sampleRow(const Sample& s, const QString& what) {
+    Row r;
+    r.what = what;
+    r.scale = QString::number(s.scale);
+    r.players = s.summary.players;
+    r.games = s.summary.games;
+    return r;
+}
+
+Row informationRow(const Sample& s, const QString& what, const QString& measured,
+                   const QString& bound) {
+    Row r = sampleRow(s, what);
+    r.measured = measured;
+    r.bound = bound;
+    r.judged = false;
+    return r;
+}
+
+void addByKind(const std::vector<std::vector<Row>>& perSample, std::vector<Row>& rows) {
+    const size_t kinds = perSample.empty() ? 0 : perSample.front().size();
+    for (size_t k = 0; k < kinds; ++k)
+        for (const std::vector<Row>& sample : perSample)
+            if (k < sample.size()) rows.push_back(sample[k]);
 }
 
 namespace {
@@ -72,7 +121,10 @@ double peakMemoryMiB(const QString& program, const QStringList& args) {
     return m.hasMatch() ? m.captured(1).toDouble() : -1;
 }
 
-QString ms(double value) { return QStringLiteral("%1 ms").arg(value, 0, 'f', 0); }
+QString ms(double value) {
+    // A tenth of a millisecond still tells something of a short figure.
+    return QStringLiteral("%1 ms").arg(value, 0, 'f', value < 100 ? 1 : 0);
+}
 QString times(double value) { return QStringLiteral("%1×").arg(value, 0, 'f', 2); }
 
 }  // namespace orvex::bench

@@ -12,6 +12,10 @@
 
 namespace orvex::bench {
 
+// The samples' newest month: their games end there.
+constexpr int kSampleYear = 2012;
+constexpr int kSampleMonth = 1;
+
 // A generated sample, made once per scale.
 struct Sample {
     double scale = 1;
@@ -29,10 +33,40 @@ struct Row {
     QString ratio;     // measured / floor
     QString bound;
     bool within = true;
+    // False where the bound is printed for information only (the figure is
+    // of another scale than the one the bound is set for, or the row has no
+    // bound): the within column then shows "-".
+    bool judged = true;
 };
+
+// A row of a sample's scale and size.
+Row sampleRow(const Sample& s, const QString& what);
+// A row without a verdict; bound is what the figure is to be read against.
+Row informationRow(const Sample& s, const QString& what, const QString& measured,
+                   const QString& bound = QStringLiteral("information"));
+
+// Rows added sample by sample, the same kinds in the same order for each,
+// moved into rows kind by kind: each kind's rows stand together, one per
+// scale.
+void addByKind(const std::vector<std::vector<Row>>& perSample, std::vector<Row>& rows);
+
+// The median and the slowest of a set of timings, in milliseconds.
+struct Timing {
+    double median = 0;
+    double slowest = 0;
+};
+
+// Runs timings of what a user waits for, wall-clock milliseconds: the
+// messages that action leaves behind (the repaint of what it changed) run
+// inside the timing, and those that before leaves run outside it.
+Timing timeAction(int runs, const std::function<void()>& before,
+                  const std::function<void()>& action);
+Timing timeAction(int runs, const std::function<void()>& action);
 
 // The median of runs timings of work, wall-clock milliseconds.
 double medianMs(int runs, const std::function<void()>& work);
+
+[[noreturn]] void fail(const QString& what);
 
 // Two pieces of work timed in turn, a b a b ..., in milliseconds of the
 // process's processor time: single-threaded work measured so is steadier on
@@ -56,5 +90,24 @@ QString times(double value);
 // tables it reads, its growth with the data, its memory, the start-up work
 // that needs no window, and the making of the tests' small sample.
 void engineRows(const std::vector<Sample>& samples, int runs, std::vector<Row>& rows);
+
+// The rows below need a QApplication; they run offscreen unless a display is
+// chosen, each on a copy of the sample, and raise an error when a window
+// showed a message (the figure would time the error).
+
+// The main window's slide to each view at the design size and at the
+// largest, its load and the World Rankings filled again.
+void windowRows(const std::vector<Sample>& samples, int runs, std::vector<Row>& rows);
+// What a user does on a loaded main window: the World Rankings' bar button
+// with the animation off, Country Stats' ">" for Germany and its "Games",
+// Misc Stats' first showing and its record lists, a Find Pair analysis, and
+// a Fantasy League of every player of a small sample.
+void playerViewRows(const std::vector<Sample>& samples, int runs, std::vector<Row>& rows);
+// The Tournaments view: a tournament's page as a click on the list shows
+// it, the winners panel, and a pass over every host filter.
+void tournamentPageRows(const std::vector<Sample>& samples, int runs, std::vector<Row>& rows);
+// A grid of the size of the largest games window filled, refilled and
+// sorted.
+void largeGridRows(int runs, std::vector<Row>& rows);
 
 }  // namespace orvex::bench

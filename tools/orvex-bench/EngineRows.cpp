@@ -6,7 +6,6 @@
 // making of the small sample the tests use.
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <map>
@@ -77,19 +76,22 @@ QByteArray fileHash(const QString& path) {
     return h.result();
 }
 
-Row row(const Sample& s, const QString& what) {
-    Row r;
-    r.what = what;
-    r.scale = QString::number(s.scale);
-    r.players = s.summary.players;
-    r.games = s.summary.games;
-    return r;
+// What a maintainer does between two starts: a game added to the file
+// with a tool of his own, which leaves the program no record of the write.
+void addGame(const QString& path) {
+    const std::unique_ptr<db::Database> conn = db::Database::open(path);
+    db::Transaction t(*conn);
+    conn->execute(
+        QStringLiteral("insert into scores (tournament, phase, [TEAM A], [TEAM B], A, B, EXTRA) "
+                       "select tournament, phase, [TEAM A], [TEAM B], A, B, EXTRA from scores "
+                       "where id = (select max(id) from scores)"));
+    t.commit();
 }
 
 // A row of two timings taken in turn, within when their ratio is at most
 // `bound`.
 Row pairedRow(const Sample& s, const QString& what, const Paired& p, double bound) {
-    Row r = row(s, what);
+    Row r = sampleRow(s, what);
     r.measured = ms(p.a);
     r.floor = ms(p.b);
     r.ratio = times(p.ratio);
@@ -147,7 +149,7 @@ void engineRows(const std::vector<Sample>& samples, int runs, std::vector<Row>& 
         const QString work = copyOf(s.path, QStringLiteral(".process"));
         const double peak = peakMemoryMiB(QStringLiteral("orvex-recalc"), {work});
         QFile::remove(work);
-        Row m = row(s, QStringLiteral("orvex-recalc peak memory"));
+        Row m = sampleRow(s, QStringLiteral("orvex-recalc peak memory"));
         m.measured =
             peak < 0 ? QStringLiteral("failed") : QStringLiteral("%1 MiB").arg(peak, 0, 'f', 0);
         m.bound = QStringLiteral("< 100 MiB");
@@ -155,38 +157,49 @@ void engineRows(const std::vector<Sample>& samples, int runs, std::vector<Row>& 
         rows.push_back(m);
     }
 
+    std::vector<std::vector<Row>> starts;
     for (const Sample& s : samples) {
-        const QString work = copyOf(s.path, QStringLiteral(".start"));
-        // The first start after the maintainer's changes brings the table
-        // up to date; every later start finds nothing to change.
-        QElapsedTimer first;
-        first.start();
-        startUp(work);
-        const double firstMs = static_cast<double>(first.nsecsElapsed()) / 1e6;
+        const QString work = s.path + QStringLiteral(".start");
+        // A file the program never opened: its read indexes are built and
+        // the full check runs. Each run on a fresh copy.
+        const Timing first = timeAction(
+            runs, [&] { copyOf(s.path, QStringLiteral(".start")); }, [&] { startUp(work); });
+        // The start users make every day: nothing changed since the last.
         const QByteArray before = fileHash(work);
         const double again = medianMs(runs, [&] { startUp(work); });
         const bool unchanged = fileHash(work) == before;
+        // The first start after the maintainer's changes: the full check of
+        // the changed file, and the players' table brought up to date.
+        const Timing changed = timeAction(
+            runs, [&] { addGame(work); }, [&] { startUp(work); });
 
-        Row r = row(s, QStringLiteral("start-up without a window, first after a change"));
-        r.measured = ms(firstMs);
-        r.bound = QStringLiteral("< 500 ms");
-        r.within = firstMs < 500;
-        rows.push_back(r);
-        Row a = row(s, QStringLiteral("start-up without a window, nothing changed"));
+        Row a = sampleRow(s, QStringLiteral("start-up without a window, usual start, nothing "
+                                            "changed"));
         a.measured = ms(again);
         a.bound = QStringLiteral("< 500 ms, file unchanged");
         a.within = again < 500 && unchanged;
         if (!unchanged) a.measured += QStringLiteral(", file written");
-        rows.push_back(a);
+        const QString checked = QStringLiteral("information (full check of a changed file)");
+        starts.push_back(
+            {a,
+             informationRow(s,
+                            QStringLiteral("start-up without a window, first start ever on a "
+                                           "file (indexes built)"),
+                            ms(first.median), checked),
+             informationRow(s,
+                            QStringLiteral("start-up without a window, start after a "
+                                           "maintainer added games (full check)"),
+                            ms(changed.median), checked)});
         QFile::remove(work);
     }
+    addByKind(starts, rows);
     engine::session().appFolderOverride.clear();
 
     // The small sample the tests make again and again.
     const QString small = folder.filePath(QStringLiteral("small.sqlite"));
     sample::Summary summary;
     const double make = medianMs(runs, [&] {
-        summary = sample::generate(small, sample::Options{0.05, 1, 2012, 1});
+        summary = sample::generate(small, sample::Options{0.05, 1, kSampleYear, kSampleMonth});
     });
     Row r;
     r.what = QStringLiteral("sample database made");

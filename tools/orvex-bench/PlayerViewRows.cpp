@@ -1,21 +1,24 @@
-#include "PlayerViewRows.h"
+// The rows of the player views, as a user meets them on a loaded main
+// window: Country Stats' ">" for Germany and its "Games", Misc Stats' first
+// showing and the record lists of "List all", the World Rankings' bar button
+// with the animation off, a Find Pair analysis, and a Fantasy League of
+// every player of a small sample. The games window and the record lists are
+// set against one read of the games' fields they need.
 
-#include <QApplication>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDialog>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
-#include "SampleDb.h"
+#include "Bench.h"
 #include "engine/Queries.h"
 #include "engine/Recalculation.h"
 #include "engine/Session.h"
@@ -23,7 +26,6 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/CaseFold.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/ProgramLook.h"
 #include "views/players/CountryStatsView.h"
 #include "views/players/FantasyView.h"
 #include "views/players/FindPairView.h"
@@ -38,55 +40,46 @@ namespace orvex::bench {
 
 namespace {
 
-struct Timing {
-    double median = 0;
-    double slowest = 0;
-};
-
-// Runs timings of a user's action, wall-clock milliseconds: the messages it
-// leaves behind (the repaint of what it changed) run inside the timing, and
-// those that before leaves run outside it.
-Timing timeAction(int runs, const std::function<void()>& before,
-                  const std::function<void()>& action) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        before();
-        QCoreApplication::processEvents();
-        QElapsedTimer t;
-        t.start();
-        action();
-        QCoreApplication::processEvents();
-        times.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back()};
-}
-Timing timeAction(int runs, const std::function<void()>& action) {
-    return timeAction(
-        runs, [] {}, action);
-}
-
-[[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
-
-// The bound holds up to a scale: a row measured at a larger one is printed
-// without a verdict.
+// A bound in milliseconds, set for the scale atScale (judged there only,
+// printed for information elsewhere) or, with kEveryScale, for all.
 struct Bound {
     double ms;
-    double upToScale;
+    double atScale;
 };
+constexpr double kEveryScale = -1;
 
-void printRow(const QString& what, double scale, const sample::Summary& made, const Timing& t,
-              Bound bound) {
-    const char* within = "-";
-    if (scale <= bound.upToScale) within = t.median < bound.ms ? "yes" : "NO";
-    std::printf("| %s | %g | %d | %d | %.1f | %.1f | under %g ms up to scale %g | %s |\n",
-                qPrintable(what), scale, made.players, made.games, t.median, t.slowest, bound.ms,
-                bound.upToScale, within);
-    std::fflush(stdout);
+Row timedRow(const Sample& s, const QString& what, const Timing& t, Bound bound) {
+    Row r = sampleRow(s, what);
+    r.measured = ms(t.median);
+    r.bound = QStringLiteral("< %1 ms").arg(bound.ms);
+    if (bound.atScale == kEveryScale) {
+        r.judged = true;
+    } else {
+        r.bound += QStringLiteral(" at scale %1").arg(bound.atScale);
+        r.judged = s.scale == bound.atScale;
+    }
+    r.within = t.median < bound.ms;
+    return r;
 }
 
-// The samples' newest month: their games end there.
-const QDate kSampleMonth(2012, 1, 1);
+// A row against its floor: what the same data costs at the least.
+Row flooredRow(const Sample& s, const QString& what, const Timing& t, const Timing& floor,
+               Bound bound) {
+    Row r = timedRow(s, what, t, bound);
+    r.floor = ms(floor.median);
+    r.ratio = times(t.median / floor.median);
+    return r;
+}
+
+// One read of every game, the given fields of each as SQLite holds them:
+// what a window's read of the games cannot do without.
+void readGames(db::Database& db, const char* fields) {
+    qint64 bytes = 0;
+    db::Statement st =
+        db.prepare(QStringLiteral("select %1 from scores").arg(QLatin1String(fields)));
+    while (st.step())
+        for (int c = 0; c < st.columnCount(); ++c) bytes += sqlite3_column_bytes(st.handle(), c);
+}
 
 // The main window on a sample as a user meets it after the start: the
 // statistics computed, the window loaded (its upkeep run) and on show; the
@@ -99,7 +92,9 @@ class LoadedWindow {
         engine::resetSession();
         engine::Session& s = engine::session();
         s.conn = db::Database::open(path);
-        const auto clock = [] { return QDateTime(kSampleMonth.addDays(19), QTime(12, 0)); };
+        const auto clock = [] {
+            return QDateTime(QDate(kSampleYear, kSampleMonth, 20), QTime(12, 0));
+        };
         s.conn->setClock(clock);
         s.clock = clock;
         s.settings.dbPath = path;
@@ -142,7 +137,7 @@ class NoModalWait {
     NoModalWait& operator=(const NoModalWait&) = delete;
 };
 
-void countryStatsRows(LoadedWindow& loaded, double scale, const sample::Summary& made, int runs) {
+void countryStatsRows(LoadedWindow& loaded, const Sample& s, int runs, std::vector<Row>& rows) {
     mainwindow::frmMain& w = *loaded.window;
     views::CountryStatsView& view = *w.countryStats;
     w.chbBar_Click(views::kCountryStats);
@@ -151,7 +146,7 @@ void countryStatsRows(LoadedWindow& loaded, double scale, const sample::Summary&
     const Timing go = timeAction(runs, [&] { view.chbCountryGo->click(); });
     loaded.check(QStringLiteral("Country Stats"));
     if (view.Label2_4->text() != germany) fail(QStringLiteral("Country Stats shows no Germany"));
-    printRow(QStringLiteral("Country Stats, \">\" for Germany"), scale, made, go, {50, 8});
+    rows.push_back(timedRow(s, QStringLiteral("Country Stats, \">\" for Germany"), go, {50, 8}));
 
     int listed = -1;
     const NoModalWait noWait([&](QDialog& shown) {
@@ -161,13 +156,16 @@ void countryStatsRows(LoadedWindow& loaded, double scale, const sample::Summary&
     const Timing games = timeAction(runs, [&] { view.chbCountryGames->click(); });
     loaded.check(QStringLiteral("Germany's games"));
     if (listed < 1) fail(QStringLiteral("Germany's games window listed none"));
-    printRow(QStringLiteral("Country Stats, \"Games\" for Germany (%1 games against other "
-                            "countries)")
-                 .arg(listed),
-             scale, made, games, {100, 8});
+    const Timing read = timeAction(
+        runs, [&] { readGames(w.database(), "id, \"TEAM A\", \"TEAM B\", A, B, tournament"); });
+    rows.push_back(flooredRow(s,
+                              QStringLiteral("Country Stats, \"Games\" for Germany (%1 games "
+                                             "against other countries)")
+                                  .arg(listed),
+                              games, read, {100, 8}));
 }
 
-void miscStatsRows(LoadedWindow& loaded, double scale, const sample::Summary& made, int runs) {
+void miscStatsRows(LoadedWindow& loaded, const Sample& s, int runs, std::vector<Row>& rows) {
     mainwindow::frmMain& w = *loaded.window;
     views::MiscStatsView& view = *w.miscStats;
     // The first value emptied: the next showing computes the view, as its
@@ -182,7 +180,8 @@ void miscStatsRows(LoadedWindow& loaded, double scale, const sample::Summary& ma
     loaded.check(QStringLiteral("Misc Stats"));
     if (view.grdMisc[0]->TextMatrix(0, 1).isEmpty())
         fail(QStringLiteral("Misc Stats computed nothing"));
-    printRow(QStringLiteral("Misc Stats, first showing (bar button)"), scale, made, first, {50, 8});
+    rows.push_back(
+        timedRow(s, QStringLiteral("Misc Stats, first showing (bar button)"), first, {50, 8}));
 
     // Every record's list, the slowest of them printed.
     int shownCode = -1;
@@ -203,22 +202,28 @@ void miscStatsRows(LoadedWindow& loaded, double scale, const sample::Summary& ma
             slowestRecord = records.TextMatrix(code, 0);
         }
     }
-    printRow(QStringLiteral("Misc Stats, \"List all\": the slowest of the %1 record lists (\"%2\")")
-                 .arg(records.Rows())
-                 .arg(slowestRecord),
-             scale, made, slowest, {50, 8});
+    const Timing read =
+        timeAction(runs, [&] { readGames(w.database(), "\"TEAM A\", \"TEAM B\", A, B"); });
+    rows.push_back(flooredRow(
+        s,
+        QStringLiteral("Misc Stats, \"List all\": the slowest of the %1 record lists (\"%2\")")
+            .arg(records.Rows())
+            .arg(slowestRecord),
+        slowest, read, {50, 8}));
 }
 
-void rankingsAndPairRows(LoadedWindow& loaded, double scale, const sample::Summary& made,
-                         int runs) {
+void rankingsAndPairRows(LoadedWindow& loaded, const Sample& s, int runs, std::vector<Row>& rows) {
     mainwindow::frmMain& w = *loaded.window;
     const Timing bar = timeAction(
         runs, [&] { w.chbBar_Click(views::kPlayerStats); },
         [&] { w.chbBar_Click(views::kWorldRankings); });
     loaded.check(QStringLiteral("World Rankings"));
-    printRow(QStringLiteral("World Rankings, bar button, animation off (%1 players ranked)")
-                 .arg(w.rankings->grdRankings->Rows() - 1),
-             scale, made, bar, {50, 16});
+    const int ranked = w.rankings->grdRankings->Rows() - 1;
+    if (ranked < 1) fail(QStringLiteral("the World Rankings list no player"));
+    rows.push_back(timedRow(
+        s,
+        QStringLiteral("World Rankings, bar button, animation off (%1 players ranked)").arg(ranked),
+        bar, {50, 16}));
 
     // A player whose results some games spell in other letter case, against
     // his most frequent opponent.
@@ -247,19 +252,21 @@ void rankingsAndPairRows(LoadedWindow& loaded, double scale, const sample::Summa
     loaded.check(QStringLiteral("Find Pair"));
     if (pair.lstPairResults[0]->ListCount() != 11)
         fail(QStringLiteral("Find Pair shows no results for %1 and %2").arg(P1, P2));
-    printRow(QStringLiteral("Find Pair, \">\" for %1 and his most frequent opponent (%2 games)")
-                 .arg(P1)
-                 .arg(pair.grdPairGames->Rows() - 1),
-             scale, made, analysis, {1000, 16});
+    rows.push_back(
+        timedRow(s,
+                 QStringLiteral("Find Pair, \">\" for %1 and his most frequent opponent (%2 games)")
+                     .arg(P1)
+                     .arg(pair.grdPairGames->Rows() - 1),
+                 analysis, {1000, kEveryScale}));
 }
 
 // Every player of a small sample in a league of two rounds.
-void leagueRow(int runs, const QTemporaryDir& dir) {
-    constexpr double kScale = 0.3;
-    const QString path = dir.filePath(QStringLiteral("league.sqlite"));
-    const sample::Summary made = sample::generate(
-        path, sample::Options{kScale, 1, kSampleMonth.year(), kSampleMonth.month()});
-    LoadedWindow loaded(path);
+Row leagueRow(int runs, const QTemporaryDir& dir) {
+    Sample s;
+    s.scale = 0.3;
+    s.path = dir.filePath(QStringLiteral("league.sqlite"));
+    s.summary = sample::generate(s.path, sample::Options{s.scale, 1, kSampleYear, kSampleMonth});
+    LoadedWindow loaded(s.path);
     mainwindow::frmMain& w = *loaded.window;
     views::FantasyView& view = *w.fantasy;
     w.chbBar_Click(views::kFantasyLeague);
@@ -273,40 +280,30 @@ void leagueRow(int runs, const QTemporaryDir& dir) {
         fail(QStringLiteral("the league of %1 players played %2 games")
                  .arg(n)
                  .arg(view.grdFantasyGames->Rows() - 1));
-    printRow(QStringLiteral("Fantasy League, \"Start!\" for all %1 players, two rounds").arg(n),
-             kScale, made, league, {3000, kScale});
+    return timedRow(
+        s, QStringLiteral("Fantasy League, \"Start!\" for all %1 players, two rounds").arg(n),
+        league, {3000, s.scale});
 }
 
 }  // namespace
 
-bool printPlayerViewRows(const std::vector<double>& scales, int runs) {
-    // The program's font, as the views are laid out for it.
-    QApplication::setFont(ui::programFont());
+void playerViewRows(const std::vector<Sample>& samples, int runs, std::vector<Row>& rows) {
     QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "orvex-bench: no temporary folder\n");
-        return false;
-    }
-    std::printf(
-        "\nPlayer views on a loaded window, ms (a user's action and the repaint it causes)\n\n"
-        "| what | scale | players | games | median | slowest | bound | within |\n"
-        "|---|---:|---:|---:|---:|---:|---|---|\n");
-    try {
-        for (double scale : scales) {
-            const QString path = dir.filePath(QStringLiteral("players-%1.sqlite").arg(scale));
-            const sample::Summary made = sample::generate(
-                path, sample::Options{scale, 1, kSampleMonth.year(), kSampleMonth.month()});
-            LoadedWindow loaded(path);
-            countryStatsRows(loaded, scale, made, runs);
-            miscStatsRows(loaded, scale, made, runs);
-            rankingsAndPairRows(loaded, scale, made, runs);
+    if (!dir.isValid()) fail(QStringLiteral("no temporary folder"));
+    std::vector<std::vector<Row>> perSample;
+    for (const Sample& s : samples) {
+        const QString copy = copyOf(s.path, QStringLiteral(".views"));
+        std::vector<Row>& added = perSample.emplace_back();
+        {
+            LoadedWindow loaded(copy);
+            countryStatsRows(loaded, s, runs, added);
+            miscStatsRows(loaded, s, runs, added);
+            rankingsAndPairRows(loaded, s, runs, added);
         }
-        leagueRow(runs, dir);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "orvex-bench: %s\n", e.what());
-        return false;
+        QFile::remove(copy);
     }
-    return true;
+    addByKind(perSample, rows);
+    rows.push_back(leagueRow(runs, dir));
 }
 
 }  // namespace orvex::bench

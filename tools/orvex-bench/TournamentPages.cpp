@@ -1,17 +1,16 @@
-#include "TournamentPages.h"
+// The rows of the Tournaments view: a tournament's page as a click on the
+// list shows it, the winners panel, and a pass over every host filter.
 
-#include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
 
-#include "SampleDb.h"
+#include "Bench.h"
 #include "engine/Queries.h"
 #include "engine/Session.h"
 #include "mainwindow/frmMain.h"
@@ -24,12 +23,8 @@ namespace orvex::bench {
 
 namespace {
 
-double msOf(const std::function<void()>& work) {
-    QElapsedTimer t;
-    t.start();
-    work();
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
+// One timing of a user's action with the repaint that follows.
+double msOf(const std::function<void()>& work) { return timeAction(1, work).median; }
 
 // The median and the slowest of a set of timings.
 std::pair<double, double> medianAndSlowest(std::vector<double> times) {
@@ -90,37 +85,30 @@ PageFigures measurePages(const QString& path, int runs, RecordingDialogs& dialog
 
 }  // namespace
 
-bool printTournamentPageRows(const std::vector<double>& scales, int runs) {
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "orvex-bench: no temporary folder\n");
-        return false;
+void tournamentPageRows(const std::vector<Sample>& samples, int runs, std::vector<Row>& rows) {
+    std::vector<std::vector<Row>> perSample;
+    for (const Sample& s : samples) {
+        const QString copy = copyOf(s.path, QStringLiteral(".pages"));
+        RecordingDialogs dialogs;
+        const PageFigures f = measurePages(copy, runs, dialogs);
+        QFile::remove(copy);
+        if (!dialogs.messages.empty())
+            fail(QStringLiteral("the Tournaments view showed \"%1\"")
+                     .arg(dialogs.messages.front().text));
+        const QString page = QStringLiteral(
+                                 "Tournaments view, a tournament's page (one click on "
+                                 "the list, about 100 of the %1 tournaments), ")
+                                 .arg(f.tournaments);
+        perSample.push_back(
+            {informationRow(s, page + QStringLiteral("median"), ms(f.pageMedian)),
+             informationRow(s, page + QStringLiteral("slowest"), ms(f.pageSlowest)),
+             informationRow(s, QStringLiteral("Tournaments view, winners panel"), ms(f.winners)),
+             informationRow(
+                 s,
+                 QStringLiteral("Tournaments view, all %1 host filters in turn").arg(f.hostItems),
+                 ms(f.hostFilters))});
     }
-    std::printf(
-        "\nTournaments view, ms (a page: one click on the list, over about 100 tournaments)\n\n"
-        "| scale | tournaments | page, median | page, slowest | winners panel | host filter "
-        "items | all host filters in turn |\n|---:|---:|---:|---:|---:|---:|---:|\n");
-    try {
-        for (double scale : scales) {
-            const QString path = dir.filePath(QStringLiteral("pages-%1.sqlite").arg(scale));
-            sample::generate(path, sample::Options{scale, 1, 2012, 1});
-            RecordingDialogs dialogs;
-            const PageFigures f = measurePages(path, runs, dialogs);
-            if (!dialogs.messages.empty()) {
-                std::fprintf(stderr, "orvex-bench: the Tournaments view showed \"%s\"\n",
-                             qPrintable(dialogs.messages.front().text));
-                return false;
-            }
-            std::printf("| %g | %d | %.1f | %.1f | %.1f | %d | %.1f |\n", scale, f.tournaments,
-                        f.pageMedian, f.pageSlowest, f.winners, f.hostItems, f.hostFilters);
-            std::fflush(stdout);
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "orvex-bench: %s\n", e.what());
-        engine::resetSession();
-        return false;
-    }
-    return true;
+    addByKind(perSample, rows);
 }
 
 }  // namespace orvex::bench

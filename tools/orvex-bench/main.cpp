@@ -1,8 +1,15 @@
 // orvex-bench [--runs N] [--scales 1,8,16]
-// Generates sample databases at the given scales and times what the program
-// does on each against its floor or its bound, then prints one Markdown
-// table: what was measured, the floor it is compared with, the ratio, the
-// bound and whether the figure is within it. Medians of N runs.
+// Generates a sample database at each of the given scales and times on a
+// copy of it what the program does: the recalculation and the start-up
+// work, the main window's slide to each view, what a user does on the
+// player views and the Tournaments view, and a Fantasy League of a small
+// sample; then prints one Markdown table of it all: what was measured, at
+// which scale, the floor it is compared with and the ratio, the bound and
+// whether the figure is within it ("-" where the bound is set for another
+// scale or the row is information only). The engine's rows are processor
+// time, taken in turn with their floor; what a user does on a window is
+// wall-clock time with the repaint that follows. Medians of N runs. Windows
+// run offscreen unless a display is chosen.
 
 #include <QApplication>
 #include <QStringList>
@@ -12,10 +19,7 @@
 #include <vector>
 
 #include "Bench.h"
-#include "DetailWindows.h"
-#include "PlayerViewRows.h"
-#include "TournamentPages.h"
-#include "WindowRows.h"
+#include "platform/ui/ProgramLook.h"
 
 using namespace orvex;
 
@@ -27,15 +31,19 @@ int usage() {
 }
 
 QString cell(const QString& s) { return s.isEmpty() ? QStringLiteral("-") : s; }
+QString count(int n) { return n > 0 ? QString::number(n) : QStringLiteral("-"); }
 
 void print(const std::vector<bench::Row>& rows) {
     std::printf("| what | scale | players | games | measured | floor | ratio | bound | within |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---|---|\n");
     for (const bench::Row& r : rows)
-        std::printf("| %s | %s | %d | %d | %s | %s | %s | %s | %s |\n", qPrintable(r.what),
-                    qPrintable(r.scale), r.players, r.games, qPrintable(r.measured),
-                    qPrintable(cell(r.floor)), qPrintable(cell(r.ratio)), qPrintable(r.bound),
-                    r.within ? "yes" : "NO");
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", qPrintable(r.what),
+                    qPrintable(r.scale), qPrintable(count(r.players)), qPrintable(count(r.games)),
+                    qPrintable(r.measured), qPrintable(cell(r.floor)), qPrintable(cell(r.ratio)),
+                    qPrintable(r.bound),
+                    !r.judged  ? "-"
+                    : r.within ? "yes"
+                               : "NO");
 }
 
 }  // namespace
@@ -44,6 +52,8 @@ int main(int argc, char** argv) {
     // The window rows run offscreen unless a display is chosen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The program's font: the windows' sizes were made for it.
+    QApplication::setFont(ui::programFont());
     int runs = 5;
     std::vector<double> scales{1, 8, 16};
     const QStringList args = app.arguments().mid(1);
@@ -74,18 +84,20 @@ int main(int argc, char** argv) {
             bench::Sample s;
             s.scale = scale;
             s.path = dir.filePath(QStringLiteral("sample-%1.sqlite").arg(scale));
-            s.summary = sample::generate(s.path, sample::Options{scale, 1, 2012, 1});
+            s.summary = sample::generate(
+                s.path, sample::Options{scale, 1, bench::kSampleYear, bench::kSampleMonth});
             samples.push_back(s);
         }
         std::vector<bench::Row> rows;
         bench::engineRows(samples, runs, rows);
-        bench::detailWindowRows(samples, runs, rows);
+        bench::windowRows(samples, runs, rows);
+        bench::playerViewRows(samples, runs, rows);
+        bench::tournamentPageRows(samples, runs, rows);
+        bench::largeGridRows(runs, rows);
         print(rows);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvex-bench: %s\n", e.what());
         return 1;
     }
-    if (!bench::printTournamentPageRows(scales, runs)) return 1;
-    if (!bench::printPlayerViewRows(scales, runs)) return 1;
-    return bench::printWindowRows(scales, runs) ? 0 : 1;
+    return 0;
 }
