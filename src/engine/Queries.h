@@ -33,6 +33,12 @@ QString GetLatestRankingColumn(db::Database& conn);
 // declaration, ties in stored order: arrPlayers and every player list are
 // read with this one query, so that a list index always names the right
 // player.
+// Half of the test of an active player: more than one final standing in
+// `tables`. A condition on a row of `rankings`, written so that the
+// database stops looking at his second standing, however many he has;
+// callers put the cheaper "activity<=24" before it.
+inline constexpr const char* kMoreThanOneStandingSql =
+    "exists (select 1 from tables where player = rankings.player limit 1 offset 1)";
 inline constexpr const char* kPlayerListSql =
     "select player, country from rankings order by player collate nocase, rowid";
 // The player names in that order, with the final empty element arrPlayers keeps.

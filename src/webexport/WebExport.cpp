@@ -180,10 +180,9 @@ WebSiteResult writeWebSite(db::Database& db, const WebSiteOptions& options,
         if (!writer.write(text::pathIn(options.folder, QString::fromLatin1(p.file)),
                           indexPage(readRankingRows(db, p.sql), footer)))
             return writer.finish(result);
-    const QString active =
-        query.sql(QStringLiteral(" where activity <= 24 and (select count(player) "
-                                 "from tables where player = rankings.player) > 1"),
-                  {query.byPoints()});
+    const QString active = query.sql(QStringLiteral(" where activity <= 24 and %1")
+                                         .arg(QLatin1String(engine::kMoreThanOneStandingSql)),
+                                     {query.byPoints()});
     if (!writer.write(text::pathIn(options.folder, QStringLiteral("rank.html")),
                       rankPage(readRankingRows(db, active), footer)))
         return writer.finish(result);

@@ -90,6 +90,8 @@ class FlexGrid::CellLook : public QStyledItemDelegate {
             option->features |= QStyleOptionViewItem::HasDisplay;
         }
         if (fixed) option->backgroundBrush = grid_.palette().color(QPalette::Button);
+        const int align = grid_.storedAlign(index.row(), index.column());
+        if (align != AlignGeneral) option->displayAlignment = toQt(align);
     }
 
   private:
@@ -158,6 +160,11 @@ QTableWidgetItem* FlexGrid::ensureCell(int row, int col) {
         texts[col] = QString();
     }
     itemRows_[r] = 1;
+    if (const int align = storedAlign(static_cast<int>(r), col); align != AlignGeneral) {
+        created->setData(kAlignRole, align);
+        created->setTextAlignment(toQt(align));
+        aligns_[r][col] = static_cast<char>(AlignGeneral);
+    }
     setItem(qtRowOf(row), col, created);
     return created;
 }
@@ -172,6 +179,12 @@ QString FlexGrid::storedText(int qtRow, int col) const {
     return texts_[static_cast<size_t>(qtRow)].value(col);
 }
 
+int FlexGrid::storedAlign(int qtRow, int col) const {
+    if (qtRow < 0 || static_cast<size_t>(qtRow) >= aligns_.size()) return AlignGeneral;
+    const QByteArray& aligns = aligns_[static_cast<size_t>(qtRow)];
+    return col >= 0 && col < aligns.size() ? static_cast<int>(aligns.at(col)) : int{AlignGeneral};
+}
+
 void FlexGrid::followTableShape() {
     const QAbstractItemModel* table = model();
     connect(table, &QAbstractItemModel::rowsInserted, this,
@@ -179,22 +192,30 @@ void FlexGrid::followTableShape() {
                 const auto count = static_cast<size_t>(last - first + 1);
                 texts_.insert(texts_.begin() + first, count, QStringList());
                 itemRows_.insert(itemRows_.begin() + first, count, 0);
+                aligns_.insert(aligns_.begin() + first, count, QByteArray());
             });
     connect(table, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex&, int first, int last) {
                 texts_.erase(texts_.begin() + first, texts_.begin() + last + 1);
                 itemRows_.erase(itemRows_.begin() + first, itemRows_.begin() + last + 1);
+                aligns_.erase(aligns_.begin() + first, aligns_.begin() + last + 1);
             });
     connect(table, &QAbstractItemModel::columnsInserted, this,
             [this](const QModelIndex&, int first, int last) {
                 for (QStringList& texts : texts_)
                     if (texts.size() > first) texts.insert(first, last - first + 1, QString());
+                for (QByteArray& aligns : aligns_)
+                    if (aligns.size() > first)
+                        aligns.insert(first, last - first + 1, static_cast<char>(AlignGeneral));
             });
     connect(table, &QAbstractItemModel::columnsRemoved, this,
             [this](const QModelIndex&, int first, int last) {
                 for (QStringList& texts : texts_)
                     if (texts.size() > first)
                         texts.remove(first, std::min<qsizetype>(last + 1, texts.size()) - first);
+                for (QByteArray& aligns : aligns_)
+                    if (aligns.size() > first)
+                        aligns.remove(first, std::min<qsizetype>(last + 1, aligns.size()) - first);
             });
 }
 
@@ -436,7 +457,19 @@ bool FlexGrid::CellBold(int row, int col) const {
 }
 
 void FlexGrid::setCellAlign(int row, int col, int alignment) {
-    if (alignment == AlignGeneral && row >= fixedRows_ && cell(row, col) == nullptr) return;
+    if (col < 0 || col >= cols_ || row < 0 || row >= Rows()) return;
+    if (row >= fixedRows_ && cell(row, col) == nullptr) {
+        // A data cell keeps its alignment beside its text: a column of
+        // thousands of right-aligned cells makes no item for each.
+        QByteArray& aligns = aligns_[static_cast<size_t>(qtRowOf(row))];
+        if (aligns.size() <= col) {
+            if (alignment == AlignGeneral) return;
+            aligns.resize(cols_, static_cast<char>(AlignGeneral));
+        }
+        aligns[col] = static_cast<char>(alignment);
+        if (updatesEnabled()) update(model()->index(qtRowOf(row), col));
+        return;
+    }
     if (QTableWidgetItem* it = ensureCell(row, col)) {
         it->setData(kAlignRole, alignment);
         it->setTextAlignment(toQt(alignment));
@@ -444,8 +477,8 @@ void FlexGrid::setCellAlign(int row, int col, int alignment) {
 }
 
 int FlexGrid::CellAlign(int row, int col) const {
-    const QTableWidgetItem* it = cell(row, col);
-    return it ? it->data(kAlignRole).toInt() : AlignGeneral;
+    if (const QTableWidgetItem* it = cell(row, col)) return it->data(kAlignRole).toInt();
+    return row >= fixedRows_ ? storedAlign(qtRowOf(row), col) : AlignGeneral;
 }
 
 void FlexGrid::Sort(int keyCol, SortOrder order) {
@@ -487,12 +520,15 @@ void FlexGrid::Sort(int keyCol, SortOrder order) {
     }
     std::vector<QStringList> texts(rows);
     std::vector<char> itemRows(rows);
+    std::vector<QByteArray> aligns(rows);
     for (size_t r = 0; r < rows; ++r) {
         texts[r] = std::move(texts_[sorted[r]]);
         itemRows[r] = itemRows_[sorted[r]];
+        aligns[r] = std::move(aligns_[sorted[r]]);
     }
     texts_ = std::move(texts);
     itemRows_ = std::move(itemRows);
+    aligns_ = std::move(aligns);
     for (size_t r = 0; r < rows; ++r)
         for (int c = 0; c < static_cast<int>(items[sorted[r]].size()); ++c)
             if (QTableWidgetItem* it = items[sorted[r]][static_cast<size_t>(c)])

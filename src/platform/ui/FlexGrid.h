@@ -184,6 +184,8 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     int qtRowOf(int row) const { return row - fixedRows_; }
     // The stored text of a data cell that has no item, in Qt's numbering.
     QString storedText(int qtRow, int col) const;
+    // The stored alignment of a data cell that has no item, in Qt's numbering.
+    int storedAlign(int qtRow, int col) const;
     // Keeps the stored rows in step with the table's rows and columns,
     // whichever way they change.
     void followTableShape();
@@ -199,11 +201,13 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     int mouseRow_ = 0;
     int mouseCol_ = 0;
     bool syncing_ = false;
-    // One entry per data row: the texts of its cells that have no item, and
+    // One entry per data row: the texts of its cells that have no item,
     // whether the row may hold items (Sort and setFixedCols look at those
-    // rows only).
+    // rows only), and the alignments set on its cells that have no item (a
+    // byte per column, or empty while all are AlignGeneral).
     std::vector<QStringList> texts_;
     std::vector<char> itemRows_;
+    std::vector<QByteArray> aligns_;
     // The letters typed so far and when the last one came.
     QString typed_;
     QElapsedTimer typedTime_;

@@ -6,6 +6,7 @@
 #include "engine/Session.h"
 #include "views/players/PlayerStatsView.h"
 #include "views/players/reads/RankingsReads.h"
+#include "windows/reads/ReadSupport.h"
 
 namespace orvex::views {
 
@@ -58,9 +59,9 @@ void RankingsView::LoadRankings(const QString& month) {
     std::vector<QStringList> lines;
     lines.reserve(ranking.players.size());
     for (const RankedPlayer& p : ranking.players)
-        lines.push_back({QString::number(lines.size() + 1), p.previous, p.pointsChange, p.player,
-                         p.country, p.points});
-    grdRankings->setDataRows(lines);
+        lines.push_back({windows::numberText(static_cast<qint64>(lines.size()) + 1), p.previous,
+                         p.pointsChange, p.player, p.country, p.points});
+    grdRankings->setDataRows(std::move(lines));
     if (ranking.comparedWithMonthBefore)
         for (int k = 1; k < grdRankings->Rows(); ++k)
             grdRankings->setCellAlign(k, 1, ui::FlexGrid::AlignRightCenter);

@@ -334,7 +334,8 @@ TEST(FlexGrid, DataRowsAtOnceThenChangedCellByCell) {
 }
 
 // A text beyond the grid's columns is gone for good: neither a fill's long
-// line nor a cell of a dropped column shows again when the grid widens.
+// line nor a cell of a dropped column (its text or its format) shows again
+// when the grid widens.
 TEST(FlexGrid, DroppedColumnsStayEmptyWhenTheGridWidens) {
     FlexGrid g;
     g.setCols(2);
@@ -342,12 +343,16 @@ TEST(FlexGrid, DroppedColumnsStayEmptyWhenTheGridWidens) {
     g.setRows(3);
     g.setTextMatrix(2, 1, QStringLiteral("d"));
     g.setCellBold(1, 1, true);
+    g.setCellAlign(2, 1, FlexGrid::AlignRightCenter);
     g.setCols(3);
     EXPECT_EQ(orvex::test::gridRows(&g), QStringList({"a|b|", "|d|"}));
+    EXPECT_EQ(g.CellAlign(2, 1), FlexGrid::AlignRightCenter);
+    EXPECT_EQ(g.CellAlign(2, 2), FlexGrid::AlignGeneral);
     g.setCols(1);
     g.setCols(3);
     EXPECT_EQ(orvex::test::gridRows(&g), QStringList({"a||", "||"}));
     EXPECT_FALSE(g.CellBold(1, 1));
+    EXPECT_EQ(g.CellAlign(2, 1), FlexGrid::AlignGeneral);
 }
 
 // A cell drawn from the grid's texts looks exactly as one with an item of

@@ -13,8 +13,8 @@ namespace {
 
 // An active player: more than one final standing and a tournament in the
 // last 24 months.
-const QString kActive = QStringLiteral(
-    "(select count(player) from tables where player=rankings.player) > 1 and activity<=24");
+const QString kActive =
+    QStringLiteral("(activity<=24 and %1)").arg(QLatin1String(engine::kMoreThanOneStandingSql));
 
 // The fields of the query's single row, Null as 0.
 std::vector<qint32> queryNumbers(db::Database& db, const QString& sql, const QVariantList& params) {

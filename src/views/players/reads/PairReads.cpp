@@ -17,10 +17,9 @@ QString cellText(const QVariant& v) { return v.isNull() ? QString() : v.toString
 std::pair<int, int> rankingPositions(db::Database& db, const QString& P1, const QString& P2,
                                      const QString& month) {
     if (!db::isMonthColumn(month)) return {0, 0};
-    db::Recordset rs = db.query(
-        QStringLiteral("select player from rankings where (select count(player) from tables where "
-                       "player=rankings.player) > 1 order by %1 desc, rowid")
-            .arg(month));
+    db::Recordset rs =
+        db.query(QStringLiteral("select player from rankings where %1 order by %2 desc, rowid")
+                     .arg(QLatin1String(engine::kMoreThanOneStandingSql), month));
     int pos1 = 0, pos2 = 0;
     for (int n = 1; !rs.eof() && (pos1 == 0 || pos2 == 0); ++n, rs.moveNext()) {
         const QString player = rs.field(0).toString();

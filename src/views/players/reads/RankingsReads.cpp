@@ -9,8 +9,8 @@ namespace orvex::views {
 
 namespace {
 
-const QString kActiveFilter = QStringLiteral(
-    " and (select count(player) from tables where player=rankings.player)  > 1 and activity<=24 ");
+const QString kActiveFilter =
+    QStringLiteral(" and activity<=24 and %1 ").arg(QLatin1String(engine::kMoreThanOneStandingSql));
 
 // Whether the rankings table has the monthly column P. Column names are
 // told apart by their digits alone: a column may be stored as "r1211".
