@@ -1,6 +1,5 @@
 #include "windows/reads/GamesReads.h"
 
-#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -271,9 +270,6 @@ std::vector<QStringList> GamesReads::countryRows(const QString& country) {
                            "where country = ? collate nocase)")
                 .arg(home ? QStringLiteral("TEAM A") : QStringLiteral("TEAM B")));
         st.bind(1, country);
-        // A name listed twice among the country's players could bring its
-        // games twice: each game counts once here, as in the join.
-        QSet<qint64> seen;
         std::vector<QStringList> pass;
         std::vector<std::pair<GameOrder, size_t>> order;
         while (st.step()) {
@@ -283,9 +279,9 @@ std::vector<QStringList> GamesReads::countryRows(const QString& country) {
             if (!listed(*own.matches, true) || !listed(*other.matches, false)) continue;
             const Named<QStringList>& tournament = tournaments.at(st, 6);
             if (!tournament.matches) continue;
+            // Each game comes once, however many of the country's rows name
+            // its player: "in" is a test of the game's row.
             const qint64 entry = sqlite3_column_int64(st.handle(), 0);
-            if (seen.contains(entry)) continue;
-            seen.insert(entry);
             const QString& teamA = home ? own.text : other.text;
             const QString& teamB = home ? other.text : own.text;
             const Goals goalsA = Goals::of(st, 4);
