@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SampleDb.h"
 #include "engine/Queries.h"
 #include "engine/ReadIndexes.h"
 #include "support/TestSupport.h"
@@ -66,6 +67,32 @@ insert into scores (tournament, "TEAM A", "TEAM B", A, B) values
     engine::CreateReadIndexes(*db);
     EXPECT_EQ(shown(views::generalFigures(*db)), shown(want));
     EXPECT_TRUE(test::noStatementOpen(*db));
+    // A score stored as text, or a fraction, is summed by the database's
+    // rules: "5" counts 5, 2.5 rounds in the sum.
+    db->execute(QStringLiteral("update scores set A = '5' where tournament = 'Unlisted'"));
+    db->execute(QStringLiteral("update scores set B = 2.5 where tournament = 'Twice'"));
+    const views::GeneralFigures changed = plainFigures(*db);
+    EXPECT_EQ(changed.goals, 40);
+    EXPECT_EQ(shown(views::generalFigures(*db)), shown(changed));
+    EXPECT_TRUE(test::noStatementOpen(*db));
+}
+
+// A generated sample: tournaments typed in other letter cases beyond A to
+// Z, games of tournaments not listed, tournaments with equal teams.
+TEST(MiscReads, GeneralFiguresOfASampleAgreeWithThePlainSums) {
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("sample.sqlite"));
+    sample::generate(path, sample::Options{0.3, 11, 2012, 1});
+    const auto db = db::Database::open(path);
+    engine::CreateReadIndexes(*db);
+    const views::GeneralFigures want = plainFigures(*db);
+    const views::GeneralFigures got = views::generalFigures(*db);
+    EXPECT_EQ(got.games, want.games);
+    EXPECT_EQ(got.goals, want.goals);
+    EXPECT_EQ(got.tournamentGames, want.tournamentGames);
+    EXPECT_EQ(got.homeGoals, want.homeGoals);
+    EXPECT_EQ(got.awayGoals, want.awayGoals);
+    EXPECT_GT(want.tournamentGames[1], 0);
 }
 
 }  // namespace
