@@ -1,11 +1,7 @@
 #include "views/players/reads/MiscReads.h"
 
-#include <QHash>
-
 #include "engine/Queries.h"
-#include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
-#include "windows/reads/ReadSupport.h"
 
 namespace orvex::views {
 
@@ -40,10 +36,7 @@ QString averageScore(qint32 home, qint32 away, qint32 games) {
 
 }  // namespace
 
-namespace {
-
-// The general figures as the database works them out.
-GeneralFigures groupedGeneralFigures(db::Database& db) {
+GeneralFigures generalFigures(db::Database& db) {
     GeneralFigures f;
     // One pass over the games, grouped by tournament; the groups then meet
     // their tournament's row. Yes/No is -1 or 0; a game whose tournament is
@@ -73,76 +66,6 @@ GeneralFigures groupedGeneralFigures(db::Database& db) {
         f.tournamentGames[i] = number(2 + k);
         f.homeGoals[i] = number(4 + k);
         f.awayGoals[i] = number(6 + k);
-    }
-    return f;
-}
-
-// The games and goals of one tournament, its case variants together.
-struct TournamentGames {
-    qint64 games = 0, home = 0, away = 0;
-};
-
-}  // namespace
-
-GeneralFigures generalFigures(db::Database& db) {
-    // The games are read once in the order of their tournaments (through
-    // the index the upkeep makes, where it is there), so that a tournament's
-    // spelling is looked up once for its run of games rather than compared
-    // by the database's collation for every game. Scores that are not whole
-    // numbers, and tournaments that are not text, are left to the
-    // database's own sums.
-    std::vector<TournamentGames> byTournament;
-    QHash<QString, int> tournaments;  // folded name -> byTournament
-    windows::SpellingCache<int> spelling(
-        [&](const QString& name) {
-            const QString key = text::foldCase(name);
-            const auto known = tournaments.constFind(key);
-            if (known != tournaments.cend()) return *known;
-            byTournament.emplace_back();
-            return *tournaments.insert(key, static_cast<int>(byTournament.size()) - 1);
-        },
-        -1);
-    qint64 games = 0, goals = 0;
-    db::Statement st =
-        db.prepare(QStringLiteral("select tournament, a, b from scores order by tournament"));
-    sqlite3_stmt* row = st.handle();
-    while (st.step()) {
-        const int typeT = sqlite3_column_type(row, 0);
-        const int typeA = sqlite3_column_type(row, 1);
-        const int typeB = sqlite3_column_type(row, 2);
-        if ((typeT != SQLITE_TEXT && typeT != SQLITE_NULL) ||
-            (typeA != SQLITE_INTEGER && typeA != SQLITE_NULL) ||
-            (typeB != SQLITE_INTEGER && typeB != SQLITE_NULL))
-            return groupedGeneralFigures(db);
-        const qint64 a = sqlite3_column_int64(row, 1);
-        const qint64 b = sqlite3_column_int64(row, 2);
-        ++games;
-        if (typeA != SQLITE_NULL && typeB != SQLITE_NULL) goals += a + b;
-        const int t = spelling.at(st, 0);
-        if (t < 0) continue;
-        TournamentGames& g = byTournament[static_cast<size_t>(t)];
-        ++g.games;
-        g.home += a;  // a Null reads as 0
-        g.away += b;
-    }
-    GeneralFigures f;
-    f.games = static_cast<qint32>(games);
-    f.goals = static_cast<qint32>(goals);
-    if (f.games == 0) return f;
-    // Each row of [tournament players] adds its tournament's games to its
-    // kind, so that a tournament listed twice counts twice; a row without a
-    // kind adds to neither.
-    db::Statement kinds = db.prepare(QStringLiteral(
-        "select tournament, equalteams <> 0 from [tournament players] where typeof(tournament) = "
-        "'text' and equalteams is not null"));
-    while (kinds.step()) {
-        const auto found = tournaments.constFind(text::foldCase(kinds.value(0).toString()));
-        if (found == tournaments.cend()) continue;
-        const TournamentGames& g = byTournament[static_cast<size_t>(*found)];
-        const auto i = static_cast<size_t>(sqlite3_column_int(kinds.handle(), 1) != 0 ? 1 : 0);
-        f.tournamentGames[i] += static_cast<qint32>(g.games);
-        f.homeGoals[i] += static_cast<qint32>(g.home);
-        f.awayGoals[i] += static_cast<qint32>(g.away);
     }
     return f;
 }
