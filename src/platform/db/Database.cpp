@@ -210,9 +210,11 @@ bool Database::onlyOwnWrites() {
 
 Database::ContentVersion Database::contentVersion() {
     // data_version moves with the commits of other connections, the count
-    // of changes with the rows this one wrote.
+    // of changes with the rows this one wrote, the schema's version with
+    // any change of tables or columns (which the count of rows misses).
     return {serial_, static_cast<qint64>(sqlite3_total_changes64(db_)),
-            scalar(QStringLiteral("PRAGMA data_version")).toLongLong()};
+            scalar(QStringLiteral("PRAGMA data_version")).toLongLong(),
+            scalar(QStringLiteral("PRAGMA schema_version")).toLongLong()};
 }
 
 void Database::recordOwnWrites() {

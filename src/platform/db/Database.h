@@ -120,6 +120,7 @@ class Database {
         quint64 connection = 0;
         qint64 ownChanges = 0;
         qint64 othersCommits = 0;
+        qint64 schema = 0;  // tables and columns added, altered or dropped
         bool operator==(const ContentVersion&) const = default;
     };
     ContentVersion contentVersion();

@@ -37,7 +37,10 @@ QString previousMonthColumn(const QString& column) {
     return previous == QLatin1String("R1001") ? QString() : previous;
 }
 
-MonthRanking readMonthRanking(db::Database& db, const QString& month, const RankingFilter& filter) {
+namespace {
+
+MonthRanking rankingFromDatabase(db::Database& db, const QString& month,
+                                 const RankingFilter& filter) {
     MonthRanking out;
     // Without a monthly column ("0000") there is nothing to rank.
     if (!db::isMonthColumn(month)) return out;
@@ -103,6 +106,29 @@ MonthRanking readMonthRanking(db::Database& db, const QString& month, const Rank
         p.pointsChange = QString::number(qint64{engine::NullToZero(rows[k][1])} - found.points);
     }
     return out;
+}
+
+}  // namespace
+
+MonthRanking readMonthRanking(db::Database& db, const QString& month, const RankingFilter& filter) {
+    // The ranking last read is kept while the database stays as it was: the
+    // bar button reads the newest month's ranking at every showing.
+    struct Kept {
+        db::Database::ContentVersion version;
+        QString month;
+        bool activeOnly;
+        std::optional<QString> country;
+        MonthRanking ranking;
+    };
+    static std::optional<Kept> kept;
+    const db::Database::ContentVersion version = db.contentVersion();
+    if (kept && kept->version == version && kept->month == month &&
+        kept->activeOnly == filter.activeOnly && kept->country == filter.country)
+        return kept->ranking;
+    kept.reset();
+    MonthRanking ranking = rankingFromDatabase(db, month, filter);
+    kept = Kept{version, month, filter.activeOnly, filter.country, ranking};
+    return ranking;
 }
 
 }  // namespace orvex::views

@@ -58,6 +58,33 @@ insert into rankings values ('Ann', 'GR', 100, 50), ('Bob', 'GB', 90, 95), ('Ann
               QStringList({"Bob|1|5|95", "Ann|-1|-15|85", "Cid|New||70", "Ann|-3|-50|50"}));
 }
 
+// The bar button reads the ranking at every showing; a change to the
+// database in between, by the program, by another program or to the
+// table's columns, is in the next read.
+TEST(RankingsReads, AReadAfterAChangeShowsTheChange) {
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("r.sqlite"));
+    const auto db = test::makeDatabase(path, QStringLiteral(R"SQL(
+create table rankings (player text collate nocase, country text collate nocase, R0112 integer);
+insert into rankings values ('Ann', 'GR', 90), ('Bob', 'GB', 95);
+)SQL"));
+    const auto read = [&db] {
+        return cells(views::readMonthRanking(*db, QStringLiteral("R0112"), {}));
+    };
+    EXPECT_EQ(read(), QStringList({"Bob|||95", "Ann|||90"}));
+    EXPECT_EQ(read(), QStringList({"Bob|||95", "Ann|||90"}));
+    db->execute(QStringLiteral("update rankings set R0112 = 99 where player = 'Ann'"));
+    EXPECT_EQ(read(), QStringList({"Ann|||99", "Bob|||95"}));
+    {
+        const auto other = db::Database::open(path);
+        other->execute(QStringLiteral("update rankings set R0112 = 80 where player = 'Ann'"));
+    }
+    EXPECT_EQ(read(), QStringList({"Bob|||95", "Ann|||80"}));
+    // The month before appears: the places are compared with it.
+    db->execute(QStringLiteral("alter table rankings add column R1211 integer"));
+    EXPECT_EQ(read(), QStringList({"Bob|New||95", "Ann|New||80"}));
+}
+
 TEST(RankingsReads, NoMonthlyColumnRanksNobody) {
     test::TempDir dir;
     const auto db =
