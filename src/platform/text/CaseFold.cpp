@@ -79,10 +79,17 @@ int compareViews(QStringView a, QStringView b) {
 char32_t foldCodePoint(char32_t c) { return fold(c); }
 
 QString foldCase(QStringView s) {
-    QString out;
-    out.reserve(s.size());
+    // Names are mostly ASCII: their units are folded straight into the
+    // result; from the first other character on, characters are decoded.
     const auto* p = reinterpret_cast<const char16_t*>(s.utf16());
     const auto* end = p + s.size();
+    QString out(s.size(), Qt::Uninitialized);
+    auto* o = reinterpret_cast<char16_t*>(out.data());
+    qsizetype ascii = 0;
+    for (; p != end && *p < 0x80; ++p) o[ascii++] = static_cast<char16_t>(fold(*p));
+    if (p == end) return out;
+    out.truncate(ascii);
+    out.reserve(s.size());
     while (p != end) {
         const char32_t c = fold(readUtf16(p, end));
         if (QChar::requiresSurrogates(c)) {

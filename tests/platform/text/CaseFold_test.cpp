@@ -58,6 +58,18 @@ TEST(CaseFold, EveryLetterFoldsAndBothEncodingsOrderAlike) {
     }
 }
 
+TEST(CaseFold, FoldedTextsAsTheyRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"O'NEILL 1st", "o'neill 1st"},
+        {"MÜLLER Jörg", "müller jörg"},  // ASCII first, then a letter of two bytes
+        {"ÉMILE DUPRÉ", "émile dupré"},
+        {"ab\U00010400CD", "ab\U00010428cd"},  // beyond 16 bits, between ASCII
+    };
+    for (const auto& [text, folded] : cases)
+        EXPECT_EQ(text::foldCase(QString::fromUtf8(text)), QString::fromUtf8(folded)) << text;
+}
+
 TEST(CaseFold, TheShortWayOverUtf8BytesAgreesWithComparingCharacterByCharacter) {
     // Pairs that share a prefix and then differ in ASCII, in letters of two
     // bytes that share their first byte (Ö, ö, Ó), in three and four bytes,
