@@ -18,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,33 @@ void sortByNumber(std::vector<Row>& rows, Cell cell, bool descending) {
     for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
     rows = std::move(sorted);
 }
+
+// The result of a read, kept while the database stays as it was
+// (Database::contentVersion: no write by this connection or another, no
+// change of tables or columns) and it is asked for with the same key: a
+// read that a user repeats at every showing, or refill, runs once.
+template <class Key, class Value>
+class KeptRead {
+  public:
+    template <class Read>
+    const Value& get(db::Database& db, const Key& key, Read read) {
+        const db::Database::ContentVersion now = db.contentVersion();
+        if (!kept_ || !(kept_->version == now) || !(kept_->key == key)) {
+            // A read that fails keeps nothing.
+            kept_.reset();
+            kept_.emplace(Kept{now, key, read()});
+        }
+        return kept_->value;
+    }
+
+  private:
+    struct Kept {
+        db::Database::ContentVersion version;
+        Key key;
+        Value value;
+    };
+    std::optional<Kept> kept_;
+};
 
 // The statements of one feature's reads on one database, prepared the
 // first time their SQL is run.

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <array>
 #include <functional>
-#include <optional>
+#include <variant>
 
 #include "engine/Queries.h"
 #include "platform/text/CaseFold.h"
@@ -165,15 +165,8 @@ QHash<QString, GameFigures> gameFigures(db::Database& db) {
 // the lists of codes 1 to 12, opened one after another or refilled by the
 // check box, read the games once.
 const QHash<QString, GameFigures>& keptGameFigures(db::Database& db) {
-    static std::optional<db::Database::ContentVersion> version;
-    static QHash<QString, GameFigures> figures;
-    const db::Database::ContentVersion now = db.contentVersion();
-    if (version != now) {
-        version.reset();
-        figures = gameFigures(db);
-        version = now;
-    }
-    return figures;
+    static KeptRead<std::monostate, QHash<QString, GameFigures>> kept;
+    return kept.get(db, {}, [&db] { return gameFigures(db); });
 }
 
 struct Tournaments {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "engine/Queries.h"
+#include "windows/reads/ReadSupport.h"
 
 namespace orvex::views {
 
@@ -113,22 +114,15 @@ MonthRanking rankingFromDatabase(db::Database& db, const QString& month,
 MonthRanking readMonthRanking(db::Database& db, const QString& month, const RankingFilter& filter) {
     // The ranking last read is kept while the database stays as it was: the
     // bar button reads the newest month's ranking at every showing.
-    struct Kept {
-        db::Database::ContentVersion version;
+    struct Asked {
         QString month;
         bool activeOnly;
         std::optional<QString> country;
-        MonthRanking ranking;
+        bool operator==(const Asked&) const = default;
     };
-    static std::optional<Kept> kept;
-    const db::Database::ContentVersion version = db.contentVersion();
-    if (kept && kept->version == version && kept->month == month &&
-        kept->activeOnly == filter.activeOnly && kept->country == filter.country)
-        return kept->ranking;
-    kept.reset();
-    MonthRanking ranking = rankingFromDatabase(db, month, filter);
-    kept = Kept{version, month, filter.activeOnly, filter.country, ranking};
-    return ranking;
+    static windows::KeptRead<Asked, MonthRanking> kept;
+    return kept.get(db, {month, filter.activeOnly, filter.country},
+                    [&] { return rankingFromDatabase(db, month, filter); });
 }
 
 }  // namespace orvex::views
