@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -125,6 +126,22 @@ class Database {
     };
     ContentVersion contentVersion();
 
+    // A read made of parts that do not depend on each other, run at once on
+    // the machine's cores (at most kReadParts): this thread runs the first
+    // part on this connection, and each further core its share of the
+    // parts, one after another, on a connection of its own to the same file, opened for reading the
+    // first time it is needed and kept with this one. Every part sees the file as this connection
+    // sees it when the call begins: this connection holds a read of the file until all parts have
+    // ended, so that no other program commits in between. Where that cannot be promised (a
+    // transaction of this connection is open, the file keeps a write-ahead log or was replaced at
+    // its path, a single core), the parts run one after another here. A part must only read, and
+    // touch nothing another part writes; the first failure of a part is raised once all have ended.
+    void readInParts(const std::vector<std::function<void(Database&)>>& parts);
+    // The parts a read is best split into: as many as readInParts runs at
+    // once on a machine of 8 cores or more. The split does not follow the
+    // machine, so that every machine reads the same parts.
+    static constexpr size_t kReadParts = 8;
+
   private:
     Database(sqlite3* db, QString path);
     void registerFunctions();
@@ -144,6 +161,10 @@ class Database {
     QString recordKey_;
     qint64 dataVersion_ = 0;
     quint64 serial_ = 0;
+    // The file this connection opened (device and inode), and the
+    // connections readInParts reads it through besides this one.
+    std::optional<std::pair<quint64, quint64>> fileId_;
+    std::vector<std::unique_ptr<Database>> readers_;
 };
 
 // A prepared statement. Parameters bind by position from 1 (QVariant Null,

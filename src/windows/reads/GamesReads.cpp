@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <tuple>
 #include <utility>
 
@@ -171,25 +172,34 @@ struct GameOrder {
     }
 };
 
-// The sort of modes 4 and 5 by the order's key column: stable, numbers
-// ascending or descending, or text with letter case counting, as the
+// The key column of the window's order of modes 4 and 5 and how the grid
+// sorts it: numbers ascending or descending, or text with letter case
+// counting.
+struct OrderKey {
+    enum Kind { Ascending, Descending, Text };
+    int column;
+    Kind key;
+};
+
+OrderKey orderKey(int order) {
+    static constexpr OrderKey kSorts[] = {{12, OrderKey::Ascending},  {6, OrderKey::Text},
+                                          {8, OrderKey::Text},        {9, OrderKey::Descending},
+                                          {10, OrderKey::Descending}, {11, OrderKey::Descending}};
+    return kSorts[order >= 1 && order <= 5 ? order : 0];
+}
+
+// The sort of modes 4 and 5 by the order's key column, stable, as the
 // window's grid sorts.
 void sortByOrder(std::vector<QStringList>& rows, int order) {
-    enum class Key { Ascending, Descending, Text };
-    static constexpr struct {
-        int column;
-        Key key;
-    } kSorts[] = {{12, Key::Ascending}, {6, Key::Text},        {8, Key::Text},
-                  {9, Key::Descending}, {10, Key::Descending}, {11, Key::Descending}};
-    const auto& sort = kSorts[order >= 1 && order <= 5 ? order : 0];
+    const OrderKey sort = orderKey(order);
     const auto cell = [&](const QStringList& row) -> const QString& { return row.at(sort.column); };
-    if (sort.key == Key::Text) {
+    if (sort.key == OrderKey::Text) {
         std::stable_sort(rows.begin(), rows.end(), [&](const QStringList& a, const QStringList& b) {
             return QString::compare(cell(a), cell(b), Qt::CaseSensitive) < 0;
         });
         return;
     }
-    sortByNumber(rows, cell, sort.key == Key::Descending);
+    sortByNumber(rows, cell, sort.key == OrderKey::Descending);
 }
 
 }  // namespace
@@ -223,90 +233,228 @@ void GamesReads::appendPass(std::vector<QStringList>& rows, const QString& sql,
                                      cellText(run.value(4)), cellText(run.value(5)), home));
 }
 
-std::vector<QStringList> GamesReads::countryRows(const QString& country) {
-    db::Database& db = statements_.database();
-    // The players' rows and the tournaments are a few thousand: both are
-    // read into memory first, and each spelling of a name in the games is
-    // looked up once. Names, countries and tournaments match as the
-    // database's "=" matches them.
-    QHash<QString, CountryPlayers> players;
-    for (db::Recordset rs = db.query(QStringLiteral(
-             "select rowid, player, country from rankings where player is not null and "
-             "country is not null order by rowid"));
-         !rs.eof(); rs.moveNext())
-        players[text::foldCase(rs.field(1).toString())].push_back(
-            {rs.field(0).toLongLong(), text::sameName(rs.field(2).toString(), country)});
-    QHash<QString, QStringList> chronos;
-    for (db::Recordset rs =
-             db.query(QStringLiteral("select tournament, chrono from \"tournament players\" where "
-                                     "tournament is not null order by rowid"));
-         !rs.eof(); rs.moveNext())
-        chronos[text::foldCase(rs.field(0).toString())].push_back(cellText(rs.field(1)));
+namespace {
 
+// One pass of mode 5 before the window's order: its rows and, beside each,
+// where the game stands in the pass (GameOrder).
+struct CountryPass {
+    std::vector<QStringList> rows;
+    std::vector<GameOrder> keys;
+    // The number of each row's cell in the key column of a window order by
+    // number (as the grid reads it), worked out while the row is at hand.
+    std::vector<double> numbers;
+};
+
+// The players' rankings rows and the tournaments' chronos by folded name.
+struct CountryTables {
+    QHash<QString, CountryPlayers> players;
+    QHash<QString, QStringList> chronos;
+};
+
+// The games in which a player of country is Team A (home) or Team B, and
+// his opponent a player of another country. A country's games are a small
+// part of all games: they are read by its players' names, through the index
+// of each side, which holds all a row needs. players is the condition on
+// the country's players' names that makes the part of the pass read here,
+// with its bound values. Reads only the tables it is given and db, so that
+// the parts of both passes can run at once.
+CountryPass countryPass(db::Database& db, const CountryTables& tables, const QString& country,
+                        bool home, const db::Condition& players, const OrderKey& sort) {
+    const CellNumbers number;
     const auto lookUp = [](const auto& table) {
         return [&table](const QString& name) {
             const auto found = table.constFind(text::foldCase(name));
             return Named{found == table.cend() ? nullptr : &*found, name};
         };
     };
-    SpellingCache<Named<CountryPlayers>> sides(lookUp(players), {});
-    SpellingCache<Named<QStringList>> tournaments(lookUp(chronos), {});
-
+    SpellingCache<Named<CountryPlayers>> sides(lookUp(tables.players), {});
+    // The chronos go into this part's rows as texts of its own: the parts
+    // that run at once then count no references on shared texts.
+    std::deque<QStringList> chronos;
+    SpellingCache<Named<QStringList>> tournaments(
+        [&](const QString& name) -> Named<QStringList> {
+            const auto found = tables.chronos.constFind(text::foldCase(name));
+            if (found == tables.chronos.cend()) return {nullptr, name};
+            QStringList& own = chronos.emplace_back();
+            for (const QString& chrono : *found) own << QString(chrono.constData(), chrono.size());
+            return {&own, name};
+        },
+        {});
     // Whether some row of the side is of the country (or of another).
     const auto listed = [](const CountryPlayers& side, bool ofCountry) {
         return std::any_of(side.begin(), side.end(),
                            [&](const CountryPlayer& p) { return p.ofCountry == ofCountry; });
     };
-    // The country's player as Team A first, then as Team B. A country's
-    // games are a small part of all games: they are read by its players'
-    // names, through the index of each side, which holds all a row needs.
-    std::vector<QStringList> rows;
-    for (const bool home : {true, false}) {
-        const int ownColumn = home ? 2 : 3;
-        const int otherColumn = home ? 3 : 2;
-        db::Statement st = db.prepare(
-            QStringLiteral("select rowid, id, \"TEAM A\", \"TEAM B\", A, B, tournament from "
-                           "scores where \"%1\" collate nocase in (select player from rankings "
-                           "where country = ? collate nocase)")
-                .arg(home ? QStringLiteral("TEAM A") : QStringLiteral("TEAM B")));
-        st.bind(1, country);
-        std::vector<QStringList> pass;
-        std::vector<std::pair<GameOrder, size_t>> order;
-        while (st.step()) {
-            const Named<CountryPlayers>& own = sides.at(st, ownColumn);
-            const Named<CountryPlayers>& other = sides.at(st, otherColumn);
-            if (!own.matches || !other.matches) continue;
-            if (!listed(*own.matches, true) || !listed(*other.matches, false)) continue;
-            const Named<QStringList>& tournament = tournaments.at(st, 6);
-            if (!tournament.matches) continue;
-            // Each game comes once, however many of the country's rows name
-            // its player: "in" is a test of the game's row.
-            const qint64 entry = sqlite3_column_int64(st.handle(), 0);
-            const QString& teamA = home ? own.text : other.text;
-            const QString& teamB = home ? other.text : own.text;
-            const Goals goalsA = Goals::of(st, 4);
-            const Goals goalsB = Goals::of(st, 5);
-            GameOrder key = GameOrder::of(st, 1);
-            key.entry = entry;
-            for (const CountryPlayer& c1 : *own.matches) {
-                if (!c1.ofCountry) continue;
-                for (const CountryPlayer& c2 : *other.matches) {
-                    if (c2.ofCountry) continue;
-                    key.country = c1.row;
-                    key.opponent = c2.row;
-                    for (const QString& chrono : *tournament.matches) {
-                        order.emplace_back(key, pass.size());
-                        pass.push_back(sortedModeRow(teamA, teamB, goalsA, goalsB, tournament.text,
-                                                     chrono, home));
-                    }
+
+    const int ownColumn = home ? 2 : 3;
+    const int otherColumn = home ? 3 : 2;
+    db::Statement st = db.prepare(
+        QStringLiteral("select rowid, id, \"TEAM A\", \"TEAM B\", A, B, tournament from "
+                       "scores where \"%1\" collate nocase in (select player from rankings "
+                       "where country = ? collate nocase and %2)")
+            .arg(home ? QStringLiteral("TEAM A") : QStringLiteral("TEAM B"), players.sql));
+    st.bind(1, country);
+    for (qsizetype i = 0; i < players.params.size(); ++i)
+        st.bind(static_cast<int>(i) + 2, players.params[i]);
+    CountryPass pass;
+    while (st.step()) {
+        const Named<CountryPlayers>& own = sides.at(st, ownColumn);
+        const Named<CountryPlayers>& other = sides.at(st, otherColumn);
+        if (!own.matches || !other.matches) continue;
+        if (!listed(*own.matches, true) || !listed(*other.matches, false)) continue;
+        const Named<QStringList>& tournament = tournaments.at(st, 6);
+        if (!tournament.matches) continue;
+        // Each game comes once, however many of the country's rows name
+        // its player: "in" is a test of the game's row.
+        const qint64 entry = sqlite3_column_int64(st.handle(), 0);
+        const QString& teamA = home ? own.text : other.text;
+        const QString& teamB = home ? other.text : own.text;
+        const Goals goalsA = Goals::of(st, 4);
+        const Goals goalsB = Goals::of(st, 5);
+        GameOrder key = GameOrder::of(st, 1);
+        key.entry = entry;
+        for (const CountryPlayer& c1 : *own.matches) {
+            if (!c1.ofCountry) continue;
+            for (const CountryPlayer& c2 : *other.matches) {
+                if (c2.ofCountry) continue;
+                key.country = c1.row;
+                key.opponent = c2.row;
+                for (const QString& chrono : *tournament.matches) {
+                    pass.keys.push_back(key);
+                    pass.rows.push_back(
+                        sortedModeRow(teamA, teamB, goalsA, goalsB, tournament.text, chrono, home));
+                    if (sort.key != OrderKey::Text)
+                        pass.numbers.push_back(number(pass.rows.back().at(sort.column)));
                 }
             }
         }
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
-        rows.reserve(rows.size() + pass.size());
-        for (const auto& place : order) rows.push_back(std::move(pass[place.second]));
     }
+    return pass;
+}
+
+// The parts a pass over a country's games is read in: ranges of its
+// players' names. Together they take each name exactly once.
+std::vector<db::Condition> playerRanges(db::Database& db, const QString& country) {
+    QStringList names;
+    for (db::Recordset rs = db.query(QStringLiteral("select player from rankings where country = "
+                                                    "? collate nocase and typeof(player) = "
+                                                    "'text' order by player"),
+                                     {country});
+         !rs.eof(); rs.moveNext())
+        names << rs.field(0).toString();
+    return nameRanges(QStringLiteral("player"), names, db::Database::kReadParts / 2);
+}
+
+}  // namespace
+
+std::vector<QStringList> GamesReads::countryRows(const QString& country, int order) {
+    db::Database& db = statements_.database();
+    // The players' rows and the tournaments are a few thousand: both are
+    // read into memory first, and each spelling of a name in the games is
+    // looked up once. Names, countries and tournaments match as the
+    // database's "=" matches them.
+    CountryTables tables;
+    // A player's rows may come in any order: a game lists each pair of
+    // them, and the pair's rows order those lines. The index of names holds
+    // all this needs; the table holds every month besides.
+    {
+        db::Statement st = db.prepare(
+            QStringLiteral("select rowid, player, country from rankings where player is not null "
+                           "and country is not null"));
+        while (st.step())
+            tables.players[text::foldCase(st.value(1).toString())].push_back(
+                {sqlite3_column_int64(st.handle(), 0),
+                 text::sameName(st.value(2).toString(), country)});
+    }
+    for (db::Recordset rs =
+             db.query(QStringLiteral("select tournament, chrono from \"tournament players\" where "
+                                     "tournament is not null order by rowid"));
+         !rs.eof(); rs.moveNext())
+        tables.chronos[text::foldCase(rs.field(0).toString())].push_back(cellText(rs.field(1)));
+
+    // The country's player as Team A, then as Team B, each pass in ranges
+    // of the players' names, all read at once. A game is read in the range
+    // of its player's name, wherever it then stands in the window.
+    const OrderKey sort = orderKey(order);
+    const std::vector<db::Condition> ranges = playerRanges(db, country);
+    std::vector<CountryPass> parts(2 * ranges.size());
+    std::vector<std::function<void(db::Database&)>> reads;
+    for (size_t i = 0; i < parts.size(); ++i)
+        reads.push_back([&, i](db::Database& reader) {
+            parts[i] = countryPass(reader, tables, country, i < ranges.size(),
+                                   ranges[i % ranges.size()], sort);
+        });
+    db.readInParts(reads);
+
+    // The rows come as the window would show them after two sorts: each
+    // pass by the games' order (GameOrder), the passes one after the other,
+    // then the whole stably by the order's key column. That is one sort by
+    // the key column, then the pass, then the game's order, then the row's
+    // place in its part (the rows of one game come from one part).
+    struct Place {
+        // The key column as a number: its value, negated for a descending
+        // order, or the text's rank among the texts of the column.
+        double key;
+        quint32 pass;
+        // The game's order when every id is a whole number, as ids are.
+        qint64 whole, country, opponent, entry;
+        quint32 part;
+        quint32 row;
+    };
+    bool wholeIds = true;
+    std::vector<Place> places;
+    size_t count = 0;
+    for (const CountryPass& part : parts) count += part.rows.size();
+    places.reserve(count);
+    // The home pass's parts come first.
+    for (quint32 p = 0; p < parts.size(); ++p) {
+        const CountryPass& pass = parts[p];
+        for (size_t r = 0; r < pass.rows.size(); ++r) {
+            const GameOrder& g = pass.keys[r];
+            wholeIds = wholeIds && g.kind == 1;
+            double key = 0;
+            if (sort.key != OrderKey::Text)
+                key = sort.key == OrderKey::Descending ? -pass.numbers[r] : pass.numbers[r];
+            places.push_back({key, p < ranges.size() ? 0u : 1u, g.whole, g.country, g.opponent,
+                              g.entry, p, static_cast<quint32>(r)});
+        }
+    }
+    if (sort.key == OrderKey::Text) {
+        // Texts as the grid compares them, letter case counting; equal texts
+        // share a rank.
+        std::vector<std::pair<const QString*, Place*>> texts;
+        texts.reserve(places.size());
+        for (Place& p : places) texts.emplace_back(&parts[p.part].rows[p.row].at(sort.column), &p);
+        std::sort(texts.begin(), texts.end(), [](const auto& x, const auto& y) {
+            return QString::compare(*x.first, *y.first, Qt::CaseSensitive) < 0;
+        });
+        double rank = 0;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (i > 0 &&
+                QString::compare(*texts[i - 1].first, *texts[i].first, Qt::CaseSensitive) != 0)
+                ++rank;
+            texts[i].second->key = rank;
+        }
+    }
+    if (wholeIds) {
+        std::sort(places.begin(), places.end(), [](const Place& x, const Place& y) {
+            return std::tie(x.key, x.pass, x.whole, x.country, x.opponent, x.entry, x.part, x.row) <
+                   std::tie(y.key, y.pass, y.whole, y.country, y.opponent, y.entry, y.part, y.row);
+        });
+    } else {
+        std::sort(places.begin(), places.end(), [&](const Place& x, const Place& y) {
+            if (std::tie(x.key, x.pass) != std::tie(y.key, y.pass))
+                return std::tie(x.key, x.pass) < std::tie(y.key, y.pass);
+            const GameOrder& gx = parts[x.part].keys[x.row];
+            const GameOrder& gy = parts[y.part].keys[y.row];
+            if (gx < gy) return true;
+            if (gy < gx) return false;
+            return std::tie(x.part, x.row) < std::tie(y.part, y.row);
+        });
+    }
+    std::vector<QStringList> rows;
+    rows.reserve(places.size());
+    for (const Place& place : places) rows.push_back(std::move(parts[place.part].rows[place.row]));
     return rows;
 }
 
@@ -345,8 +493,7 @@ std::vector<QStringList> GamesReads::rows(const QString& name, qint16 mode, int 
             sortByOrder(rows, order);
             break;
         case kGamesVsOtherCountries:
-            rows = countryRows(name);
-            sortByOrder(rows, order);
+            rows = countryRows(name, order);
             break;
         default:
             break;

@@ -64,9 +64,10 @@ class GamesReads {
     // Mode 5: the games in which a player of country, as Team A (then as
     // Team B), met a player of another country, each listed once for every
     // pair of their rankings rows (and row of the tournament in
-    // [tournament players]), as a join of those tables lists it, in the
-    // order of the games' ids.
-    std::vector<QStringList> countryRows(const QString& country);
+    // [tournament players]), as a join of those tables lists it: each pass
+    // in the order of the games' ids, then sorted (stably) by the order's
+    // key column.
+    std::vector<QStringList> countryRows(const QString& country, int order);
     StatementCache statements_;
 };
 

@@ -65,6 +65,15 @@ void sortByNumber(std::vector<Row>& rows, Cell cell, bool descending) {
     rows = std::move(sorted);
 }
 
+// The ranges a read over a column of names is split into, to be read at
+// once (Database::readInParts): the column's values cut at every k-th of
+// names (texts in the order of the names' case rule) into parts runs of
+// about equal length. Each range is a condition on column with its bound
+// values; together they take every value of the column but Null exactly
+// once. Without names, one range takes all.
+std::vector<db::Condition> nameRanges(const QString& column, const QStringList& names,
+                                      size_t parts);
+
 // The result of a read, kept while the database stays as it was
 // (Database::contentVersion: no write by this connection or another, no
 // change of tables or columns) and it is asked for with the same key: a
