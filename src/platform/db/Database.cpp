@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -148,6 +149,15 @@ constexpr int kWorkingCacheKiB = 16 * 1024;
 
 void useWorkingCache(Database& db) {
     db.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kWorkingCacheKiB));
+}
+
+// The cores this program may run on: those its processor affinity allows
+// (a program started with fewer has fewer), else all of the machine's.
+size_t coresOfThisProgram() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<size_t>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
 }
 
 // The device and inode of the file at path now, none when it cannot be
@@ -350,7 +360,7 @@ void Database::readInParts(const std::vector<std::function<void(Database&)>>& pa
         scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     }
 
-    const size_t cores = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kReadParts);
+    const size_t cores = std::clamp<size_t>(coresOfThisProgram(), 1, kReadParts);
     const size_t workers = std::min(parts.size(), cores);
     // Other connections read what is committed: inside a transaction of
     // this one they would miss its writes. In a write-ahead log each reader
