@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
 
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include "support/TestSupport.h"
 
@@ -444,8 +444,11 @@ TEST(DatabaseReadInParts, ReadsWhatTheConnectionSeesAndNothingElse) {
 
     PartedSum plain = sumInParts(*db);
     EXPECT_EQ(plain.total, 500500);
-    // On a machine of several cores the parts ran on other connections too.
-    const bool severalCores = std::thread::hardware_concurrency() > 1;
+    // With several cores to run on, the parts ran on other connections too.
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    ASSERT_EQ(sched_getaffinity(0, sizeof cores, &cores), 0);
+    const bool severalCores = CPU_COUNT(&cores) > 1;
     EXPECT_EQ(std::count(plain.readers.begin(), plain.readers.end(), db.get()) < 8, severalCores);
 
     // Another program that writes while the parts run cannot commit before
