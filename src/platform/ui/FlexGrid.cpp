@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <numeric>
+#include <system_error>
 
 #include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
@@ -74,6 +75,11 @@ Qt::Alignment toQt(int alignment) {
 // Draws a cell that has no item from the grid's stored texts, with the look
 // an item would give it; a cell of the fixed column has the fixed column's
 // colour and is never drawn as selected.
+namespace {
+// The number of data rows from which a fill's texts are freed apart.
+constexpr size_t kReleasedApart = 10000;
+}  // namespace
+
 class FlexGrid::CellLook : public QStyledItemDelegate {
   public:
     explicit CellLook(FlexGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
@@ -313,7 +319,25 @@ void FlexGrid::setRows(int rows) {
     updateScrollBars();
 }
 
+FlexGrid::~FlexGrid() {
+    if (release_.joinable()) release_.join();
+}
+
 void FlexGrid::setDataRows(std::vector<QStringList> lines) {
+    // The texts of a large fill are many thousands of separate blocks of
+    // memory: they are freed on a thread of their own, so that the new fill
+    // shows without waiting for it. Texts are shared by counting, which
+    // any thread may do.
+    if (texts_.size() >= kReleasedApart) {
+        if (release_.joinable()) release_.join();
+        std::vector<QStringList> old(texts_.size());
+        old.swap(texts_);
+        try {
+            release_ = std::thread([gone = std::move(old)]() mutable { gone.clear(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the texts are freed here, as the rows go.
+        }
+    }
     setRows(fixedRows_);
     const int count = static_cast<int>(lines.size());
     if (count == 0) return;

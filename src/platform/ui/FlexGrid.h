@@ -37,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTableWidget>
+#include <thread>
 #include <vector>
 
 #include "platform/text/GridCells.h"
@@ -65,6 +66,7 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     enum SortOrder { NumericAscending, NumericDescending, TextAscending };
 
     explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
 
     // text::GridCells
     int Rows() const override;
@@ -211,6 +213,10 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     // The letters typed so far and when the last one came.
     QString typed_;
     QElapsedTimer typedTime_;
+    // Frees the texts of a large fill that a new fill replaced, while the
+    // new one is drawn; waited for before the next such release and when
+    // the grid goes.
+    std::thread release_;
 };
 
 }  // namespace orvex::ui

@@ -255,6 +255,39 @@ TEST(FlexGrid, DataRowsAtOnceAsCellByCell) {
     }
 }
 
+// A large fill that another replaces is freed apart from the new one: the
+// grid shows the new texts at once, texts shared with others stay theirs,
+// fills that follow each other quickly and a grid that goes right after a
+// fill lose nothing.
+TEST(FlexGrid, ALargeFillReplacedLeavesTheNewTextsAndWhatOthersShare) {
+    const auto fill = [](int n, const QString& tag) {
+        std::vector<QStringList> rows(static_cast<size_t>(n));
+        for (int r = 0; r < n; ++r)
+            rows[static_cast<size_t>(r)] = {QString::number(r), tag + QString::number(r)};
+        return rows;
+    };
+    const std::vector<QStringList> kept = fill(12000, QStringLiteral("first "));
+    {
+        FlexGrid g;
+        g.setCols(2);
+        g.setDataRows(kept);
+        g.setCellBold(5, 1, true);
+        for (const char* tag : {"second ", "third ", "fourth "}) {
+            g.setDataRows(fill(12000, QString::fromLatin1(tag)));
+            ASSERT_EQ(g.Rows(), 12001);
+            EXPECT_EQ(g.TextMatrix(12000, 1), QString::fromLatin1(tag) + QStringLiteral("11999"));
+            EXPECT_FALSE(g.CellBold(5, 1));
+        }
+        g.setDataRows(fill(3, QStringLiteral("small ")));
+        EXPECT_EQ(g.Rows(), 4);
+        EXPECT_EQ(g.TextMatrix(3, 1), QStringLiteral("small 2"));
+        g.setDataRows(kept);
+        g.setDataRows(fill(12000, QStringLiteral("last ")));
+    }
+    for (int r : {0, 5, 11999})
+        EXPECT_EQ(kept[static_cast<size_t>(r)][1], QStringLiteral("first ") + QString::number(r));
+}
+
 TEST(FlexGrid, DataRowsAtOnceKeepTheGridsEvents) {
     FlexGrid g;
     g.setCols(2);
