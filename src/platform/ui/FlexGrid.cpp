@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QThread>
 #include <QToolTip>
 #include <algorithm>
 #include <numeric>
@@ -325,10 +326,10 @@ FlexGrid::~FlexGrid() {
 
 void FlexGrid::setDataRows(std::vector<QStringList> lines) {
     // The texts of a large fill are many thousands of separate blocks of
-    // memory: they are freed on a thread of their own, so that the new fill
-    // shows without waiting for it. Texts are shared by counting, which
-    // any thread may do.
-    if (texts_.size() >= kReleasedApart) {
+    // memory: with a core to spare they are freed on a thread of their own,
+    // so that the new fill shows without waiting for it. Texts are shared by
+    // counting, which any thread may do.
+    if (texts_.size() >= kReleasedApart && QThread::idealThreadCount() > 1) {
         if (release_.joinable()) release_.join();
         std::vector<QStringList> old(texts_.size());
         old.swap(texts_);

@@ -350,33 +350,40 @@ std::vector<db::Condition> playerRanges(db::Database& db, const QString& country
 std::vector<QStringList> GamesReads::countryRows(const QString& country, int order) {
     db::Database& db = statements_.database();
     // The players' rows and the tournaments are a few thousand: both are
-    // read into memory first, and each spelling of a name in the games is
-    // looked up once. Names, countries and tournaments match as the
-    // database's "=" matches them.
+    // read into memory first, at once with the country's players' names,
+    // and each spelling of a name in the games is looked up once. Names,
+    // countries and tournaments match as the database's "=" matches them.
     CountryTables tables;
-    // A player's rows may come in any order: a game lists each pair of
-    // them, and the pair's rows order those lines. The index of names holds
-    // all this needs; the table holds every month besides.
-    {
-        db::Statement st = db.prepare(
-            QStringLiteral("select rowid, player, country from rankings where player is not null "
-                           "and country is not null"));
-        while (st.step())
-            tables.players[text::foldCase(st.value(1).toString())].push_back(
-                {sqlite3_column_int64(st.handle(), 0),
-                 text::sameName(st.value(2).toString(), country)});
-    }
-    for (db::Recordset rs =
-             db.query(QStringLiteral("select tournament, chrono from \"tournament players\" where "
-                                     "tournament is not null order by rowid"));
-         !rs.eof(); rs.moveNext())
-        tables.chronos[text::foldCase(rs.field(0).toString())].push_back(cellText(rs.field(1)));
+    std::vector<db::Condition> ranges;
+    db.readInParts({
+        [&](db::Database& reader) {
+            // A player's rows may come in any order: a game lists each pair
+            // of them, and the pair's rows order those lines. The index of
+            // names holds all this needs; the table holds every month
+            // besides.
+            db::Statement st = reader.prepare(
+                QStringLiteral("select rowid, player, country from rankings where player is not "
+                               "null and country is not null"));
+            while (st.step())
+                tables.players[text::foldCase(st.value(1).toString())].push_back(
+                    {sqlite3_column_int64(st.handle(), 0),
+                     text::sameName(st.value(2).toString(), country)});
+        },
+        [&](db::Database& reader) {
+            for (db::Recordset rs = reader.query(
+                     QStringLiteral("select tournament, chrono from \"tournament players\" where "
+                                    "tournament is not null order by rowid"));
+                 !rs.eof(); rs.moveNext())
+                tables.chronos[text::foldCase(rs.field(0).toString())].push_back(
+                    cellText(rs.field(1)));
+        },
+        [&](db::Database& reader) { ranges = playerRanges(reader, country); },
+    });
 
     // The country's player as Team A, then as Team B, each pass in ranges
     // of the players' names, all read at once. A game is read in the range
     // of its player's name, wherever it then stands in the window.
     const OrderKey sort = orderKey(order);
-    const std::vector<db::Condition> ranges = playerRanges(db, country);
     std::vector<CountryPass> parts(2 * ranges.size());
     std::vector<std::function<void(db::Database&)>> reads;
     for (size_t i = 0; i < parts.size(); ++i)
