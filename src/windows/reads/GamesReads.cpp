@@ -332,19 +332,6 @@ CountryPass countryPass(db::Database& db, const CountryTables& tables, const QSt
     return pass;
 }
 
-// The parts a pass over a country's games is read in: ranges of its
-// players' names. Together they take each name exactly once.
-std::vector<db::Condition> playerRanges(db::Database& db, const QString& country) {
-    QStringList names;
-    for (db::Recordset rs = db.query(QStringLiteral("select player from rankings where country = "
-                                                    "? collate nocase and typeof(player) = "
-                                                    "'text' order by player"),
-                                     {country});
-         !rs.eof(); rs.moveNext())
-        names << rs.field(0).toString();
-    return nameRanges(QStringLiteral("player"), names, db::Database::kReadParts / 2);
-}
-
 }  // namespace
 
 std::vector<QStringList> GamesReads::countryRows(const QString& country, int order) {
@@ -377,7 +364,9 @@ std::vector<QStringList> GamesReads::countryRows(const QString& country, int ord
                 tables.chronos[text::foldCase(rs.field(0).toString())].push_back(
                     cellText(rs.field(1)));
         },
-        [&](db::Database& reader) { ranges = playerRanges(reader, country); },
+        [&](db::Database& reader) {
+            ranges = countryPlayerRanges(reader, country, QStringLiteral("player"));
+        },
     });
 
     // The country's player as Team A, then as Team B, each pass in ranges

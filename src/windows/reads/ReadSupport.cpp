@@ -69,6 +69,18 @@ std::vector<db::Condition> nameRanges(const QString& column, const QStringList& 
     return ranges;
 }
 
+std::vector<db::Condition> countryPlayerRanges(db::Database& db, const QString& country,
+                                               const QString& column) {
+    QStringList names;
+    for (db::Recordset rs = db.query(QStringLiteral("select player from rankings where country = "
+                                                    "? collate nocase and typeof(player) = "
+                                                    "'text' order by player"),
+                                     {country});
+         !rs.eof(); rs.moveNext())
+        names << rs.field(0).toString();
+    return nameRanges(column, names, db::Database::kReadParts / 2);
+}
+
 CellNumbers::CellNumbers() : point_(QLocale().decimalPoint()) {}
 
 double CellNumbers::operator()(QStringView text) const {
