@@ -102,13 +102,15 @@ QHash<QString, GameFigures> groupedGameFigures(db::Database& db) {
     return figures;
 }
 
-// The same figures in one pass over the games, without their grouping by
-// each side (which walks an index and fetches every game's row from it,
-// one by one): each side's figures are added to the spelling of his name
-// as stored, and the spellings of one name are added together at the end.
-// A score that is no whole number (nor Null) is summed and compared by the
-// database's own rules, which the grouped reads then apply.
-QHash<QString, GameFigures> gameFigures(db::Database& db) {
+// Each side's figures over some of the games, by the spelling of his name
+// as stored; whole is false once a score is no whole number (nor Null).
+struct SpellingFigures {
+    QHash<QString, GameFigures> bySpelling;
+    bool whole = true;
+};
+
+// The games whose rowid lies from first to last.
+SpellingFigures spellingFigures(db::Database& db, qint64 first, qint64 last) {
     std::vector<GameFigures> bySpelling;
     QStringList spellings;
     SpellingCache<int> spelling(
@@ -118,15 +120,20 @@ QHash<QString, GameFigures> gameFigures(db::Database& db) {
             return static_cast<int>(bySpelling.size()) - 1;
         },
         -1);
-    db::Statement st =
-        db.prepare(QStringLiteral("select \"TEAM A\", \"TEAM B\", A, B from scores"));
+    db::Statement st = db.prepare(QStringLiteral(
+        "select \"TEAM A\", \"TEAM B\", A, B from scores where rowid between ? and ?"));
+    st.bind(1, first);
+    st.bind(2, last);
     sqlite3_stmt* row = st.handle();
+    SpellingFigures out;
     while (st.step()) {
         const int typeA = sqlite3_column_type(row, 2);
         const int typeB = sqlite3_column_type(row, 3);
         if ((typeA != SQLITE_INTEGER && typeA != SQLITE_NULL) ||
-            (typeB != SQLITE_INTEGER && typeB != SQLITE_NULL))
-            return groupedGameFigures(db);
+            (typeB != SQLITE_INTEGER && typeB != SQLITE_NULL)) {
+            out.whole = false;
+            return out;
+        }
         const qint64 a = sqlite3_column_int64(row, 2);
         const qint64 b = sqlite3_column_int64(row, 3);
         const bool scored = typeA != SQLITE_NULL && typeB != SQLITE_NULL;
@@ -147,17 +154,62 @@ QHash<QString, GameFigures> gameFigures(db::Database& db) {
             f.losses += own < other;
         }
     }
+    out.bySpelling.reserve(spellings.size());
+    for (qsizetype k = 0; k < spellings.size(); ++k)
+        out.bySpelling.insert(spellings.at(k), bySpelling[static_cast<size_t>(k)]);
+    return out;
+}
+
+void add(GameFigures& f, const GameFigures& from) {
+    f.games += from.games;
+    f.goalsFor += from.goalsFor;
+    f.goalsAgainst += from.goalsAgainst;
+    f.wins += from.wins;
+    f.draws += from.draws;
+    f.losses += from.losses;
+}
+
+// The same figures in one pass over the games, without their grouping by
+// each side (which walks an index and fetches every game's row from it,
+// one by one): the games in ranges of their rowids, read at once; each
+// side's figures are added to the spelling of his name as stored, and the
+// spellings of one name are added together at the end. A score that is no
+// whole number (nor Null) is summed and compared by the database's own
+// rules, which the grouped reads then apply.
+QHash<QString, GameFigures> gameFigures(db::Database& db) {
+    const db::Recordset ends =
+        db.query(QStringLiteral("select min(rowid), max(rowid) from scores"));
     QHash<QString, GameFigures> figures;
-    for (qsizetype k = 0; k < spellings.size(); ++k) {
-        const GameFigures& from = bySpelling[static_cast<size_t>(k)];
-        GameFigures& f = figures[nameKey(spellings.at(k))];
-        f.games += from.games;
-        f.goalsFor += from.goalsFor;
-        f.goalsAgainst += from.goalsAgainst;
-        f.wins += from.wins;
-        f.draws += from.draws;
-        f.losses += from.losses;
+    if (ends.field(0).isNull()) return figures;
+    const qint64 first = ends.field(0).toLongLong();
+    const qint64 last = ends.field(1).toLongLong();
+    // Range k starts at first + k steps; worked unsigned, so that no bound
+    // overflows whatever the rowids.
+    const quint64 parts = db::Database::kReadParts;
+    const quint64 step = (static_cast<quint64>(last) - static_cast<quint64>(first)) / parts;
+    const auto start = [&](quint64 k) {
+        return static_cast<qint64>(static_cast<quint64>(first) + step * k);
+    };
+    std::vector<SpellingFigures> read(parts);
+    std::vector<std::function<void(db::Database&)>> reads;
+    for (quint64 k = 0; k < parts; ++k)
+        reads.push_back([&, k](db::Database& reader) {
+            // With fewer rowids than ranges the last range takes them all.
+            const qint64 from = step == 0 && k + 1 < parts ? last : start(k);
+            const qint64 to = k + 1 < parts ? start(k + 1) - 1 : last;
+            if (from <= to) read[k] = spellingFigures(reader, from, to);
+        });
+    db.readInParts(reads);
+
+    // The spellings of all ranges, then the names they spell.
+    QHash<QString, GameFigures> bySpelling;
+    for (const SpellingFigures& part : read) {
+        if (!part.whole) return groupedGameFigures(db);
+        for (auto it = part.bySpelling.cbegin(); it != part.bySpelling.cend(); ++it)
+            add(bySpelling[it.key()], it.value());
     }
+    for (auto it = bySpelling.cbegin(); it != bySpelling.cend(); ++it)
+        add(figures[nameKey(it.key())], it.value());
     return figures;
 }
 
