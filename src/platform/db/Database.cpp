@@ -380,13 +380,14 @@ void Database::readInParts(const std::vector<std::function<void(Database&)>>& pa
             break;
         }
         std::unique_ptr<Database> reader(new Database(raw, path_));
-        reader->clock_ = clock_;
         reader->fileId_ = fileIdentity(path_);
         // Opened after a replacement of the file: it reads another file.
         if (reader->fileId_ != fileId_) break;
         readers_.push_back(std::move(reader));
     }
     const size_t used = atOnce ? std::min(workers, readers_.size() + 1) : 1;
+    // now() reads the clock this connection has at the time.
+    for (size_t w = 1; w < used; ++w) readers_[w - 1]->clock_ = clock_;
 
     std::vector<std::exception_ptr> failures(parts.size());
     // Worker w runs parts w, w + used, w + 2 * used, ... on its connection.
