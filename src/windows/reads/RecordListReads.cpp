@@ -102,12 +102,21 @@ QHash<QString, GameFigures> groupedGameFigures(db::Database& db) {
     return figures;
 }
 
-// Each side's figures over some of the games, by the spelling of his name
-// as stored; whole is false once a score is no whole number (nor Null).
+// Each side's figures over some of the games, by his name; whole is false
+// once a score is no whole number (nor Null).
 struct SpellingFigures {
-    QHash<QString, GameFigures> bySpelling;
+    QHash<QString, GameFigures> byName;
     bool whole = true;
 };
+
+void add(GameFigures& f, const GameFigures& from) {
+    f.games += from.games;
+    f.goalsFor += from.goalsFor;
+    f.goalsAgainst += from.goalsAgainst;
+    f.wins += from.wins;
+    f.draws += from.draws;
+    f.losses += from.losses;
+}
 
 // The games whose rowid lies from first to last.
 SpellingFigures spellingFigures(db::Database& db, qint64 first, qint64 last) {
@@ -154,31 +163,24 @@ SpellingFigures spellingFigures(db::Database& db, qint64 first, qint64 last) {
             f.losses += own < other;
         }
     }
-    out.bySpelling.reserve(spellings.size());
+    // The spellings of one name added together here, on the part's own
+    // thread.
+    out.byName.reserve(spellings.size());
     for (qsizetype k = 0; k < spellings.size(); ++k)
-        out.bySpelling.insert(spellings.at(k), bySpelling[static_cast<size_t>(k)]);
+        add(out.byName[nameKey(spellings.at(k))], bySpelling[static_cast<size_t>(k)]);
     return out;
-}
-
-void add(GameFigures& f, const GameFigures& from) {
-    f.games += from.games;
-    f.goalsFor += from.goalsFor;
-    f.goalsAgainst += from.goalsAgainst;
-    f.wins += from.wins;
-    f.draws += from.draws;
-    f.losses += from.losses;
 }
 
 // The same figures in one pass over the games, without their grouping by
 // each side (which walks an index and fetches every game's row from it,
-// one by one): the games in ranges of their rowids, read at once; each
-// side's figures are added to the spelling of his name as stored, and the
-// spellings of one name are added together at the end. A score that is no
+// one by one): the games in ranges of their rowids, read at once; in each
+// range each side's figures are added to the spelling of his name as
+// stored, then the spellings of one name together, then the ranges. A score that is no
 // whole number (nor Null) is summed and compared by the database's own
 // rules, which the grouped reads then apply.
 QHash<QString, GameFigures> gameFigures(db::Database& db) {
-    const db::Recordset ends =
-        db.query(QStringLiteral("select min(rowid), max(rowid) from scores"));
+    const db::Recordset ends = db.query(
+        QStringLiteral("select (select min(rowid) from scores), (select max(rowid) from scores)"));
     QHash<QString, GameFigures> figures;
     if (ends.field(0).isNull()) return figures;
     const qint64 first = ends.field(0).toLongLong();
@@ -201,15 +203,11 @@ QHash<QString, GameFigures> gameFigures(db::Database& db) {
         });
     db.readInParts(reads);
 
-    // The spellings of all ranges, then the names they spell.
-    QHash<QString, GameFigures> bySpelling;
     for (const SpellingFigures& part : read) {
         if (!part.whole) return groupedGameFigures(db);
-        for (auto it = part.bySpelling.cbegin(); it != part.bySpelling.cend(); ++it)
-            add(bySpelling[it.key()], it.value());
+        for (auto it = part.byName.cbegin(); it != part.byName.cend(); ++it)
+            add(figures[it.key()], it.value());
     }
-    for (auto it = bySpelling.cbegin(); it != bySpelling.cend(); ++it)
-        add(figures[nameKey(it.key())], it.value());
     return figures;
 }
 
