@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <variant>
@@ -224,16 +225,39 @@ struct Tournaments {
     qint64 played = 0;
 };
 
-QHash<QString, Tournaments> tournamentFigures(db::Database& db) {
+// Every player's tournaments won and played, grouped by his name in ranges
+// of the names (cut at the players' names given), read at once.
+QHash<QString, Tournaments> tournamentFigures(db::Database& db, const QStringList& players) {
+    QStringList names;
+    for (const QString& name : players)
+        if (!name.isEmpty()) names << name;
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return text::compareNames(a, b) < 0; });
+    const std::vector<db::Condition> ranges =
+        nameRanges(QStringLiteral("player"), names, db::Database::kReadParts);
+    std::vector<QHash<QString, Tournaments>> read(ranges.size());
+    std::vector<std::function<void(db::Database&)>> reads;
+    for (size_t i = 0; i < ranges.size(); ++i)
+        reads.push_back([&, i](db::Database& reader) {
+            for (db::Recordset rs =
+                     reader.query(QStringLiteral("select player, sum(p = 1), count(*) from tables "
+                                                 "where %1 group by player collate nocase")
+                                      .arg(ranges[i].sql),
+                                  ranges[i].params);
+                 !rs.eof(); rs.moveNext()) {
+                Tournaments& t = read[i][nameKey(rs.field(0).toString())];
+                t.won += field(rs, 1);
+                t.played += field(rs, 2);
+            }
+        });
+    db.readInParts(reads);
     QHash<QString, Tournaments> figures;
-    readByName(db,
-               QStringLiteral("select player, sum(p = 1), count(*) from tables "
-                              "where player is not null group by player collate nocase"),
-               [&](const QString& key, db::Recordset& rs) {
-                   Tournaments& t = figures[key];
-                   t.won += field(rs, 1);
-                   t.played += field(rs, 2);
-               });
+    for (const QHash<QString, Tournaments>& part : read)
+        for (auto it = part.cbegin(); it != part.cend(); ++it) {
+            Tournaments& t = figures[it.key()];
+            t.won += it->won;
+            t.played += it->played;
+        }
     return figures;
 }
 
@@ -380,7 +404,7 @@ std::vector<RecordListRow> recordListRows(db::Database& db, const QStringList& p
     }
 
     if (code == 13) {
-        const QHash<QString, Tournaments> figures = tournamentFigures(db);
+        const QHash<QString, Tournaments> figures = tournamentFigures(db, names);
         for (qsizetype i = 0; i < count; ++i) {
             const Tournaments t = figures.value(nameKey(names.at(i)));
             if (t.won > 0) rows.push_back({names.at(i), whole(t.won), whole(t.played)});
