@@ -127,15 +127,18 @@ class Database {
     ContentVersion contentVersion();
 
     // A read made of parts that do not depend on each other, run at once on
-    // the machine's cores (at most kReadParts): this thread runs the first
-    // part on this connection, and each further core its share of the
-    // parts, one after another, on a connection of its own to the same file, opened for reading the
-    // first time it is needed and kept with this one. Every part sees the file as this connection
-    // sees it when the call begins: this connection holds a read of the file until all parts have
-    // ended, so that no other program commits in between. Where that cannot be promised (a
-    // transaction of this connection is open, the file keeps a write-ahead log or was replaced at
-    // its path, a single core), the parts run one after another here. A part must only read, and
-    // touch nothing another part writes; the first failure of a part is raised once all have ended.
+    // the cores the program may run on (at most kReadParts): this thread
+    // runs its share of the parts on this connection, and each further core
+    // its share, one part after another, on a read-only connection of its
+    // own to the same file, opened the first time it is needed and kept with
+    // this one. Every part sees the file as this connection sees it when the
+    // call begins: this connection holds one read of the file until all
+    // parts have ended, so that no other program commits in between. Where
+    // that cannot be promised (a transaction of this connection is open, the
+    // file keeps a write-ahead log or was replaced at its path, a single
+    // core), the parts run one after another here. A part must only read,
+    // and touch nothing another part writes; the first failure of a part (in
+    // the parts' order) is raised once all have ended.
     void readInParts(const std::vector<std::function<void(Database&)>>& parts);
     // The parts a read is best split into: as many as readInParts runs at
     // once on a machine of 8 cores or more. The split does not follow the
