@@ -2,7 +2,6 @@
 
 #include <sched.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -163,9 +162,10 @@ size_t coresOfThisProgram() {
 // The device and inode of the file at path now, none when it cannot be
 // looked at.
 std::optional<std::pair<quint64, quint64>> fileIdentity(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-    return std::make_pair(static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino));
+    // Any change counter: only the file's place is read here.
+    const FileState state = FileState::of(path, quint32{0});
+    if (state.size < 0) return std::nullopt;
+    return std::make_pair(state.device, state.inode);
 }
 
 // Before SQLite's first use in the process: no count of the memory it

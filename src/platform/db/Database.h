@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -169,6 +170,21 @@ class Database {
     std::optional<std::pair<quint64, quint64>> fileId_;
     std::vector<std::unique_ptr<Database>> readers_;
 };
+
+// readInParts for count parts of one kind: part i's result is read(reader,
+// i), which the parts' threads call at once; the results in the parts'
+// order.
+template <class Read>
+auto readEachInParts(Database& db, size_t count, const Read& read)
+    -> std::vector<std::invoke_result_t<const Read&, Database&, size_t>> {
+    std::vector<std::invoke_result_t<const Read&, Database&, size_t>> results(count);
+    std::vector<std::function<void(Database&)>> parts;
+    parts.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        parts.push_back([&results, &read, i](Database& reader) { results[i] = read(reader, i); });
+    db.readInParts(parts);
+    return results;
+}
 
 // A prepared statement. Parameters bind by position from 1 (QVariant Null,
 // integers, doubles, bools, text, QDate/QDateTime as 'YYYY-MM-DD[ HH:MM:SS]').

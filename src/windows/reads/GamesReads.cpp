@@ -373,14 +373,11 @@ std::vector<QStringList> GamesReads::countryRows(const QString& country, int ord
     // of the players' names, all read at once. A game is read in the range
     // of its player's name, wherever it then stands in the window.
     const OrderKey sort = orderKey(order);
-    std::vector<CountryPass> parts(2 * ranges.size());
-    std::vector<std::function<void(db::Database&)>> reads;
-    for (size_t i = 0; i < parts.size(); ++i)
-        reads.push_back([&, i](db::Database& reader) {
-            parts[i] = countryPass(reader, tables, country, i < ranges.size(),
-                                   ranges[i % ranges.size()], sort);
+    std::vector<CountryPass> parts =
+        db::readEachInParts(db, 2 * ranges.size(), [&](db::Database& reader, size_t i) {
+            return countryPass(reader, tables, country, i < ranges.size(),
+                               ranges[i % ranges.size()], sort);
         });
-    db.readInParts(reads);
 
     // The rows come as the window would show them after two sorts: each
     // pass by the games' order (GameOrder), the passes one after the other,
@@ -392,7 +389,8 @@ std::vector<QStringList> GamesReads::countryRows(const QString& country, int ord
         // order, or the text's rank among the texts of the column.
         double key;
         quint32 pass;
-        // The game's order when every id is a whole number, as ids are.
+        // The game's order (GameOrder) when every id is a whole number, as
+        // ids are: the sort then compares it here, reading no game's key.
         qint64 whole, country, opponent, entry;
         quint32 part;
         quint32 row;

@@ -58,8 +58,9 @@ QString nameKey(const QString& name) { return text::foldCase(name); }
 // Runs a read whose first field is a player's name and hands each row to
 // take with the name's key.
 void readByName(db::Database& db, const QString& sql,
-                const std::function<void(const QString&, db::Recordset&)>& take) {
-    for (db::Recordset rs = db.query(sql); !rs.eof(); rs.moveNext())
+                const std::function<void(const QString&, db::Recordset&)>& take,
+                const QVariantList& params = {}) {
+    for (db::Recordset rs = db.query(sql, params); !rs.eof(); rs.moveNext())
         take(nameKey(rs.field(0).toString()), rs);
 }
 
@@ -176,9 +177,9 @@ SpellingFigures spellingFigures(db::Database& db, qint64 first, qint64 last) {
 // each side (which walks an index and fetches every game's row from it,
 // one by one): the games in ranges of their rowids, read at once; in each
 // range each side's figures are added to the spelling of his name as
-// stored, then the spellings of one name together, then the ranges. A score that is no
-// whole number (nor Null) is summed and compared by the database's own
-// rules, which the grouped reads then apply.
+// stored, then the spellings of one name together, then the ranges. A
+// score that is no whole number (nor Null) is summed and compared by the
+// database's own rules, which the grouped reads then apply.
 QHash<QString, GameFigures> gameFigures(db::Database& db) {
     const db::Recordset ends = db.query(
         QStringLiteral("select (select min(rowid) from scores), (select max(rowid) from scores)"));
@@ -193,17 +194,13 @@ QHash<QString, GameFigures> gameFigures(db::Database& db) {
     const auto start = [&](quint64 k) {
         return static_cast<qint64>(static_cast<quint64>(first) + step * k);
     };
-    std::vector<SpellingFigures> read(parts);
-    std::vector<std::function<void(db::Database&)>> reads;
-    for (quint64 k = 0; k < parts; ++k)
-        reads.push_back([&, k](db::Database& reader) {
+    const std::vector<SpellingFigures> read =
+        db::readEachInParts(db, parts, [&](db::Database& reader, size_t k) {
             // With fewer rowids than ranges the last range takes them all.
             const qint64 from = step == 0 && k + 1 < parts ? last : start(k);
             const qint64 to = k + 1 < parts ? start(k + 1) - 1 : last;
-            if (from <= to) read[k] = spellingFigures(reader, from, to);
+            return from <= to ? spellingFigures(reader, from, to) : SpellingFigures{};
         });
-    db.readInParts(reads);
-
     for (const SpellingFigures& part : read) {
         if (!part.whole) return groupedGameFigures(db);
         for (auto it = part.byName.cbegin(); it != part.byName.cend(); ++it)
@@ -235,22 +232,22 @@ QHash<QString, Tournaments> tournamentFigures(db::Database& db, const QStringLis
               [](const QString& a, const QString& b) { return text::compareNames(a, b) < 0; });
     const std::vector<db::Condition> ranges =
         nameRanges(QStringLiteral("player"), names, db::Database::kReadParts);
-    std::vector<QHash<QString, Tournaments>> read(ranges.size());
-    std::vector<std::function<void(db::Database&)>> reads;
-    for (size_t i = 0; i < ranges.size(); ++i)
-        reads.push_back([&, i](db::Database& reader) {
-            for (db::Recordset rs =
-                     reader.query(QStringLiteral("select player, sum(p = 1), count(*) from tables "
-                                                 "where %1 group by player collate nocase")
-                                      .arg(ranges[i].sql),
-                                  ranges[i].params);
-                 !rs.eof(); rs.moveNext()) {
-                Tournaments& t = read[i][nameKey(rs.field(0).toString())];
-                t.won += field(rs, 1);
-                t.played += field(rs, 2);
-            }
+    const std::vector<QHash<QString, Tournaments>> read =
+        db::readEachInParts(db, ranges.size(), [&ranges](db::Database& reader, size_t i) {
+            QHash<QString, Tournaments> part;
+            readByName(
+                reader,
+                QStringLiteral("select player, sum(p = 1), count(*) from tables where %1 group "
+                               "by player collate nocase")
+                    .arg(ranges[i].sql),
+                [&part](const QString& key, db::Recordset& rs) {
+                    Tournaments& t = part[key];
+                    t.won += field(rs, 1);
+                    t.played += field(rs, 2);
+                },
+                ranges[i].params);
+            return part;
         });
-    db.readInParts(reads);
     QHash<QString, Tournaments> figures;
     for (const QHash<QString, Tournaments>& part : read)
         for (auto it = part.cbegin(); it != part.cend(); ++it) {

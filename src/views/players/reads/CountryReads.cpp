@@ -188,15 +188,19 @@ CountryFigures countryFigures(db::Database& db, const QString& country, const QS
     const qint32 worst = own[3];
     f.average = hasMonth ? QString::number(own[4]) : QStringLiteral("-");
 
-    // What the rest reads is read at once: the positions stored by the
-    // recalculation, the players of other countries, and the country's
-    // players' names. Positions count from 1: a player without games is
-    // stored with position 0 and holds no place in the ranking, so he is
-    // neither in the top ten nor the country's highest or lowest.
-    std::vector<qint32> stored;
+    // What the rest reads before the games is read at once: the positions
+    // stored by the recalculation, the players of other countries, the
+    // country's players' names and, for active players only, the active
+    // rank of the country's best and worst active player (1 + the active
+    // players of any country with more points). Positions count from 1: a
+    // player without games is stored with position 0 and holds no place in
+    // the ranking, so he is neither in the top ten nor the country's highest
+    // or lowest.
+    const bool ranked = activeOnly && f.active != 0 && hasMonth;
+    std::vector<qint32> stored, above;
     QHash<QString, int> others;
     std::vector<db::Condition> ranges;
-    db.readInParts({
+    std::vector<std::function<void(db::Database&)>> reads = {
         [&](db::Database& reader) {
             stored =
                 queryNumbers(reader,
@@ -210,12 +214,17 @@ CountryFigures countryFigures(db::Database& db, const QString& country, const QS
         [&](db::Database& reader) {
             ranges = windows::countryPlayerRanges(reader, country, QStringLiteral("c1.player"));
         },
-    });
+    };
+    if (ranked)
+        reads.push_back([&](db::Database& reader) {
+            above = queryNumbers(
+                reader,
+                QStringLiteral("select sum(%1 > ?), sum(%1 > ?) from rankings where %2")
+                    .arg(M, kActive),
+                {best, worst});
+        });
+    db.readInParts(reads);
     f.topTen = stored[0];
-    // The active rank of the country's best and worst active player: 1 +
-    // the active players of any country with more points; read at once
-    // with the games.
-    const bool ranked = activeOnly && f.active != 0 && hasMonth;
     if (!activeOnly) {
         // No player of the country has a position: nothing to show.
         const auto position = [](qint32 p) {
@@ -227,31 +236,18 @@ CountryFigures countryFigures(db::Database& db, const QString& country, const QS
         f.highest = f.lowest = QStringLiteral("no active players");
     } else if (!hasMonth) {
         f.highest = f.lowest = QStringLiteral("-");
+    } else {
+        f.highest = QString::number(qint64{above[0]} + 1);
+        f.lowest = QString::number(qint64{above[1]} + 1);
     }
 
     // Rows 6 to 17 from the games of the country's players, read from each
     // side in ranges of their names.
-    std::vector<qint32> above;
-    std::vector<AgainstOthers> games(2 * ranges.size());
-    std::vector<std::function<void(db::Database&)>> reads;
-    if (ranked)
-        reads.push_back([&](db::Database& reader) {
-            above = queryNumbers(
-                reader,
-                QStringLiteral("select sum(%1 > ?), sum(%1 > ?) from rankings where %2")
-                    .arg(M, kActive),
-                {best, worst});
+    const std::vector<AgainstOthers> games =
+        db::readEachInParts(db, 2 * ranges.size(), [&](db::Database& reader, size_t i) {
+            return againstOthers(reader, country, others, i < ranges.size(),
+                                 ranges[i % ranges.size()]);
         });
-    for (size_t i = 0; i < games.size(); ++i)
-        reads.push_back([&, i](db::Database& reader) {
-            games[i] = againstOthers(reader, country, others, i < ranges.size(),
-                                     ranges[i % ranges.size()]);
-        });
-    db.readInParts(reads);
-    if (ranked) {
-        f.highest = QString::number(qint64{above[0]} + 1);
-        f.lowest = QString::number(qint64{above[1]} + 1);
-    }
     setAgainstOthers(games, f);
     return f;
 }

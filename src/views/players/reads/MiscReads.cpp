@@ -1,7 +1,6 @@
 #include "views/players/reads/MiscReads.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "engine/Queries.h"
@@ -48,10 +47,9 @@ namespace {
 // their tournament's row. Yes/No is -1 or 0; a game whose tournament is
 // listed twice counts twice, as a join of the games with the tournaments
 // gives it. Goals are the groups' home and away goals: a game that lacks one
-// of its scores is set right once, over all games.
-// The sums are kept as SQLite gives them, as numbers (whole sums stay
-// exact), and the totals turned into whole numbers once, as a single query's
-// sums would be.
+// of its scores is set right once, over all games. The sums are kept as
+// SQLite gives them, as numbers (whole sums stay exact), and the totals are
+// turned into whole numbers once, as a single query's sums would be.
 struct RangeFigures {
     double games = 0, goals = 0;
     std::array<double, 2> tournamentGames{}, homeGoals{}, awayGoals{};
@@ -136,15 +134,12 @@ GeneralFigures generalFigures(db::Database& db) {
     // One pass over the games in tournament order, in ranges of names read
     // at once on the machine's cores.
     const std::vector<db::Condition> ranges = tournamentRanges(db);
-    std::vector<RangeFigures> figures(ranges.size());
-    std::vector<std::function<void(db::Database&)>> parts;
-    for (size_t i = 0; i < ranges.size(); ++i)
-        parts.push_back([&, i](db::Database& reader) {
-            figures[i] = rangeFigures(reader, ranges[i].sql, ranges[i].params);
-        });
-    db.readInParts(parts);
     RangeFigures all;
-    for (const RangeFigures& f : figures) all.add(f);
+    for (const RangeFigures& f :
+         db::readEachInParts(db, ranges.size(), [&ranges](db::Database&reader, size_t i) {
+             return rangeFigures(reader, ranges[i].sql, ranges[i].params);
+         }))
+        all.add(f);
     all.goals -= db.scalar(QStringLiteral("select coalesce(sum(coalesce(a, 0) + coalesce(b, 0)), "
                                           "0) from scores where a is null or b is null"))
                      .toDouble();
