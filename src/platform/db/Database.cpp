@@ -1,6 +1,5 @@
 #include "platform/db/Database.h"
 
-#include <sched.h>
 #include <sqlite3.h>
 
 #include <QFile>
@@ -12,8 +11,6 @@
 #include <cstring>
 #include <exception>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "platform/db/DatabaseCheck.h"
 #include "platform/text/CaseFold.h"
@@ -150,29 +147,10 @@ void useWorkingCache(Database& db) {
     db.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kWorkingCacheKiB));
 }
 
-// The cores this program may run on: those its processor affinity allows
-// (a program started with fewer has fewer), else all of the machine's.
-size_t coresOfThisProgram() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<size_t>(CPU_COUNT(&set));
-    return std::thread::hardware_concurrency();
-}
-
-// The device and inode of the file at path now, none when it cannot be
-// looked at.
-std::optional<std::pair<quint64, quint64>> fileIdentity(const QString& path) {
-    // Any change counter: only the file's place is read here.
-    const FileState state = FileState::of(path, quint32{0});
-    if (state.size < 0) return std::nullopt;
-    return std::make_pair(state.device, state.inode);
-}
-
 // Before SQLite's first use in the process: no count of the memory it
-// uses, which the program never asks for. The count takes a lock of the
-// whole process around every allocation, which the connections of
-// readInParts would otherwise wait on in turn. Called before every opening;
-// it takes effect once, before SQLite starts (later calls change nothing).
+// uses, which the program never asks for and which SQLite keeps under a
+// lock around every allocation. Called before every opening; it takes
+// effect once, before SQLite starts (later calls change nothing).
 void setUpSqlite() {
     static const bool done = [] {
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
@@ -315,8 +293,7 @@ std::unique_ptr<Database> Database::open(const QString& path, const OpenOptions&
             db->recordKey_ = key;
         }
         useWorkingCache(*db);
-        db->fileId_ = fileIdentity(path);
-    } catch (const Error& e) {
+        } catch (const Error& e) {
         throw Error(
             QStringLiteral("The database '%1' could not be opened: %2").arg(path, e.message()),
             e.code());
@@ -338,82 +315,7 @@ std::unique_ptr<Database> Database::create(const QString& path) {
     }
     std::unique_ptr<Database> db(new Database(raw, path));
     useWorkingCache(*db);
-    db->fileId_ = fileIdentity(path);
     return db;
-}
-
-void Database::readInParts(const std::vector<std::function<void(Database&)>>& parts) {
-    // One read of the file for all parts, as one query would be: it keeps
-    // other programs from committing (a shared lock on the file, or one
-    // snapshot of a write-ahead log) until every part has ended. Inside a
-    // transaction of this connection the parts read that transaction.
-    struct Read {
-        Database& db;
-        explicit Read(Database& d) : db(d) { db.execute(QStringLiteral("BEGIN")); }
-        ~Read() { sqlite3_exec(db.handle(), "COMMIT", nullptr, nullptr, nullptr); }
-        Read(const Read&) = delete;
-        Read& operator=(const Read&) = delete;
-    };
-    std::optional<Read> read;
-    if (sqlite3_get_autocommit(db_)) {
-        read.emplace(*this);
-        scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    }
-
-    const size_t cores = std::clamp<size_t>(coresOfThisProgram(), 1, kReadParts);
-    const size_t workers = std::min(parts.size(), cores);
-    // Other connections read what is committed: inside a transaction of
-    // this one they would miss its writes. In a write-ahead log each reader
-    // keeps a snapshot of its own, which a commit between their starts
-    // would set apart. A file replaced at its path would be another file to
-    // them.
-    const bool atOnce = workers > 1 && read && fileId_ && fileIdentity(path_) == fileId_ &&
-                        scalar(QStringLiteral("PRAGMA journal_mode"))
-                                .toString()
-                                .compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0;
-    while (atOnce && readers_.size() < workers - 1) {
-        sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(QFile::encodeName(path_).constData(), &raw,
-                                       SQLITE_OPEN_READONLY | kOneThread, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_close_v2(raw);
-            break;
-        }
-        std::unique_ptr<Database> reader(new Database(raw, path_));
-        reader->fileId_ = fileIdentity(path_);
-        // Opened after a replacement of the file: it reads another file.
-        if (reader->fileId_ != fileId_) break;
-        readers_.push_back(std::move(reader));
-    }
-    const size_t used = atOnce ? std::min(workers, readers_.size() + 1) : 1;
-    // now() reads the clock this connection has at the time.
-    for (size_t w = 1; w < used; ++w) readers_[w - 1]->clock_ = clock_;
-
-    std::vector<std::exception_ptr> failures(parts.size());
-    // Worker w runs parts w, w + used, w + 2 * used, ... on its connection.
-    const auto runShare = [&](size_t w, Database& db) {
-        for (size_t i = w; i < parts.size(); i += used) {
-            try {
-                parts[i](db);
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-        }
-    };
-    std::vector<std::thread> threads;
-    threads.reserve(used - 1);
-    size_t started = 1;
-    try {
-        for (; started < used; ++started)
-            threads.emplace_back([&, started] { runShare(started, *readers_[started - 1]); });
-    } catch (const std::system_error&) {
-        // No thread to be had: this one runs the shares left.
-    }
-    runShare(0, *this);
-    for (size_t w = started; w < used; ++w) runShare(w, *readers_[w - 1]);
-    for (std::thread& t : threads) t.join();
-    for (const std::exception_ptr& failure : failures)
-        if (failure) std::rethrow_exception(failure);
 }
 
 void Database::registerFunctions() {

@@ -17,7 +17,6 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -127,25 +126,6 @@ class Database {
     };
     ContentVersion contentVersion();
 
-    // A read made of parts that do not depend on each other, run at once on
-    // the cores the program may run on (at most kReadParts): this thread
-    // runs its share of the parts on this connection, and each further core
-    // its share, one part after another, on a read-only connection of its
-    // own to the same file, opened the first time it is needed and kept with
-    // this one. Every part sees the file as this connection sees it when the
-    // call begins: this connection holds one read of the file until all
-    // parts have ended, so that no other program commits in between. Where
-    // that cannot be promised (a transaction of this connection is open, the
-    // file keeps a write-ahead log or was replaced at its path, a single
-    // core), the parts run one after another here. A part must only read,
-    // and touch nothing another part writes; the first failure of a part (in
-    // the parts' order) is raised once all have ended.
-    void readInParts(const std::vector<std::function<void(Database&)>>& parts);
-    // The parts a read is best split into: as many as readInParts runs at
-    // once on a machine of 8 cores or more. The split does not follow the
-    // machine, so that every machine reads the same parts.
-    static constexpr size_t kReadParts = 8;
-
   private:
     Database(sqlite3* db, QString path);
     void registerFunctions();
@@ -165,26 +145,7 @@ class Database {
     QString recordKey_;
     qint64 dataVersion_ = 0;
     quint64 serial_ = 0;
-    // The file this connection opened (device and inode), and the
-    // connections readInParts reads it through besides this one.
-    std::optional<std::pair<quint64, quint64>> fileId_;
-    std::vector<std::unique_ptr<Database>> readers_;
 };
-
-// readInParts for count parts of one kind: part i's result is read(reader,
-// i), which the parts' threads call at once; the results in the parts'
-// order.
-template <class Read>
-auto readEachInParts(Database& db, size_t count, const Read& read)
-    -> std::vector<std::invoke_result_t<const Read&, Database&, size_t>> {
-    std::vector<std::invoke_result_t<const Read&, Database&, size_t>> results(count);
-    std::vector<std::function<void(Database&)>> parts;
-    parts.reserve(count);
-    for (size_t i = 0; i < count; ++i)
-        parts.push_back([&results, &read, i](Database& reader) { results[i] = read(reader, i); });
-    db.readInParts(parts);
-    return results;
-}
 
 // A prepared statement. Parameters bind by position from 1 (QVariant Null,
 // integers, doubles, bools, text, QDate/QDateTime as 'YYYY-MM-DD[ HH:MM:SS]').

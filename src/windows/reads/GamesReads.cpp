@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 #include <tuple>
 #include <utility>
 
@@ -254,12 +253,9 @@ struct CountryTables {
 // The games in which a player of country is Team A (home) or Team B, and
 // his opponent a player of another country. A country's games are a small
 // part of all games: they are read by its players' names, through the index
-// of each side, which holds all a row needs. players is the condition on
-// the country's players' names that makes the part of the pass read here,
-// with its bound values. Reads only the tables it is given and db, so that
-// the parts of both passes can run at once.
+// of each side, which holds all a row needs.
 CountryPass countryPass(db::Database& db, const CountryTables& tables, const QString& country,
-                        bool home, const db::Condition& players, const OrderKey& sort) {
+                        bool home, const OrderKey& sort) {
     const CellNumbers number;
     const auto lookUp = [](const auto& table) {
         return [&table](const QString& name) {
@@ -268,18 +264,7 @@ CountryPass countryPass(db::Database& db, const CountryTables& tables, const QSt
         };
     };
     SpellingCache<Named<CountryPlayers>> sides(lookUp(tables.players), {});
-    // The chronos go into this part's rows as texts of its own: the parts
-    // that run at once then count no references on shared texts.
-    std::deque<QStringList> chronos;
-    SpellingCache<Named<QStringList>> tournaments(
-        [&](const QString& name) -> Named<QStringList> {
-            const auto found = tables.chronos.constFind(text::foldCase(name));
-            if (found == tables.chronos.cend()) return {nullptr, name};
-            QStringList& own = chronos.emplace_back();
-            for (const QString& chrono : *found) own << QString(chrono.constData(), chrono.size());
-            return {&own, name};
-        },
-        {});
+    SpellingCache<Named<QStringList>> tournaments(lookUp(tables.chronos), {});
     // Whether some row of the side is of the country (or of another).
     const auto listed = [](const CountryPlayers& side, bool ofCountry) {
         return std::any_of(side.begin(), side.end(),
@@ -291,11 +276,9 @@ CountryPass countryPass(db::Database& db, const CountryTables& tables, const QSt
     db::Statement st = db.prepare(
         QStringLiteral("select rowid, id, \"TEAM A\", \"TEAM B\", A, B, tournament from "
                        "scores where \"%1\" collate nocase in (select player from rankings "
-                       "where country = ? collate nocase and %2)")
-            .arg(home ? QStringLiteral("TEAM A") : QStringLiteral("TEAM B"), players.sql));
+                       "where country = ? collate nocase)")
+            .arg(home ? QStringLiteral("TEAM A") : QStringLiteral("TEAM B")));
     st.bind(1, country);
-    for (qsizetype i = 0; i < players.params.size(); ++i)
-        st.bind(static_cast<int>(i) + 2, players.params[i]);
     CountryPass pass;
     while (st.step()) {
         const Named<CountryPlayers>& own = sides.at(st, ownColumn);
@@ -337,53 +320,37 @@ CountryPass countryPass(db::Database& db, const CountryTables& tables, const QSt
 std::vector<QStringList> GamesReads::countryRows(const QString& country, int order) {
     db::Database& db = statements_.database();
     // The players' rows and the tournaments are a few thousand: both are
-    // read into memory first, at once with the country's players' names,
-    // and each spelling of a name in the games is looked up once. Names,
-    // countries and tournaments match as the database's "=" matches them.
+    // read into memory first, and each spelling of a name in the games is
+    // looked up once. Names, countries and tournaments match as the
+    // database's "=" matches them.
     CountryTables tables;
-    std::vector<db::Condition> ranges;
-    db.readInParts({
-        [&](db::Database& reader) {
-            // A player's rows may come in any order: a game lists each pair
-            // of them, and the pair's rows order those lines. The index of
-            // names holds all this needs; the table holds every month
-            // besides.
-            db::Statement st = reader.prepare(
-                QStringLiteral("select rowid, player, country from rankings where player is not "
-                               "null and country is not null"));
-            while (st.step())
-                tables.players[text::foldCase(st.value(1).toString())].push_back(
-                    {sqlite3_column_int64(st.handle(), 0),
-                     text::sameName(st.value(2).toString(), country)});
-        },
-        [&](db::Database& reader) {
-            for (db::Recordset rs = reader.query(
-                     QStringLiteral("select tournament, chrono from \"tournament players\" where "
-                                    "tournament is not null order by rowid"));
-                 !rs.eof(); rs.moveNext())
-                tables.chronos[text::foldCase(rs.field(0).toString())].push_back(
-                    cellText(rs.field(1)));
-        },
-        [&](db::Database& reader) {
-            ranges = countryPlayerRanges(reader, country, QStringLiteral("player"));
-        },
-    });
+    {
+        // A player's rows may come in any order: a game lists each pair of
+        // them, and the pair's rows order those lines. The index of names
+        // holds all this needs; the table holds every month besides.
+        db::Statement st = db.prepare(
+            QStringLiteral("select rowid, player, country from rankings where player is not "
+                           "null and country is not null"));
+        while (st.step())
+            tables.players[text::foldCase(st.value(1).toString())].push_back(
+                {sqlite3_column_int64(st.handle(), 0),
+                 text::sameName(st.value(2).toString(), country)});
+    }
+    for (db::Recordset rs =
+             db.query(QStringLiteral("select tournament, chrono from \"tournament players\" where "
+                                     "tournament is not null order by rowid"));
+         !rs.eof(); rs.moveNext())
+        tables.chronos[text::foldCase(rs.field(0).toString())].push_back(cellText(rs.field(1)));
 
-    // The country's player as Team A, then as Team B, each pass in ranges
-    // of the players' names, all read at once. A game is read in the range
-    // of its player's name, wherever it then stands in the window.
+    // The country's player as Team A, then as Team B.
     const OrderKey sort = orderKey(order);
-    std::vector<CountryPass> parts =
-        db::readEachInParts(db, 2 * ranges.size(), [&](db::Database& reader, size_t i) {
-            return countryPass(reader, tables, country, i < ranges.size(),
-                               ranges[i % ranges.size()], sort);
-        });
+    std::array<CountryPass, 2> passes = {countryPass(db, tables, country, true, sort),
+                                         countryPass(db, tables, country, false, sort)};
 
-    // The rows come as the window would show them after two sorts: each
-    // pass by the games' order (GameOrder), the passes one after the other,
-    // then the whole stably by the order's key column. That is one sort by
-    // the key column, then the pass, then the game's order, then the row's
-    // place in its part (the rows of one game come from one part).
+    // The window lists each pass in the games' order (GameOrder), the home
+    // pass first, the whole then ordered stably by the order's key column:
+    // one sort by the key column, then the pass, then the game's order, then
+    // the row's place in its pass (the rows of one game follow each other).
     struct Place {
         // The key column as a number: its value, negated for a descending
         // order, or the text's rank among the texts of the column.
@@ -392,25 +359,21 @@ std::vector<QStringList> GamesReads::countryRows(const QString& country, int ord
         // The game's order (GameOrder) when every id is a whole number, as
         // ids are: the sort then compares it here, reading no game's key.
         qint64 whole, country, opponent, entry;
-        quint32 part;
         quint32 row;
     };
     bool wholeIds = true;
     std::vector<Place> places;
-    size_t count = 0;
-    for (const CountryPass& part : parts) count += part.rows.size();
-    places.reserve(count);
-    // The home pass's parts come first.
-    for (quint32 p = 0; p < parts.size(); ++p) {
-        const CountryPass& pass = parts[p];
+    places.reserve(passes[0].rows.size() + passes[1].rows.size());
+    for (quint32 p = 0; p < passes.size(); ++p) {
+        const CountryPass& pass = passes[p];
         for (size_t r = 0; r < pass.rows.size(); ++r) {
             const GameOrder& g = pass.keys[r];
             wholeIds = wholeIds && g.kind == 1;
             double key = 0;
             if (sort.key != OrderKey::Text)
                 key = sort.key == OrderKey::Descending ? -pass.numbers[r] : pass.numbers[r];
-            places.push_back({key, p < ranges.size() ? 0u : 1u, g.whole, g.country, g.opponent,
-                              g.entry, p, static_cast<quint32>(r)});
+            places.push_back(
+                {key, p, g.whole, g.country, g.opponent, g.entry, static_cast<quint32>(r)});
         }
     }
     if (sort.key == OrderKey::Text) {
@@ -418,7 +381,7 @@ std::vector<QStringList> GamesReads::countryRows(const QString& country, int ord
         // share a rank.
         std::vector<std::pair<const QString*, Place*>> texts;
         texts.reserve(places.size());
-        for (Place& p : places) texts.emplace_back(&parts[p.part].rows[p.row].at(sort.column), &p);
+        for (Place& p : places) texts.emplace_back(&passes[p.pass].rows[p.row].at(sort.column), &p);
         std::sort(texts.begin(), texts.end(), [](const auto& x, const auto& y) {
             return QString::compare(*x.first, *y.first, Qt::CaseSensitive) < 0;
         });
@@ -432,23 +395,23 @@ std::vector<QStringList> GamesReads::countryRows(const QString& country, int ord
     }
     if (wholeIds) {
         std::sort(places.begin(), places.end(), [](const Place& x, const Place& y) {
-            return std::tie(x.key, x.pass, x.whole, x.country, x.opponent, x.entry, x.part, x.row) <
-                   std::tie(y.key, y.pass, y.whole, y.country, y.opponent, y.entry, y.part, y.row);
+            return std::tie(x.key, x.pass, x.whole, x.country, x.opponent, x.entry, x.row) <
+                   std::tie(y.key, y.pass, y.whole, y.country, y.opponent, y.entry, y.row);
         });
     } else {
         std::sort(places.begin(), places.end(), [&](const Place& x, const Place& y) {
             if (std::tie(x.key, x.pass) != std::tie(y.key, y.pass))
                 return std::tie(x.key, x.pass) < std::tie(y.key, y.pass);
-            const GameOrder& gx = parts[x.part].keys[x.row];
-            const GameOrder& gy = parts[y.part].keys[y.row];
+            const GameOrder& gx = passes[x.pass].keys[x.row];
+            const GameOrder& gy = passes[y.pass].keys[y.row];
             if (gx < gy) return true;
             if (gy < gx) return false;
-            return std::tie(x.part, x.row) < std::tie(y.part, y.row);
+            return x.row < y.row;
         });
     }
     std::vector<QStringList> rows;
     rows.reserve(places.size());
-    for (const Place& place : places) rows.push_back(std::move(parts[place.part].rows[place.row]));
+    for (const Place& place : places) rows.push_back(std::move(passes[place.pass].rows[place.row]));
     return rows;
 }
 

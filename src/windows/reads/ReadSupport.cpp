@@ -4,9 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
-#include <vector>
 
-#include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
 
 namespace orvex::windows {
@@ -41,44 +39,10 @@ QString digitsOf(qint64 n) {
 
 QString numberText(qint64 n) {
     if (n < kSharedLow || n > kSharedHigh) return digitsOf(n);
-    // Each thread has texts of its own: reads that make rows at once on
-    // several threads would otherwise all count references on the same few
-    // texts, and wait on each other for it.
-    thread_local std::vector<QString> texts;
-    if (texts.empty()) texts.resize(kSharedHigh - kSharedLow + 1);
+    static std::array<QString, kSharedHigh - kSharedLow + 1> texts;
     QString& text = texts[static_cast<size_t>(n - kSharedLow)];
     if (text.isNull()) text = digitsOf(n);
     return text;
-}
-
-std::vector<db::Condition> nameRanges(const QString& column, const QStringList& names,
-                                      size_t parts) {
-    QStringList bounds;
-    for (size_t p = 1; p < parts; ++p) {
-        const QString& bound = names.value(static_cast<qsizetype>(names.size() * p / parts));
-        // Bounds rise strictly, in the names' order.
-        if (!bound.isEmpty() && (bounds.isEmpty() || text::compareNames(bounds.back(), bound) < 0))
-            bounds << bound;
-    }
-    if (bounds.isEmpty()) return {{column + QStringLiteral(" is not null"), {}}};
-    std::vector<db::Condition> ranges{{column + QStringLiteral(" < ?"), {bounds.front()}}};
-    for (qsizetype i = 1; i < bounds.size(); ++i)
-        ranges.push_back({column + QStringLiteral(" >= ? and ") + column + QStringLiteral(" < ?"),
-                          {bounds[i - 1], bounds[i]}});
-    ranges.push_back({column + QStringLiteral(" >= ?"), {bounds.back()}});
-    return ranges;
-}
-
-std::vector<db::Condition> countryPlayerRanges(db::Database& db, const QString& country,
-                                               const QString& column) {
-    QStringList names;
-    for (db::Recordset rs = db.query(QStringLiteral("select player from rankings where country = "
-                                                    "? collate nocase and typeof(player) = "
-                                                    "'text' order by player"),
-                                     {country});
-         !rs.eof(); rs.moveNext())
-        names << rs.field(0).toString();
-    return nameRanges(column, names, db::Database::kReadParts / 2);
 }
 
 CellNumbers::CellNumbers() : point_(QLocale().decimalPoint()) {}

@@ -65,22 +65,6 @@ void sortByNumber(std::vector<Row>& rows, Cell cell, bool descending) {
     rows = std::move(sorted);
 }
 
-// The ranges a read over a column of names is split into, to be read at
-// once (Database::readInParts): the column's values cut at every k-th of
-// names (texts in the order of the names' case rule) into parts runs of
-// about equal length. Each range is a condition on column with its bound
-// values; together they take every value of the column but Null exactly
-// once. Without names, one range takes all.
-std::vector<db::Condition> nameRanges(const QString& column, const QStringList& names,
-                                      size_t parts);
-
-// The names of a country's players, as rankings lists them, cut into ranges
-// of column (the player column of rankings in the reader's SQL) to read their
-// games in parts: nameRanges over every name of the country, half as many
-// ranges as a read has parts, for a read from each side of the games.
-std::vector<db::Condition> countryPlayerRanges(db::Database& db, const QString& country,
-                                               const QString& column);
-
 // The result of a read, kept while the database stays as it was
 // (Database::contentVersion: no write by this connection or another, no
 // change of tables or columns) and it is asked for with the same key: a

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QLocale>
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <variant>
@@ -58,9 +57,8 @@ QString nameKey(const QString& name) { return text::foldCase(name); }
 // Runs a read whose first field is a player's name and hands each row to
 // take with the name's key.
 void readByName(db::Database& db, const QString& sql,
-                const std::function<void(const QString&, db::Recordset&)>& take,
-                const QVariantList& params = {}) {
-    for (db::Recordset rs = db.query(sql, params); !rs.eof(); rs.moveNext())
+                const std::function<void(const QString&, db::Recordset&)>& take) {
+    for (db::Recordset rs = db.query(sql); !rs.eof(); rs.moveNext())
         take(nameKey(rs.field(0).toString()), rs);
 }
 
@@ -104,24 +102,13 @@ QHash<QString, GameFigures> groupedGameFigures(db::Database& db) {
     return figures;
 }
 
-// Each side's figures over some of the games, by his name; whole is false
-// once a score is no whole number (nor Null).
-struct SpellingFigures {
-    QHash<QString, GameFigures> byName;
-    bool whole = true;
-};
-
-void add(GameFigures& f, const GameFigures& from) {
-    f.games += from.games;
-    f.goalsFor += from.goalsFor;
-    f.goalsAgainst += from.goalsAgainst;
-    f.wins += from.wins;
-    f.draws += from.draws;
-    f.losses += from.losses;
-}
-
-// The games whose rowid lies from first to last.
-SpellingFigures spellingFigures(db::Database& db, qint64 first, qint64 last) {
+// The same figures in one pass over the games, without their grouping by
+// each side (which walks an index and fetches every game's row from it,
+// one by one): each side's figures are added to the spelling of his name
+// as stored, and the spellings of one name are added together at the end.
+// A score that is no whole number (nor Null) is summed and compared by the
+// database's own rules, which the grouped reads then apply.
+QHash<QString, GameFigures> gameFigures(db::Database& db) {
     std::vector<GameFigures> bySpelling;
     QStringList spellings;
     SpellingCache<int> spelling(
@@ -131,20 +118,15 @@ SpellingFigures spellingFigures(db::Database& db, qint64 first, qint64 last) {
             return static_cast<int>(bySpelling.size()) - 1;
         },
         -1);
-    db::Statement st = db.prepare(QStringLiteral(
-        "select \"TEAM A\", \"TEAM B\", A, B from scores where rowid between ? and ?"));
-    st.bind(1, first);
-    st.bind(2, last);
+    db::Statement st =
+        db.prepare(QStringLiteral("select \"TEAM A\", \"TEAM B\", A, B from scores"));
     sqlite3_stmt* row = st.handle();
-    SpellingFigures out;
     while (st.step()) {
         const int typeA = sqlite3_column_type(row, 2);
         const int typeB = sqlite3_column_type(row, 3);
         if ((typeA != SQLITE_INTEGER && typeA != SQLITE_NULL) ||
-            (typeB != SQLITE_INTEGER && typeB != SQLITE_NULL)) {
-            out.whole = false;
-            return out;
-        }
+            (typeB != SQLITE_INTEGER && typeB != SQLITE_NULL))
+            return groupedGameFigures(db);
         const qint64 a = sqlite3_column_int64(row, 2);
         const qint64 b = sqlite3_column_int64(row, 3);
         const bool scored = typeA != SQLITE_NULL && typeB != SQLITE_NULL;
@@ -165,46 +147,16 @@ SpellingFigures spellingFigures(db::Database& db, qint64 first, qint64 last) {
             f.losses += own < other;
         }
     }
-    // The spellings of one name added together here, on the part's own
-    // thread.
-    out.byName.reserve(spellings.size());
-    for (qsizetype k = 0; k < spellings.size(); ++k)
-        add(out.byName[nameKey(spellings.at(k))], bySpelling[static_cast<size_t>(k)]);
-    return out;
-}
-
-// The same figures in one pass over the games, without their grouping by
-// each side (which walks an index and fetches every game's row from it,
-// one by one): the games in ranges of their rowids, read at once; in each
-// range each side's figures are added to the spelling of his name as
-// stored, then the spellings of one name together, then the ranges. A
-// score that is no whole number (nor Null) is summed and compared by the
-// database's own rules, which the grouped reads then apply.
-QHash<QString, GameFigures> gameFigures(db::Database& db) {
-    const db::Recordset ends = db.query(
-        QStringLiteral("select (select min(rowid) from scores), (select max(rowid) from scores)"));
     QHash<QString, GameFigures> figures;
-    if (ends.field(0).isNull()) return figures;
-    const qint64 first = ends.field(0).toLongLong();
-    const qint64 last = ends.field(1).toLongLong();
-    // Range k starts at first + k steps; worked unsigned, so that no bound
-    // overflows whatever the rowids.
-    const quint64 parts = db::Database::kReadParts;
-    const quint64 step = (static_cast<quint64>(last) - static_cast<quint64>(first)) / parts;
-    const auto start = [&](quint64 k) {
-        return static_cast<qint64>(static_cast<quint64>(first) + step * k);
-    };
-    const std::vector<SpellingFigures> read =
-        db::readEachInParts(db, parts, [&](db::Database& reader, size_t k) {
-            // With fewer rowids than ranges the last range takes them all.
-            const qint64 from = step == 0 && k + 1 < parts ? last : start(k);
-            const qint64 to = k + 1 < parts ? start(k + 1) - 1 : last;
-            return from <= to ? spellingFigures(reader, from, to) : SpellingFigures{};
-        });
-    for (const SpellingFigures& part : read) {
-        if (!part.whole) return groupedGameFigures(db);
-        for (auto it = part.byName.cbegin(); it != part.byName.cend(); ++it)
-            add(figures[it.key()], it.value());
+    for (qsizetype k = 0; k < spellings.size(); ++k) {
+        const GameFigures& from = bySpelling[static_cast<size_t>(k)];
+        GameFigures& f = figures[nameKey(spellings.at(k))];
+        f.games += from.games;
+        f.goalsFor += from.goalsFor;
+        f.goalsAgainst += from.goalsAgainst;
+        f.wins += from.wins;
+        f.draws += from.draws;
+        f.losses += from.losses;
     }
     return figures;
 }
@@ -222,39 +174,16 @@ struct Tournaments {
     qint64 played = 0;
 };
 
-// Every player's tournaments won and played, grouped by his name in ranges
-// of the names (cut at the players' names given), read at once.
-QHash<QString, Tournaments> tournamentFigures(db::Database& db, const QStringList& players) {
-    QStringList names;
-    for (const QString& name : players)
-        if (!name.isEmpty()) names << name;
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return text::compareNames(a, b) < 0; });
-    const std::vector<db::Condition> ranges =
-        nameRanges(QStringLiteral("player"), names, db::Database::kReadParts);
-    const std::vector<QHash<QString, Tournaments>> read =
-        db::readEachInParts(db, ranges.size(), [&ranges](db::Database& reader, size_t i) {
-            QHash<QString, Tournaments> part;
-            readByName(
-                reader,
-                QStringLiteral("select player, sum(p = 1), count(*) from tables where %1 group "
-                               "by player collate nocase")
-                    .arg(ranges[i].sql),
-                [&part](const QString& key, db::Recordset& rs) {
-                    Tournaments& t = part[key];
-                    t.won += field(rs, 1);
-                    t.played += field(rs, 2);
-                },
-                ranges[i].params);
-            return part;
-        });
+QHash<QString, Tournaments> tournamentFigures(db::Database& db) {
     QHash<QString, Tournaments> figures;
-    for (const QHash<QString, Tournaments>& part : read)
-        for (auto it = part.cbegin(); it != part.cend(); ++it) {
-            Tournaments& t = figures[it.key()];
-            t.won += it->won;
-            t.played += it->played;
-        }
+    readByName(db,
+               QStringLiteral("select player, sum(p = 1), count(*) from tables "
+                              "where player is not null group by player collate nocase"),
+               [&](const QString& key, db::Recordset& rs) {
+                   Tournaments& t = figures[key];
+                   t.won += field(rs, 1);
+                   t.played += field(rs, 2);
+               });
     return figures;
 }
 
@@ -401,7 +330,7 @@ std::vector<RecordListRow> recordListRows(db::Database& db, const QStringList& p
     }
 
     if (code == 13) {
-        const QHash<QString, Tournaments> figures = tournamentFigures(db, names);
+        const QHash<QString, Tournaments> figures = tournamentFigures(db);
         for (qsizetype i = 0; i < count; ++i) {
             const Tournaments t = figures.value(nameKey(names.at(i)));
             if (t.won > 0) rows.push_back({names.at(i), whole(t.won), whole(t.played)});

@@ -1,12 +1,11 @@
 // The database layer: what opening accepts and refuses (and that a refusal
 // leaves the disk as it was), the Jet functions registered on the
 // connection, case-insensitive text, TOP n with ties, recordsets and
-// transactions, and reads in parts at once on several connections.
+// transactions.
 
 #include "platform/db/Database.h"
 
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sqlite3.h>
 
 #include <QDir>
@@ -15,7 +14,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <mutex>
 
 #include "support/TestSupport.h"
 
@@ -394,128 +392,4 @@ TEST(DatabaseSchema, ListsOrdinaryTablesInCreationOrder) {
     EXPECT_FALSE(db->tableExists(QStringLiteral("scores")));
     EXPECT_EQ(db->columns(QStringLiteral("tournament players")),
               (QStringList{"tournament", "Cup?"}));
-}
-
-namespace {
-
-// A table of the numbers 1 to 1000, and a read of it in eight parts, each
-// summing its eighth; which connection each part was given.
-struct PartedSum {
-    qint64 total = 0;
-    std::vector<const db::Database*> readers = std::vector<const db::Database*>(8);
-};
-
-std::unique_ptr<db::Database> numbers(const QString& path) {
-    auto db = test::makeDatabase(path, QStringLiteral("CREATE TABLE t (n INTEGER)"));
-    db::Transaction tx(*db);
-    for (int n = 1; n <= 1000; ++n) db->execute(QStringLiteral("INSERT INTO t VALUES (?)"), {n});
-    tx.commit();
-    return db;
-}
-
-PartedSum sumInParts(db::Database& db, const std::function<void(int part)>& during = {}) {
-    PartedSum out;
-    std::vector<qint64> sums(8);
-    std::vector<std::function<void(db::Database&)>> parts;
-    for (int p = 0; p < 8; ++p)
-        parts.push_back([&, p](db::Database& reader) {
-            out.readers[static_cast<size_t>(p)] = &reader;
-            sums[static_cast<size_t>(p)] =
-                reader
-                    .scalar(QStringLiteral("SELECT coalesce(sum(n), 0) FROM t WHERE n % 8 = ?"),
-                            {p})
-                    .toLongLong();
-            if (during) during(p);
-        });
-    db.readInParts(parts);
-    for (qint64 s : sums) out.total += s;
-    return out;
-}
-
-}  // namespace
-
-// A read in parts, at once on the machine's cores, reads what one query on
-// the connection would: its own open transaction included, no commit of
-// another program in the middle, and a failed part reported once all ended.
-TEST(DatabaseReadInParts, ReadsWhatTheConnectionSeesAndNothingElse) {
-    TempDir dir;
-    const QString path = dir.file(QStringLiteral("n.sqlite"));
-    auto db = numbers(path);
-
-    PartedSum plain = sumInParts(*db);
-    EXPECT_EQ(plain.total, 500500);
-    // With several cores to run on, the parts ran on other connections too.
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    ASSERT_EQ(sched_getaffinity(0, sizeof cores, &cores), 0);
-    const bool severalCores = CPU_COUNT(&cores) > 1;
-    EXPECT_EQ(std::count(plain.readers.begin(), plain.readers.end(), db.get()) < 8, severalCores);
-
-    // Another program that writes while the parts run cannot commit before
-    // they have ended; afterwards it can.
-    auto other = db::Database::open(path);
-    sqlite3_busy_timeout(other->handle(), 0);
-    bool refused = false;
-    PartedSum guarded = sumInParts(*db, [&](int part) {
-        if (part != 0) return;
-        try {
-            other->execute(QStringLiteral("INSERT INTO t VALUES (5000)"));
-        } catch (const db::Error&) {
-            refused = true;
-        }
-    });
-    EXPECT_TRUE(refused);
-    EXPECT_EQ(guarded.total, 500500);
-    other->execute(QStringLiteral("INSERT INTO t VALUES (5000)"));
-    EXPECT_EQ(sumInParts(*db).total, 505500);
-
-    // Inside a transaction the parts read it, on this connection alone.
-    {
-        db::Transaction tx(*db);
-        db->execute(QStringLiteral("DELETE FROM t WHERE n > 500"));
-        PartedSum inside = sumInParts(*db);
-        EXPECT_EQ(inside.total, 125250);
-        EXPECT_EQ(std::count(inside.readers.begin(), inside.readers.end(), db.get()), 8);
-    }
-    EXPECT_EQ(sumInParts(*db).total, 505500);
-
-    // A failing part: the others still run, the failure comes after them.
-    int ran = 0;
-    std::vector<std::function<void(db::Database&)>> parts;
-    std::mutex counting;
-    for (int p = 0; p < 8; ++p)
-        parts.push_back([&, p](db::Database& reader) {
-            if (p == 3) reader.scalar(QStringLiteral("SELECT * FROM no_such_table"));
-            const std::lock_guard<std::mutex> lock(counting);
-            ++ran;
-        });
-    EXPECT_THROW(db->readInParts(parts), db::Error);
-    EXPECT_EQ(ran, 7);
-    // The connection is left as it was: no read or transaction open.
-    EXPECT_TRUE(sqlite3_get_autocommit(db->handle()));
-    EXPECT_EQ(sqlite3_next_stmt(db->handle(), nullptr), nullptr);
-}
-
-// A file that keeps a write-ahead log is read on the connection alone, in
-// one snapshot; so is a file that another one replaced at its path.
-TEST(DatabaseReadInParts, ReadsOnTheConnectionAloneWhereOthersCouldSeeAnotherFile) {
-    TempDir dir;
-    const QString path = dir.file(QStringLiteral("n.sqlite"));
-    {
-        auto db = numbers(path);
-        db->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-        PartedSum logged = sumInParts(*db);
-        EXPECT_EQ(logged.total, 500500);
-        EXPECT_EQ(std::count(logged.readers.begin(), logged.readers.end(), db.get()), 8);
-        db->execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
-    }
-    auto db = db::Database::open(path);
-    const QString replacement = dir.file(QStringLiteral("other.sqlite"));
-    test::makeDatabase(replacement,
-                       QStringLiteral("CREATE TABLE t (n INTEGER); INSERT INTO t VALUES (1)"));
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QFile::rename(replacement, path));
-    PartedSum replaced = sumInParts(*db);
-    EXPECT_EQ(replaced.total, 500500);
-    EXPECT_EQ(std::count(replaced.readers.begin(), replaced.readers.end(), db.get()), 8);
 }

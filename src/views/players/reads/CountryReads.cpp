@@ -72,94 +72,65 @@ Goals goalsOf(const db::Statement& st, int c) {
     }
 }
 
-// The counts and sums of rows 6 to 17 over some of the games.
-struct AgainstOthers {
-    qint64 games = 0, played = 0, won = 0, drawn = 0, lost = 0, clean = 0, noGoals = 0,
-           scoredDouble = 0, concededDouble = 0;
-    double goalsFor = 0, goalsAgainst = 0;
-
-    void add(const AgainstOthers& o) {
-        games += o.games;
-        played += o.played;
-        won += o.won;
-        drawn += o.drawn;
-        lost += o.lost;
-        clean += o.clean;
-        noGoals += o.noGoals;
-        scoredDouble += o.scoredDouble;
-        concededDouble += o.concededDouble;
-        goalsFor += o.goalsFor;
-        goalsAgainst += o.goalsAgainst;
-    }
-};
-
-// The games in which a player of X, named in the rows of rankings that
-// players takes (a condition on c1.player with its bound values), is Team A
-// (home) or Team B. The opponent's country is looked up in memory: a game
-// against a player of another country counts once for each of his rows of
-// rankings (normally one), one against a player of X, of no country or
-// missing from rankings not at all. A Null goal counts in no comparison and
-// no sum, as in a sum over the games; goals are numbers.
-AgainstOthers againstOthers(db::Database& db, const QString& country,
-                            const QHash<QString, int>& others, bool home,
-                            const db::Condition& players) {
+// Rows 6 to 17 from the games of the country's players, read once from each
+// side through the index of that side. The opponent's country is looked up
+// in memory: a game against a player of another country counts once for
+// each of his rows of rankings (normally one), one against a player of X, of
+// no country or missing from rankings not at all. A Null goal counts in no
+// comparison and no sum, as in a sum over the games; goals are numbers.
+void againstOtherCountries(db::Database& db, const QString& country, CountryFigures& f) {
+    const QHash<QString, int> others = otherCountryRows(db, country);
     // Each spelling of an opponent's name is looked up once.
     windows::SpellingCache<int> rowsOf(
         [&others](const QString& name) { return others.value(text::foldCase(name)); }, 0);
-    // ga the goals of X's player, gb his opponent's.
-    const QString sql = QStringLiteral(
-        "select s.[TEAM %1], s.%2, s.%1 from rankings c1 join scores s "
-        "on c1.player = s.[TEAM %2] where c1.country = ? and %3");
-    db::Statement st =
-        db.prepare(home ? sql.arg(QStringLiteral("B"), QStringLiteral("A"), players.sql)
-                        : sql.arg(QStringLiteral("A"), QStringLiteral("B"), players.sql));
-    st.bind(1, country);
-    for (qsizetype i = 0; i < players.params.size(); ++i)
-        st.bind(static_cast<int>(i) + 2, players.params[i]);
-    AgainstOthers f;
-    while (st.step()) {
-        ++f.games;
-        // A Null opponent, or one of X, of no country or missing from
-        // rankings, counts 0 times.
-        const int k = rowsOf.at(st, 0);
-        if (k == 0) continue;
-        f.played += k;
-        const Goals a = goalsOf(st, 1), b = goalsOf(st, 2);
-        if (!a.null) {
-            f.goalsFor += k * a.value;
-            f.noGoals += k * (a.value == 0);
-            f.scoredDouble += k * (a.value > 9);
-        }
-        if (!b.null) {
-            f.goalsAgainst += k * b.value;
-            f.clean += k * (b.value == 0);
-            f.concededDouble += k * (b.value > 9);
-        }
-        if (!a.null && !b.null) {
-            f.won += k * (a.value > b.value);
-            f.drawn += k * (a.value == b.value);
-            f.lost += k * (a.value < b.value);
+    qint64 games = 0, played = 0, won = 0, drawn = 0, lost = 0, clean = 0, noGoals = 0,
+           scoredDouble = 0, concededDouble = 0;
+    double goalsFor = 0, goalsAgainst = 0;
+    for (const bool home : {true, false}) {
+        // ga the goals of X's player, gb his opponent's.
+        const QString sql = QStringLiteral(
+            "select s.[TEAM %1], s.%2, s.%1 from rankings c1 join scores s "
+            "on c1.player = s.[TEAM %2] where c1.country = ?");
+        db::Statement st = db.prepare(home ? sql.arg(QStringLiteral("B"), QStringLiteral("A"))
+                                           : sql.arg(QStringLiteral("A"), QStringLiteral("B")));
+        st.bind(1, country);
+        while (st.step()) {
+            ++games;
+            // A Null opponent, or one of X, of no country or missing from
+            // rankings, counts 0 times.
+            const int k = rowsOf.at(st, 0);
+            if (k == 0) continue;
+            played += k;
+            const Goals a = goalsOf(st, 1), b = goalsOf(st, 2);
+            if (!a.null) {
+                goalsFor += k * a.value;
+                noGoals += k * (a.value == 0);
+                scoredDouble += k * (a.value > 9);
+            }
+            if (!b.null) {
+                goalsAgainst += k * b.value;
+                clean += k * (b.value == 0);
+                concededDouble += k * (b.value > 9);
+            }
+            if (!a.null && !b.null) {
+                won += k * (a.value > b.value);
+                drawn += k * (a.value == b.value);
+                lost += k * (a.value < b.value);
+            }
         }
     }
-    return f;
-}
-
-// Rows 6 to 17 from the counts and sums of all parts.
-void setAgainstOthers(const std::vector<AgainstOthers>& parts, CountryFigures& f) {
-    AgainstOthers all;
-    for (const AgainstOthers& part : parts) all.add(part);
     const auto n = [](auto v) { return engine::NullToZero(QVariant(v)); };
-    f.games = n(all.games);
-    f.played = n(all.played);
-    f.won = n(all.won);
-    f.drawn = n(all.drawn);
-    f.lost = n(all.lost);
-    f.goalsFor = n(all.goalsFor);
-    f.goalsAgainst = n(all.goalsAgainst);
-    f.clean = n(all.clean);
-    f.noGoals = n(all.noGoals);
-    f.scoredDouble = n(all.scoredDouble);
-    f.concededDouble = n(all.concededDouble);
+    f.games = n(games);
+    f.played = n(played);
+    f.won = n(won);
+    f.drawn = n(drawn);
+    f.lost = n(lost);
+    f.goalsFor = n(goalsFor);
+    f.goalsAgainst = n(goalsAgainst);
+    f.clean = n(clean);
+    f.noGoals = n(noGoals);
+    f.scoredDouble = n(scoredDouble);
+    f.concededDouble = n(concededDouble);
 }
 
 }  // namespace
@@ -188,42 +159,16 @@ CountryFigures countryFigures(db::Database& db, const QString& country, const QS
     const qint32 worst = own[3];
     f.average = hasMonth ? QString::number(own[4]) : QStringLiteral("-");
 
-    // What the rest reads before the games is read at once: the positions
-    // stored by the recalculation, the players of other countries, the
-    // country's players' names and, for active players only, the active
-    // rank of the country's best and worst active player (1 + the active
-    // players of any country with more points). Positions count from 1: a
-    // player without games is stored with position 0 and holds no place in
-    // the ranking, so he is neither in the top ten nor the country's highest
-    // or lowest.
-    const bool ranked = activeOnly && f.active != 0 && hasMonth;
-    std::vector<qint32> stored, above;
-    QHash<QString, int> others;
-    std::vector<db::Condition> ranges;
-    std::vector<std::function<void(db::Database&)>> reads = {
-        [&](db::Database& reader) {
-            stored =
-                queryNumbers(reader,
-                             QStringLiteral("select sum(val(rankpos) >= 1 and val(rankpos) <= 10), "
-                                            "min(case when val(rankpos) >= 1 then rankpos end), "
-                                            "max(case when val(rankpos) >= 1 then rankpos end) "
-                                            "from added_players where country = ?"),
-                             X);
-        },
-        [&](db::Database& reader) { others = otherCountryRows(reader, country); },
-        [&](db::Database& reader) {
-            ranges = windows::countryPlayerRanges(reader, country, QStringLiteral("c1.player"));
-        },
-    };
-    if (ranked)
-        reads.push_back([&](db::Database& reader) {
-            above = queryNumbers(
-                reader,
-                QStringLiteral("select sum(%1 > ?), sum(%1 > ?) from rankings where %2")
-                    .arg(M, kActive),
-                {best, worst});
-        });
-    db.readInParts(reads);
+    // Positions count from 1: a player without games is stored with
+    // position 0 and holds no place in the ranking, so he is neither in the
+    // top ten nor the country's highest or lowest.
+    const std::vector<qint32> stored =
+        queryNumbers(db,
+                     QStringLiteral("select sum(val(rankpos) >= 1 and val(rankpos) <= 10), "
+                                    "min(case when val(rankpos) >= 1 then rankpos end), "
+                                    "max(case when val(rankpos) >= 1 then rankpos end) "
+                                    "from added_players where country = ?"),
+                     X);
     f.topTen = stored[0];
     if (!activeOnly) {
         // No player of the country has a position: nothing to show.
@@ -237,18 +182,18 @@ CountryFigures countryFigures(db::Database& db, const QString& country, const QS
     } else if (!hasMonth) {
         f.highest = f.lowest = QStringLiteral("-");
     } else {
+        // The active rank of the country's best and worst active player:
+        // 1 + the active players of any country with more points.
+        const std::vector<qint32> above =
+            queryNumbers(db,
+                         QStringLiteral("select sum(%1 > ?), sum(%1 > ?) from rankings where %2")
+                             .arg(M, kActive),
+                         {best, worst});
         f.highest = QString::number(qint64{above[0]} + 1);
         f.lowest = QString::number(qint64{above[1]} + 1);
     }
 
-    // Rows 6 to 17 from the games of the country's players, read from each
-    // side in ranges of their names.
-    const std::vector<AgainstOthers> games =
-        db::readEachInParts(db, 2 * ranges.size(), [&](db::Database& reader, size_t i) {
-            return againstOthers(reader, country, others, i < ranges.size(),
-                                 ranges[i % ranges.size()]);
-        });
-    setAgainstOthers(games, f);
+    againstOtherCountries(db, country, f);
     return f;
 }
 

@@ -1,11 +1,7 @@
 #include "views/players/reads/MiscReads.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "engine/Queries.h"
 #include "platform/text/Numbers.h"
-#include "windows/reads/ReadSupport.h"
 
 namespace orvex::views {
 
@@ -40,119 +36,36 @@ QString averageScore(qint32 home, qint32 away, qint32 games) {
 
 }  // namespace
 
-namespace {
-
-// The figures of the games whose tournament lies in one range of names
-// (under the names' case rule), grouped by tournament; the groups then meet
-// their tournament's row. Yes/No is -1 or 0; a game whose tournament is
-// listed twice counts twice, as a join of the games with the tournaments
-// gives it. Goals are the groups' home and away goals: a game that lacks one
-// of its scores is set right once, over all games. The sums are kept as
-// SQLite gives them, as numbers (whole sums stay exact), and the totals are
-// turned into whole numbers once, as a single query's sums would be.
-struct RangeFigures {
-    double games = 0, goals = 0;
-    std::array<double, 2> tournamentGames{}, homeGoals{}, awayGoals{};
-
-    void add(const RangeFigures& o) {
-        games += o.games;
-        goals += o.goals;
-        for (size_t k = 0; k < 2; ++k) {
-            tournamentGames[k] += o.tournamentGames[k];
-            homeGoals[k] += o.homeGoals[k];
-            awayGoals[k] += o.awayGoals[k];
-        }
-    }
-};
-
-// where: the condition on scores.tournament that makes the range, with its
-// bound values.
-RangeFigures rangeFigures(db::Database& db, const QString& where, const QVariantList& params) {
-    const db::Recordset rs = db.query(
-        QStringLiteral(
-            "with g as (select tournament, count(*) as n, sum(a) as sa, sum(b) as sb from scores "
-            "where %1 group by tournament) "
-            "select (select sum(n) from g), "
-            "(select coalesce(sum(sa), 0) + coalesce(sum(sb), 0) from g), "
-            "sum(case when t.equalteams = 0 then g.n end), "
-            "sum(case when t.equalteams <> 0 then g.n end), "
-            "sum(case when t.equalteams = 0 then g.sa end), "
-            "sum(case when t.equalteams <> 0 then g.sa end), "
-            "sum(case when t.equalteams = 0 then g.sb end), "
-            "sum(case when t.equalteams <> 0 then g.sb end) "
-            "from g join [tournament players] t on g.tournament = t.tournament")
-            .arg(where),
-        params);
-    const auto number = [&rs](int i) {
-        const QVariant v = rs.field(i);
-        return v.isNull() ? 0.0 : v.toDouble();
-    };
-    RangeFigures f;
+GeneralFigures generalFigures(db::Database& db) {
+    GeneralFigures f;
+    // One pass over the games, grouped by tournament; the groups then meet
+    // their tournament's row. Yes/No is -1 or 0; a game whose tournament is
+    // listed twice counts twice, as a join of the games with the tournaments
+    // gives it. The goals of all games are the groups' home and away goals
+    // but for a game that lacks one of its scores, which counts no goal.
+    const db::Recordset rs = db.query(QStringLiteral(
+        "with g as (select tournament, count(*) as n, sum(a) as sa, sum(b) as sb from scores "
+        "group by tournament) "
+        "select (select sum(n) from g), "
+        "(select coalesce(sum(sa), 0) + coalesce(sum(sb), 0) from g) - "
+        "coalesce((select sum(coalesce(a, 0) + coalesce(b, 0)) from scores "
+        "where a is null or b is null), 0), "
+        "sum(case when t.equalteams = 0 then g.n end), "
+        "sum(case when t.equalteams <> 0 then g.n end), "
+        "sum(case when t.equalteams = 0 then g.sa end), "
+        "sum(case when t.equalteams <> 0 then g.sa end), "
+        "sum(case when t.equalteams = 0 then g.sb end), "
+        "sum(case when t.equalteams <> 0 then g.sb end) "
+        "from g join [tournament players] t on g.tournament = t.tournament"));
+    const auto number = [&rs](int i) { return engine::NullToZero(rs.field(i)); };
     f.games = number(0);
     f.goals = number(1);
+    if (f.games == 0) return f;
     for (int k = 0; k < 2; ++k) {
         const auto i = static_cast<size_t>(k);
         f.tournamentGames[i] = number(2 + k);
         f.homeGoals[i] = number(4 + k);
         f.awayGoals[i] = number(6 + k);
-    }
-    return f;
-}
-
-// The games are read in tournament order through an index on the column
-// under the names' case rule; without one, a range would read every game.
-bool tournamentOrderIndexed(db::Database& db) {
-    return db
-               .scalar(QStringLiteral(
-                   "select count(*) from pragma_index_list('scores') l, "
-                   "pragma_index_xinfo(l.name) i where l.partial = 0 and i.seqno = 0 and "
-                   "i.name = 'tournament' collate nocase and i.coll = 'NOCASE' collate nocase"))
-               .toLongLong() > 0;
-}
-
-// The ranges the games are read in at once, one a part: the games without a
-// tournament, then ranges of the tournaments' names. Together they take
-// every game exactly once.
-std::vector<db::Condition> tournamentRanges(db::Database& db) {
-    QStringList names;
-    if (tournamentOrderIndexed(db))
-        for (db::Recordset rs =
-                 db.query(QStringLiteral("select tournament from [tournament players] where "
-                                         "typeof(tournament) = 'text' order by tournament"));
-             !rs.eof(); rs.moveNext())
-            names << rs.field(0).toString();
-    std::vector<db::Condition> ranges{{QStringLiteral("tournament is null"), {}}};
-    for (db::Condition& range :
-         windows::nameRanges(QStringLiteral("tournament"), names, db::Database::kReadParts))
-        ranges.push_back(std::move(range));
-    return ranges;
-}
-
-}  // namespace
-
-GeneralFigures generalFigures(db::Database& db) {
-    // One pass over the games in tournament order, in ranges of names read
-    // at once on the machine's cores.
-    const std::vector<db::Condition> ranges = tournamentRanges(db);
-    RangeFigures all;
-    for (const RangeFigures& f :
-         db::readEachInParts(db, ranges.size(), [&ranges](db::Database&reader, size_t i) {
-             return rangeFigures(reader, ranges[i].sql, ranges[i].params);
-         }))
-        all.add(f);
-    all.goals -= db.scalar(QStringLiteral("select coalesce(sum(coalesce(a, 0) + coalesce(b, 0)), "
-                                          "0) from scores where a is null or b is null"))
-                     .toDouble();
-
-    const auto whole = [](double sum) { return engine::NullToZero(QVariant(sum)); };
-    GeneralFigures f;
-    f.games = whole(all.games);
-    f.goals = whole(all.goals);
-    if (f.games == 0) return f;
-    for (size_t k = 0; k < 2; ++k) {
-        f.tournamentGames[k] = whole(all.tournamentGames[k]);
-        f.homeGoals[k] = whole(all.homeGoals[k]);
-        f.awayGoals[k] = whole(all.awayGoals[k]);
     }
     return f;
 }
