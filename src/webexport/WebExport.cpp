@@ -8,11 +8,11 @@
 
 #include "engine/Queries.h"
 #include "platform/text/TextFile.h"
+#include "reads/CellText.h"
 #include "views/players/reads/PlayerStatsReads.h"
 #include "webexport/WebPages.h"
 #include "windows/reads/GamesReads.h"
 #include "windows/reads/PositionsReads.h"
-#include "windows/reads/ReadSupport.h"
 
 namespace orvex::webexport {
 
@@ -25,8 +25,8 @@ const QString kPlayersFolder = QStringLiteral("players");
 std::vector<RankingRow> readRankingRows(db::Database& db, const QString& sql) {
     std::vector<RankingRow> rows;
     for (db::Recordset rs = db.query(sql); !rs.eof(); rs.moveNext())
-        rows.push_back({windows::cellText(rs.field(0)), windows::cellText(rs.field(1)),
-                        windows::cellText(rs.field(2))});
+        rows.push_back({reads::cellText(rs.field(0)), reads::cellText(rs.field(1)),
+                        reads::cellText(rs.field(2))});
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #include "windows/frmGames.h"
 
 #include "engine/Exporters.h"
+#include "reads/CellText.h"
 #include "windows/DetailWindow.h"
 
 namespace orvex::windows {
@@ -88,7 +89,8 @@ void frmGames::FillGames() {
     // The rows come in the order shown: modes 1 to 3 number in query order,
     // across both passes, modes 4 and 5 after their sort.
     std::vector<QStringList> rows = gamesRows(*db_, GamesName, GamesMode, order);
-    for (size_t r = 0; r < rows.size(); ++r) rows[r][0] = numberText(static_cast<qint64>(r) + 1);
+    for (size_t r = 0; r < rows.size(); ++r)
+        rows[r][0] = reads::numberText(static_cast<qint64>(r) + 1);
     fillGridRows(grdGames, std::move(rows));
 }
 

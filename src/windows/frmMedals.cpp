@@ -5,8 +5,8 @@
 #include "engine/Exporters.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
+#include "reads/CellText.h"
 #include "windows/DetailWindow.h"
-#include "windows/reads/ReadSupport.h"
 
 namespace orvex::windows {
 
@@ -70,7 +70,7 @@ void frmMedals::FillMedalTable(db::Database& db) {
     rows.reserve(table.size());
     for (size_t i = 0; i < table.size(); ++i) {
         QStringList cells = table[i].cells();
-        cells[0] = numberText(static_cast<qint64>(i) + 1);
+        cells[0] = reads::numberText(static_cast<qint64>(i) + 1);
         rows.push_back(std::move(cells));
     }
     fillGridRows(grdMedals, std::move(rows));

@@ -1,8 +1,8 @@
 #include "windows/frmOpponents.h"
 
 #include "platform/ui/Twips.h"
+#include "reads/CellText.h"
 #include "windows/DetailWindow.h"
-#include "windows/reads/ReadSupport.h"
 
 namespace orvex::windows {
 
@@ -63,7 +63,7 @@ void frmOpponents::FillOpponentList() {
     if (!db_) return;
     std::vector<QStringList> rows = opponentRows(*db_, OpponentsPlayer, type);
     for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].prepend(numberText(static_cast<qint64>(i) + 1));
+        rows[i].prepend(reads::numberText(static_cast<qint64>(i) + 1));
     fillGridRows(grdOpponents, std::move(rows));
 }
 

@@ -7,8 +7,8 @@
 #include "engine/Session.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
+#include "reads/CellText.h"
 #include "windows/DetailWindow.h"
-#include "windows/reads/ReadSupport.h"
 #include "windows/reads/RecordListReads.h"
 
 namespace orvex::windows {
@@ -115,8 +115,8 @@ void frmTop::FillRecordList() {
     std::vector<QStringList> lines;
     lines.reserve(rows.size());
     for (const RecordListRow& row : rows)
-        lines.push_back(
-            {numberText(static_cast<qint64>(lines.size()) + 1), row.player, row.value, row.games});
+        lines.push_back({reads::numberText(static_cast<qint64>(lines.size()) + 1), row.player,
+                         row.value, row.games});
     {
         ui::FlexGrid::FillGuard fill(*grdTop);
         grdTop->setRows(1);

@@ -2,8 +2,8 @@
 
 #include "engine/Exporters.h"
 #include "platform/ui/Twips.h"
+#include "reads/CellText.h"
 #include "windows/DetailWindow.h"
-#include "windows/reads/ReadSupport.h"
 
 namespace orvex::windows {
 
@@ -95,7 +95,7 @@ void frmVSTheWorld::FillCountryTable() {
     std::vector<QStringList> rows;
     for (size_t i = 0; i < table.size(); ++i) {
         QStringList cells = table[i].cells();
-        cells[0] = numberText(static_cast<qint64>(i) + 1);
+        cells[0] = reads::numberText(static_cast<qint64>(i) + 1);
         rows.push_back(std::move(cells));
     }
     fillGridRows(grdTable, rows);
@@ -114,7 +114,7 @@ void frmVSTheWorld::ShowCountryGames(const QString& country) {
     Label2->setText(kGamesAgainst + country);
     std::vector<QStringList> rows = vsCountryGames(*db_, VsPlayer, country);
     for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].prepend(numberText(static_cast<qint64>(i) + 1));
+        rows[i].prepend(reads::numberText(static_cast<qint64>(i) + 1));
     fillGridRows(grdGames, std::move(rows));
 }
 

@@ -4,9 +4,9 @@
 #include <QSignalBlocker>
 
 #include "engine/Session.h"
+#include "reads/CellText.h"
 #include "views/players/PlayerStatsView.h"
 #include "views/players/reads/RankingsReads.h"
-#include "windows/reads/ReadSupport.h"
 
 namespace orvex::views {
 
@@ -59,7 +59,7 @@ void RankingsView::LoadRankings(const QString& month) {
     std::vector<QStringList> lines;
     lines.reserve(ranking.players.size());
     for (const RankedPlayer& p : ranking.players)
-        lines.push_back({windows::numberText(static_cast<qint64>(lines.size()) + 1), p.previous,
+        lines.push_back({reads::numberText(static_cast<qint64>(lines.size()) + 1), p.previous,
                          p.pointsChange, p.player, p.country, p.points});
     grdRankings->setDataRows(std::move(lines));
     if (ranking.comparedWithMonthBefore)

@@ -10,6 +10,7 @@
 #include "engine/Queries.h"
 #include "engine/TournamentNames.h"
 #include "platform/text/CaseFold.h"
+#include "reads/CellText.h"
 
 namespace orvex::windows {
 
@@ -64,8 +65,6 @@ QString missingTournament(const QString& tournament) {
     return QStringLiteral("No games of %1 in this database").arg(tournament);
 }
 
-QString cellText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
-
 std::optional<int> goals(const QVariant& value) {
     if (value.isNull()) return std::nullopt;
     bool ok = false;
@@ -83,12 +82,12 @@ std::vector<DiagramGame> readGames(db::Database& db, const QString& tournament) 
          !rs.eof(); rs.moveNext()) {
         DiagramGame g;
         g.id = rs.field(0).toLongLong();
-        g.phase = cellText(rs.field(1));
-        g.home = cellText(rs.field(2));
-        g.away = cellText(rs.field(3));
+        g.phase = reads::cellText(rs.field(1));
+        g.home = reads::cellText(rs.field(2));
+        g.away = reads::cellText(rs.field(3));
         g.goalsHome = goals(rs.field(4));
         g.goalsAway = goals(rs.field(5));
-        g.extra = cellText(rs.field(6));
+        g.extra = reads::cellText(rs.field(6));
         games.push_back(g);
     }
     return games;
@@ -103,7 +102,7 @@ Places readPlaces(db::Database& db, const QString& tournament) {
              {tournament});
          !rs.eof(); rs.moveNext()) {
         const std::optional<int> p = goals(rs.field(1));
-        if (p) places.emplace(text::foldCase(cellText(rs.field(0))), *p);
+        if (p) places.emplace(text::foldCase(reads::cellText(rs.field(0))), *p);
     }
     return places;
 }
@@ -121,7 +120,7 @@ std::vector<StandingRow> readStoredTable(db::Database& db, const QString& table,
          !rs.eof(); rs.moveNext()) {
         StandingRow r;
         QString* cells[] = {&r.pos, &r.player, &r.g, &r.w, &r.d, &r.l, &r.gs, &r.gc, &r.pts};
-        for (int i = 0; i < 9; ++i) *cells[i] = cellText(rs.field(i));
+        for (int i = 0; i < 9; ++i) *cells[i] = reads::cellText(rs.field(i));
         rows.push_back(r);
     }
     return rows;

@@ -1,5 +1,7 @@
 #include "windows/reads/GamesReads.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,6 +10,9 @@
 
 #include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
+#include "reads/CellText.h"
+#include "reads/SpellingCache.h"
+#include "reads/StatementCache.h"
 
 namespace orvex::windows {
 
@@ -62,7 +67,7 @@ struct Goals {
         if (type == SQLITE_INTEGER) return whole(sqlite3_column_int64(st.handle(), c));
         return of(st.value(c));
     }
-    static Goals whole(qint64 n) { return {false, n, numberText(n)}; }
+    static Goals whole(qint64 n) { return {false, n, reads::numberText(n)}; }
 };
 
 // The difference of two scores as its cell shows it; empty when either is
@@ -70,7 +75,7 @@ struct Goals {
 QString differenceText(const Goals& a, const Goals& b, bool absolute) {
     if (a.null || b.null) return {};
     const qint64 d = a.number - b.number;
-    return numberText(absolute ? std::llabs(d) : d);
+    return reads::numberText(absolute ? std::llabs(d) : d);
 }
 
 // A row of modes 1 to 3: columns 0 to 6 as every mode shows them (the
@@ -198,13 +203,13 @@ void sortByOrder(std::vector<QStringList>& rows, int order) {
         });
         return;
     }
-    sortByNumber(rows, cell, sort.key == OrderKey::Descending);
+    reads::sortByNumber(rows, cell, sort.key == OrderKey::Descending);
 }
 
 }  // namespace
 
 std::vector<GamesReads::SideGame> GamesReads::side(const QString& name, bool home, int order) {
-    StatementCache::Run run =
+    reads::StatementCache::Run run =
         statements_.run(QLatin1String(kGamesSelect) + QStringLiteral(", tp.equalteams <> 0") +
                             QLatin1String(kGamesFrom) +
                             (home ? QStringLiteral("where s.\"TEAM A\" = ?")
@@ -213,9 +218,9 @@ std::vector<GamesReads::SideGame> GamesReads::side(const QString& name, bool hom
                         {name});
     std::vector<SideGame> games;
     while (run.next()) {
-        QStringList row =
-            shownCells(cellText(run.value(0)), cellText(run.value(1)), Goals::of(run.value(2)),
-                       Goals::of(run.value(3)), cellText(run.value(4)));
+        QStringList row = shownCells(reads::cellText(run.value(0)), reads::cellText(run.value(1)),
+                                     Goals::of(run.value(2)), Goals::of(run.value(3)),
+                                     reads::cellText(run.value(4)));
         // As "where equalteams <> 0" takes it: a Null flag is no.
         games.push_back({std::move(row), run.value(6).toLongLong() == 1});
     }
@@ -225,11 +230,12 @@ std::vector<GamesReads::SideGame> GamesReads::side(const QString& name, bool hom
 // Appends the rows of one pass of mode 4; home: the listed side is Team A.
 void GamesReads::appendPass(std::vector<QStringList>& rows, const QString& sql,
                             const QVariantList& params, bool home) {
-    StatementCache::Run run = statements_.run(sql, params);
+    reads::StatementCache::Run run = statements_.run(sql, params);
     while (run.next())
-        rows.push_back(sortedModeRow(cellText(run.value(0)), cellText(run.value(1)),
+        rows.push_back(sortedModeRow(reads::cellText(run.value(0)), reads::cellText(run.value(1)),
                                      Goals::of(run.value(2)), Goals::of(run.value(3)),
-                                     cellText(run.value(4)), cellText(run.value(5)), home));
+                                     reads::cellText(run.value(4)), reads::cellText(run.value(5)),
+                                     home));
 }
 
 namespace {
@@ -256,15 +262,15 @@ struct CountryTables {
 // of each side, which holds all a row needs.
 CountryPass countryPass(db::Database& db, const CountryTables& tables, const QString& country,
                         bool home, const OrderKey& sort) {
-    const CellNumbers number;
+    const reads::CellNumbers number;
     const auto lookUp = [](const auto& table) {
         return [&table](const QString& name) {
             const auto found = table.constFind(text::foldCase(name));
             return Named{found == table.cend() ? nullptr : &*found, name};
         };
     };
-    SpellingCache<Named<CountryPlayers>> sides(lookUp(tables.players), {});
-    SpellingCache<Named<QStringList>> tournaments(lookUp(tables.chronos), {});
+    reads::SpellingCache<Named<CountryPlayers>> sides(lookUp(tables.players), {});
+    reads::SpellingCache<Named<QStringList>> tournaments(lookUp(tables.chronos), {});
     // Whether some row of the side is of the country (or of another).
     const auto listed = [](const CountryPlayers& side, bool ofCountry) {
         return std::any_of(side.begin(), side.end(),
@@ -340,7 +346,8 @@ std::vector<QStringList> GamesReads::countryRows(const QString& country, int ord
              db.query(QStringLiteral("select tournament, chrono from \"tournament players\" where "
                                      "tournament is not null order by rowid"));
          !rs.eof(); rs.moveNext())
-        tables.chronos[text::foldCase(rs.field(0).toString())].push_back(cellText(rs.field(1)));
+        tables.chronos[text::foldCase(rs.field(0).toString())].push_back(
+            reads::cellText(rs.field(1)));
 
     // The country's player as Team A, then as Team B.
     const OrderKey sort = orderKey(order);

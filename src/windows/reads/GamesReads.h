@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/db/Database.h"
-#include "windows/reads/ReadSupport.h"
+#include "reads/StatementCache.h"
 
 namespace orvex::windows {
 
@@ -68,7 +68,7 @@ class GamesReads {
     // in the order of the games' ids, then sorted (stably) by the order's
     // key column.
     std::vector<QStringList> countryRows(const QString& country, int order);
-    StatementCache statements_;
+    reads::StatementCache statements_;
 };
 
 // One read of the rows above.

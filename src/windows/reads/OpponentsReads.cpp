@@ -1,7 +1,7 @@
 #include "windows/reads/OpponentsReads.h"
 
 #include "engine/Queries.h"
-#include "windows/reads/ReadSupport.h"
+#include "reads/CellText.h"
 
 namespace orvex::windows {
 
@@ -48,9 +48,10 @@ std::vector<QStringList> opponentRows(db::Database& db, const QString& player, i
     std::vector<QStringList> rows;
     for (db::Recordset rs = db.query(sql, {player}); !rs.eof(); rs.moveNext()) {
         if (type <= kOpponentsByTimesPlayed)
-            rows.push_back({cellText(rs.field(1)), cellText(rs.field(2)), cellText(rs.field(0))});
+            rows.push_back({reads::cellText(rs.field(1)), reads::cellText(rs.field(2)),
+                            reads::cellText(rs.field(0))});
         else
-            rows.push_back({cellText(rs.field(0)), cellText(rs.field(1))});
+            rows.push_back({reads::cellText(rs.field(0)), reads::cellText(rs.field(1))});
     }
     return rows;
 }

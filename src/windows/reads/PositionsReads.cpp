@@ -1,9 +1,12 @@
 #include "windows/reads/PositionsReads.h"
 
+#include "reads/CellText.h"
+#include "reads/StatementCache.h"
+
 namespace orvex::windows {
 
 std::vector<QStringList> PositionsReads::rows(const QString& player) {
-    StatementCache::Run run =
+    reads::StatementCache::Run run =
         statements_.run(QStringLiteral("select t.p, t.tournament, tp.players from tables t "
                                        "join \"tournament players\" tp on t.tournament = "
                                        "tp.tournament where t.player = ? order by tp.chrono, "
@@ -11,9 +14,10 @@ std::vector<QStringList> PositionsReads::rows(const QString& player) {
                         {player});
     std::vector<QStringList> rows;
     while (run.next()) {
-        const QString p = cellText(run.value(0));
-        const QString players = cellText(run.value(2));
-        rows.push_back({cellText(run.value(1)), p + QStringLiteral(" / ") + players, p, players});
+        const QString p = reads::cellText(run.value(0));
+        const QString players = reads::cellText(run.value(2));
+        rows.push_back(
+            {reads::cellText(run.value(1)), p + QStringLiteral(" / ") + players, p, players});
     }
     return rows;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/db/Database.h"
-#include "windows/reads/ReadSupport.h"
+#include "reads/StatementCache.h"
 
 namespace orvex::windows {
 
@@ -26,7 +26,7 @@ class PositionsReads {
     std::vector<QStringList> rows(const QString& player);
 
   private:
-    StatementCache statements_;
+    reads::StatementCache statements_;
 };
 
 std::vector<QStringList> positionRows(db::Database& db, const QString& player);

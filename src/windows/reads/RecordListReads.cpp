@@ -9,7 +9,9 @@
 #include "engine/Queries.h"
 #include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
-#include "windows/reads/ReadSupport.h"
+#include "reads/CellText.h"
+#include "reads/KeptRead.h"
+#include "reads/SpellingCache.h"
 
 namespace orvex::windows {
 
@@ -111,7 +113,7 @@ QHash<QString, GameFigures> groupedGameFigures(db::Database& db) {
 QHash<QString, GameFigures> gameFigures(db::Database& db) {
     std::vector<GameFigures> bySpelling;
     QStringList spellings;
-    SpellingCache<int> spelling(
+    reads::SpellingCache<int> spelling(
         [&](const QString& name) {
             spellings << name;
             bySpelling.emplace_back();
@@ -165,7 +167,7 @@ QHash<QString, GameFigures> gameFigures(db::Database& db) {
 // the lists of codes 1 to 12, opened one after another or refilled by the
 // check box, read the games once.
 const QHash<QString, GameFigures>& keptGameFigures(db::Database& db) {
-    static KeptRead<std::monostate, QHash<QString, GameFigures>> kept;
+    static reads::KeptRead<std::monostate, QHash<QString, GameFigures>> kept;
     return kept.get(db, {}, [&db] { return gameFigures(db); });
 }
 
@@ -230,7 +232,7 @@ constexpr std::array<GameCode, 12> kGameCodes{{
     {&GameFigures::losses, 100},
 }};
 
-QString whole(qint64 n) { return numberText(n); }
+QString whole(qint64 n) { return reads::numberText(n); }
 
 // A percentage or an average, "0" when there is nothing to divide by.
 QString ratio(qint64 part, qint64 whole, double factor) {
@@ -289,7 +291,7 @@ RecordListSpec recordListSpec(int code) {
 void sortRecordList(std::vector<RecordListRow>& rows, const RecordListSpec& spec) {
     if (spec.order == RecordOrder::QueryOrder) return;
     const bool byGames = spec.sortColumn == 3;
-    sortByNumber(
+    reads::sortByNumber(
         rows,
         [byGames](const RecordListRow& row) -> const QString& {
             return byGames ? row.games : row.value;

@@ -5,7 +5,7 @@
 
 #include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
-#include "windows/reads/ReadSupport.h"
+#include "reads/CellText.h"
 
 namespace orvex::windows {
 
@@ -98,7 +98,7 @@ std::vector<QStringList> vsCountryGames(db::Database& db, const QString& player,
              {player, country});
          !rs.eof(); rs.moveNext()) {
         QStringList row;
-        for (int c = 0; c < 5; ++c) row << cellText(rs.field(c));
+        for (int c = 0; c < 5; ++c) row << reads::cellText(rs.field(c));
         rows.push_back(std::move(row));
     }
     return rows;

@@ -8,6 +8,7 @@
 
 #include "SampleDb.h"
 #include "engine/Queries.h"
+#include "reads/CellText.h"
 #include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
 #include "windows/reads/PositionsReads.h"
@@ -47,7 +48,7 @@ class GamesReadsSample : public ::testing::Test {
                 {name});
             for (; !rs.eof(); rs.moveNext()) {
                 QStringList cells;
-                for (int c = 0; c < 5; ++c) cells << windows::cellText(rs.field(c));
+                for (int c = 0; c < 5; ++c) cells << reads::cellText(rs.field(c));
                 rows << cells.join(QLatin1Char('|'));
             }
         }
@@ -115,7 +116,7 @@ QStringList countryGamesByDefinition(db::Database& db, const QString& country, i
     QStringList rows;
     for (; !rs.eof(); rs.moveNext()) {
         QStringList cells;
-        for (int c = 0; c < 10; ++c) cells << windows::cellText(rs.field(c));
+        for (int c = 0; c < 10; ++c) cells << reads::cellText(rs.field(c));
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;

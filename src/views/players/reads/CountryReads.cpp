@@ -5,7 +5,7 @@
 #include "engine/Queries.h"
 #include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
-#include "windows/reads/ReadSupport.h"
+#include "reads/SpellingCache.h"
 
 namespace orvex::views {
 
@@ -81,7 +81,7 @@ Goals goalsOf(const db::Statement& st, int c) {
 void againstOtherCountries(db::Database& db, const QString& country, CountryFigures& f) {
     const QHash<QString, int> others = otherCountryRows(db, country);
     // Each spelling of an opponent's name is looked up once.
-    windows::SpellingCache<int> rowsOf(
+    reads::SpellingCache<int> rowsOf(
         [&others](const QString& name) { return others.value(text::foldCase(name)); }, 0);
     qint64 games = 0, played = 0, won = 0, drawn = 0, lost = 0, clean = 0, noGoals = 0,
            scoredDouble = 0, concededDouble = 0;

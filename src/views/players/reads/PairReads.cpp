@@ -5,12 +5,11 @@
 #include "engine/Queries.h"
 #include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
+#include "reads/CellText.h"
 
 namespace orvex::views {
 
 namespace {
-
-QString cellText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // Positions in the newest month among the players with more than one
 // standing, whatever their activity; equal points in stored order.
@@ -119,14 +118,14 @@ PairAnalysis analysePair(db::Database& db, const QString& P1, const QString& P2,
     BiggestWin win1, win2;
     for (qint64 u = 1; u <= m; ++u) {
         const db::Row& r = rows[static_cast<size_t>(u - 1)];
-        out.games.push_back({QString::number(u), cellText(r[0]), cellText(r[1]), cellText(r[2]),
-                             cellText(r[3]), cellText(r[4])});
+        out.games.push_back({QString::number(u), reads::cellText(r[0]), reads::cellText(r[1]),
+                             reads::cellText(r[2]), reads::cellText(r[3]), reads::cellText(r[4])});
         if (r[2].isNull() || r[3].isNull()) continue;
         const qint64 A = engine::NullToZero(r[2]);
         const qint64 B = engine::NullToZero(r[3]);
-        const QString game = cellText(r[0]) + QStringLiteral(" - ") + cellText(r[1]) +
-                             QStringLiteral(" : ") + cellText(r[2]) + QStringLiteral(" - ") +
-                             cellText(r[3]) + QStringLiteral(" (") + cellText(r[4]) +
+        const QString game = reads::cellText(r[0]) + QStringLiteral(" - ") + reads::cellText(r[1]) +
+                             QStringLiteral(" : ") + reads::cellText(r[2]) + QStringLiteral(" - ") +
+                             reads::cellText(r[3]) + QStringLiteral(" (") + reads::cellText(r[4]) +
                              QLatin1Char(')');
         // The database compares names without regard to letter case, and
         // the results hold spellings such as "Ian Mcdonald" for "Ian

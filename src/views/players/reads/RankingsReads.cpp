@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "engine/Queries.h"
-#include "windows/reads/ReadSupport.h"
+#include "reads/KeptRead.h"
 
 namespace orvex::views {
 
@@ -120,7 +120,7 @@ MonthRanking readMonthRanking(db::Database& db, const QString& month, const Rank
         std::optional<QString> country;
         bool operator==(const Asked&) const = default;
     };
-    static windows::KeptRead<Asked, MonthRanking> kept;
+    static reads::KeptRead<Asked, MonthRanking> kept;
     return kept.get(db, {month, filter.activeOnly, filter.country},
                     [&] { return rankingFromDatabase(db, month, filter); });
 }

@@ -1,7 +1,7 @@
 // The texts of whole numbers in long lists: written as QString::number
 // writes them, shared or not, at the edges of the shared range and of the
 // number type.
-#include "windows/reads/ReadSupport.h"
+#include "reads/CellText.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,8 @@ TEST(NumberText, WritesEveryWholeNumberAsQtDoes) {
                             std::numeric_limits<qint64>::min()};
     for (const qint64 n : cases) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(windows::numberText(n), QString::number(n));
+        EXPECT_EQ(reads::numberText(n), QString::number(n));
         // Asked again, the same text.
-        EXPECT_EQ(windows::numberText(n), QString::number(n));
+        EXPECT_EQ(reads::numberText(n), QString::number(n));
     }
 }

@@ -1,4 +1,4 @@
-#include "windows/reads/ReadSupport.h"
+#include "reads/CellText.h"
 
 #include <QLocale>
 #include <array>
@@ -7,7 +7,7 @@
 
 #include "platform/text/Numbers.h"
 
-namespace orvex::windows {
+namespace orvex::reads {
 
 namespace {
 
@@ -75,18 +75,4 @@ double CellNumbers::operator()(QStringView text) const {
     return text::parseNumber(number).value_or(0.0);
 }
 
-StatementCache::Run::Run(db::Statement& statement, const QVariantList& params)
-    : statement_(statement) {
-    statement_.reset();
-    statement_.bindAll(params);
-}
-
-StatementCache::Run::~Run() { statement_.reset(); }
-
-StatementCache::Run StatementCache::run(const QString& sql, const QVariantList& params) {
-    std::shared_ptr<db::Statement>& statement = statements_[sql];
-    if (!statement) statement = std::make_shared<db::Statement>(db_, sql);
-    return Run(*statement, params);
-}
-
-}  // namespace orvex::windows
+}  // namespace orvex::reads
