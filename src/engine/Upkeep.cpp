@@ -63,6 +63,7 @@ QString anyOf(const QStringList& terms, qsizetype from, qsizetype to) {
 }  // namespace
 
 void WriteRankingsSnapshot(db::Database& conn) {
+    db::ReadTransaction moment(conn);
     QStringList lines;
     try {
         const QString newest = GetLatestRankingColumn(conn);

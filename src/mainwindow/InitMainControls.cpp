@@ -72,6 +72,8 @@ void statsGrid(ui::FlexGrid* grid, const std::array<const char*, N>& labels,
 void frmMain::InitMainControls() {
     engine::Session& s = engine::session();
     db::Database& db = database();
+    // Every list of the views as of one moment.
+    db::ReadTransaction moment(db);
 
     // The version line of the Options view.
     options->lblOpt[2]->setText(QStringLiteral("v") + s.appVersion + QStringLiteral(" - ") +

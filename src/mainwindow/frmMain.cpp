@@ -205,7 +205,7 @@ void frmMain::Form_Load() {
     ReadyFlag = 0;
     try {
         // Read before the upkeep, which never adds a column.
-        LatestRankMonth = engine::GetLatestRankingColumn(engine::session().db());
+        LatestRankMonth = engine::GetLatestRankingColumn(database());
         InitMainControls();
         ReadyFlag = 1;
         CurrentFrame = views::kWorldRankings;

@@ -9,8 +9,13 @@ namespace orvex::reads {
 
 // The result of a read, kept while the database stays as it was
 // (Database::contentVersion: no write by this connection or another, no
-// change of tables or columns) and it is asked for with the same key: a
-// read that a user repeats at every showing, or refill, runs once.
+// change of tables or columns, no transaction rolled back) and it is asked
+// for with the same key: a read that a user repeats at every showing, or
+// refill, runs once. A read keeps its result on the connection it reads
+// (Database::kept), under a type of its own:
+//
+//     struct KeptRanking : KeptRead<Asked, MonthRanking> {};
+//     return db.kept<KeptRanking>().get(db, asked, [&] { return read(); });
 template <class Key, class Value>
 class KeptRead {
   public:

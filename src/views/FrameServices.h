@@ -51,7 +51,8 @@ class FrameServices {
     virtual void LayoutMainWindow() = 0;
     virtual ui::WaitPanel& fraWait() = 0;
     // The open tournament database, which the views pass to their reads;
-    // raises db::Error once it has been closed.
+    // raises db::Error once it has been closed. The views reach it only
+    // here.
     virtual db::Database& database() = 0;
 
     virtual PlayerStatsView& playerStatsView() = 0;

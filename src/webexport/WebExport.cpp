@@ -4,11 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <optional>
+#include <variant>
 #include <vector>
 
 #include "engine/Queries.h"
 #include "platform/text/TextFile.h"
 #include "reads/CellText.h"
+#include "reads/KeptRead.h"
 #include "views/players/reads/PlayerStatsReads.h"
 #include "webexport/WebPages.h"
 #include "windows/reads/GamesReads.h"
@@ -57,21 +60,26 @@ class RankingQueries {
     QString byPoints_;
 };
 
-// What a player's page shows, read as the view and the windows read it.
-// The stored statistics are read once for every player: added_players has
-// no index on the name, and a read per player would go through the whole
-// table each time.
+// What a player's page shows, read as the view and the windows read it,
+// each page's data as of one moment. The stored statistics are read once
+// for every player and kept while the database stays as it was:
+// added_players has no index on the name, and a read per player would go
+// through the whole table each time.
 class PlayerPageReads {
   public:
-    explicit PlayerPageReads(db::Database& db) : records_(db), positions_(db), games_(db) {
+    explicit PlayerPageReads(db::Database& db) : db_(db), positions_(db), games_(db) {
         for (const char* label : views::playerStatsLabels()) labels_ << QString::fromLatin1(label);
     }
 
     QString page(const RankingRow& row, const QString& footer) {
+        db::ReadTransaction moment(db_);
+        struct KeptRecords : reads::KeptRead<std::monostate, views::PlayerRecords> {};
+        const views::PlayerRecords& records =
+            db_.kept<KeptRecords>().get(db_, {}, [this] { return views::PlayerRecords(db_); });
         // The view and the windows are given the player as the rankings
         // row names him.
         const QString& name = row.player;
-        const auto cells = views::playerStatsCells(records_.find(name));
+        const auto cells = views::playerStatsCells(records.find(name));
         std::vector<StatLine> stats;
         stats.reserve(cells.size());
         for (size_t r = 0; r < cells.size(); ++r)
@@ -85,7 +93,7 @@ class PlayerPageReads {
     }
 
   private:
-    views::PlayerRecords records_;
+    db::Database& db_;
     windows::PositionsReads positions_;
     windows::GamesReads games_;
     QStringList labels_;
@@ -167,6 +175,8 @@ WebSiteResult writeWebSite(db::Database& db, const WebSiteOptions& options,
 
     const RankingQueries query(db);
     const QString player = QStringLiteral("player");
+    // The ranking pages as of one moment.
+    std::optional<db::ReadTransaction> moment(std::in_place, db);
     const QString country = QStringLiteral("country");
     const struct {
         const char* file;
@@ -186,9 +196,11 @@ WebSiteResult writeWebSite(db::Database& db, const WebSiteOptions& options,
     if (!writer.write(text::pathIn(options.folder, QStringLiteral("rank.html")),
                       rankPage(readRankingRows(db, active), footer)))
         return writer.finish(result);
+    const std::vector<RankingRow> players = readRankingRows(db, query.sql(QString(), {}));
+    moment.reset();
 
     PlayerPageReads reads(db);
-    for (const RankingRow& row : readRankingRows(db, query.sql(QString(), {}))) {
+    for (const RankingRow& row : players) {
         if (beforePlayer && !beforePlayer(row.player)) {
             result.ended = true;
             return writer.finish(result);

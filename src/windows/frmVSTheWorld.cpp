@@ -82,16 +82,22 @@ void frmVSTheWorld::Init(db::Database& db, const QString& player) {
                    {QStringLiteral("#"), QStringLiteral("Team A"), QStringLiteral("Team B"),
                     QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Tournament")},
                    {0.8, 2.2, 2.2, 1, 1, 2.6});
-    cmbCountry->Clear();
-    for (const QString& country : vsCountries(db)) cmbCountry->AddItem(country);
     FillCountryTable();
 }
 
 void frmVSTheWorld::FillCountryTable() {
     if (!db_) return;
-    QStringList countries;
-    for (int i = 0; i < cmbCountry->ListCount(); ++i) countries << cmbCountry->List(i);
-    const std::vector<VsCountryRow> table = vsCountryTable(*db_, VsPlayer, countries);
+    std::vector<VsCountryRow> table;
+    {
+        // The countries and their table as of one moment, which ends before
+        // the games below let messages run.
+        db::ReadTransaction moment(*db_);
+        cmbCountry->Clear();
+        for (const QString& country : vsCountries(*db_)) cmbCountry->AddItem(country);
+        QStringList countries;
+        for (int i = 0; i < cmbCountry->ListCount(); ++i) countries << cmbCountry->List(i);
+        table = vsCountryTable(*db_, VsPlayer, countries);
+    }
     std::vector<QStringList> rows;
     for (size_t i = 0; i < table.size(); ++i) {
         QStringList cells = table[i].cells();

@@ -62,7 +62,13 @@ Database::Database(sqlite3* db, QString path) : db_(db), path_(std::move(path)) 
         sqlite3_close_v2(db_);
         throw;
     }
-    sqlite3_busy_timeout(db_, 1500);
+    sqlite3_rollback_hook(
+        db_, [](void* self) { ++static_cast<Database*>(self)->rollbacks_; }, this);
+    // Another program's commit, or its read, holds the file for a moment:
+    // a read or a write waits for it up to the busy timeout, and fails with
+    // "database is locked" only past it. A commit on a busy disk can take a
+    // second or more.
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     sqlite3_extended_result_codes(db_, 1);
 }
 
@@ -111,7 +117,7 @@ Database::ContentVersion Database::contentVersion() {
     // any change of tables or columns (which the count of rows misses).
     return {serial_, static_cast<qint64>(sqlite3_total_changes64(db_)),
             scalar(QStringLiteral("PRAGMA data_version")).toLongLong(),
-            scalar(QStringLiteral("PRAGMA schema_version")).toLongLong()};
+            scalar(QStringLiteral("PRAGMA schema_version")).toLongLong(), rollbacks_};
 }
 
 void Database::recordOwnWrites() {

@@ -16,6 +16,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/db/Error.h"
 #include "platform/db/PrefixMatch.h"
@@ -63,6 +66,10 @@ class Database {
     // Fails when a file is already at the path.
     static std::unique_ptr<Database> create(const QString& path);
 
+    // How long a read or a write waits for another program's lock on the
+    // file before it fails.
+    static constexpr int kBusyTimeoutMs = 5000;
+
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -108,9 +115,23 @@ class Database {
         qint64 ownChanges = 0;
         qint64 othersCommits = 0;
         qint64 schema = 0;  // tables and columns added, altered or dropped
+        // Transactions rolled back: what was read inside one may hold rows
+        // that never came to be.
+        quint64 rollbacks = 0;
         bool operator==(const ContentVersion&) const = default;
     };
     ContentVersion contentVersion();
+
+    // What reads keep of their results while the file stays as it was
+    // (reads/KeptRead.h): one T for each type T asked for, made the first
+    // time. It belongs to this connection and goes with it, so nothing kept
+    // outlives the connection it was read on.
+    template <class T>
+    T& kept() {
+        std::shared_ptr<void>& slot = kept_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
   private:
     Database(sqlite3* db, QString path);
@@ -130,6 +151,8 @@ class Database {
     QString recordKey_;
     qint64 dataVersion_ = 0;
     quint64 serial_ = 0;
+    quint64 rollbacks_ = 0;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> kept_;
 };
 
 }  // namespace orvex::db

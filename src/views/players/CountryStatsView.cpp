@@ -16,11 +16,11 @@ const QString kNoCountrySelected = QStringLiteral("< no country selected >");
 // The games window for a country's games against players of other
 // countries, shown modally over the main window. It stays loaded (hidden)
 // between uses, shared with the Player Stats view, and is filled anew.
-void showCountryGames(QWidget* owner, const QString& country) {
+void showCountryGames(QWidget* owner, db::Database& db, const QString& country) {
     auto* games = owner->findChild<windows::frmGames*>(QStringLiteral("frmGames"),
                                                        Qt::FindDirectChildrenOnly);
     if (!games) games = new windows::frmGames(owner);
-    games->Init(engine::session().db(), country, windows::kGamesVsOtherCountries);
+    games->Init(db, country, windows::kGamesVsOtherCountries);
     windows::showModal(*games);
 }
 }  // namespace
@@ -79,7 +79,9 @@ CountryStatsView::CountryStatsView(FrameServices& frame, QWidget* parent)
     connectChooser(
         chbCountryGo, lstCountries, [this] { lstCountries_Click(); },
         [this] { ShowCountryStats(); });
-    openCountryGames = showCountryGames;
+    openCountryGames = [this](QWidget* owner, const QString& country) {
+        showCountryGames(owner, frame_.database(), country);
+    };
     connect(lstCountryPlayers, &ui::ListBox::DblClick, this,
             [this] { ui::runHandler([this] { lstCountryPlayers_DblClick(); }); });
     connect(chbCountryGames, &QPushButton::clicked, this,
@@ -111,6 +113,8 @@ void CountryStatsView::ShowCountryStats() {
     if (!databaseStillOpen()) return;
 
     db::Database& db = frame_.database();
+    // The figures and the list of players as of one moment.
+    db::ReadTransaction moment(db);
     const CountryFigures f = countryFigures(db, X, frame_.LatestRankMonth,
                                             engine::session().settings.optRankingFilter == 1);
     grdCountryStats->setTextMatrix(0, 1, QString::number(f.players));

@@ -9,9 +9,9 @@ namespace orvex::views {
 namespace {
 // The record list window (frmTop) for one RecordStatType code, shown
 // modally without an owner and unloaded afterwards.
-void showRecordList(qint16 code) {
+void showRecordList(db::Database& db, qint16 code) {
     windows::frmTop window;
-    window.Init(engine::session().db(), code);
+    window.Init(db, code);
     windows::showModal(window);
 }
 
@@ -73,7 +73,7 @@ MiscStatsView::MiscStatsView(FrameServices& frame, QWidget* parent)
         connect(grdMisc[static_cast<size_t>(i)], &ui::FlexGrid::DblClick, this,
                 [this, i] { ui::runHandler([this, i] { grdMisc_DblClick(i); }); });
     }
-    openRecordList = showRecordList;
+    openRecordList = [this](qint16 code) { showRecordList(frame_.database(), code); };
     connect(chbMiscTop, &QPushButton::clicked, this,
             [this] { ui::runHandler([this] { ShowRecordList(); }); });
 }
@@ -104,21 +104,24 @@ void MiscStatsView::CalcMiscStats() {
     if (!letMessagesRunTwice()) return;
     ui::WaitCursor hourglass;
 
+    // Every figure of the view as of one moment, read before the messages
+    // below (which may close the window, and its database with it) run.
     GeneralFigures f;
+    std::optional<std::array<QString, engine::kRecordStatCount>> holders;
     {
-        // No reference to the database outlives the messages below, which
-        // may close it with the window.
         db::Database& db = frame_.database();
+        db::ReadTransaction moment(db);
         f = generalFigures(db);
         if (f.games == 0) return;
         fillGames(grdMisc[1], biggestWins(db));
         fillGames(grdMisc[2], mostGoalsGames(db));
+        holders = recordHolders(db);
     }
     if (!letMessagesRunTwice()) return;
 
     const std::array<QString, 5> lines = generalStatLines(f);
     for (int r = 0; r < 5; ++r) general->setTextMatrix(r, 1, lines[static_cast<size_t>(r)]);
-    if (const auto holders = recordHolders(frame_.database())) {
+    if (holders) {
         for (int r = 0; r < static_cast<int>(holders->size()); ++r)
             grdMisc[3]->setTextMatrix(r, 1, (*holders)[static_cast<size_t>(r)]);
     }

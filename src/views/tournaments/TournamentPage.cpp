@@ -63,6 +63,8 @@ void TournamentsView::ShowTournamentPage() {
     if (lstTournaments->ListIndex() < 0) return;
     const QString T = lstTournaments->Text();
     db::Database& db = frame_.database();
+    // The page, its filters and its games as of one moment.
+    db::ReadTransaction moment(db);
 
     const TournamentRow row = readTournamentRow(db, T);
     lblTournamentDate->setText(tournamentCaption(T, row.country, row.date));
@@ -154,6 +156,7 @@ void TournamentsView::LoadTournamentRound(size_t panel) {
     const engine::SpecialRound& round = t.rounds[static_cast<size_t>(k)];
 
     db::Database& db = frame_.database();
+    db::ReadTransaction moment(db);
     if (round.table) {
         p.table->show();
         fillRows(p.table, [&] { return readRoundTable(db, round); });

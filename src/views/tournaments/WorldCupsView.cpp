@@ -83,6 +83,8 @@ void WorldCupsView::LoadWorldCupPhase() {
     const int n = cmbWC[0]->ListIndex() + 1;
     if (L.isEmpty() || n < 1 || n > 11) return;
     db::Database& db = frame_.database();
+    // The phase's table, its players and its games as of one moment.
+    db::ReadTransaction moment(db);
 
     for (int i = 0; i < 2; ++i) chbWC[static_cast<size_t>(i)]->setEnabled(worldCupHasTree(n, i));
 

@@ -645,6 +645,7 @@ QStringList diagramNames() {
 }
 
 std::optional<Diagram> readDiagram(db::Database& db, const QString& name) {
+    db::ReadTransaction moment(db);
     const auto info = std::find_if(kDiagrams.begin(), kDiagrams.end(), [&](const DiagramInfo& i) {
         return name.compare(QLatin1String(i.name), Qt::CaseInsensitive) == 0;
     });

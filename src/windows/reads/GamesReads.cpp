@@ -423,6 +423,7 @@ std::vector<QStringList> GamesReads::countryRows(const QString& country, int ord
 }
 
 PlayerGames GamesReads::playerGames(const QString& name, int order) {
+    db::ReadTransaction moment(statements_.database());
     PlayerGames out;
     for (const bool home : {true, false}) {
         std::vector<QStringList>& all = home ? out.home : out.away;
@@ -435,6 +436,7 @@ PlayerGames GamesReads::playerGames(const QString& name, int order) {
 }
 
 std::vector<QStringList> GamesReads::rows(const QString& name, qint16 mode, int order) {
+    db::ReadTransaction moment(statements_.database());
     const QString select = QLatin1String(kGamesSelect) + QLatin1String(kGamesFrom);
     std::vector<QStringList> rows;
     switch (mode) {

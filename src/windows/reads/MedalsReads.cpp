@@ -26,6 +26,7 @@ QStringList MedalRow::cells() const {
 }
 
 std::vector<MedalRow> medalTable(db::Database& db) {
+    db::ReadTransaction moment(db);
     std::vector<MedalRow> rows;
     QHash<QString, size_t> index;  // exact spelling
     for (const engine::WorldCupInfo& wc : engine::worldCups()) {

@@ -25,6 +25,7 @@ const char* const kHardestSql =
 }  // namespace
 
 std::vector<QStringList> opponentRows(db::Database& db, const QString& player, int type) {
+    db::ReadTransaction moment(db);
     QString sql;
     switch (type) {
         case kOpponentsByName:

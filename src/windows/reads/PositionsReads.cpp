@@ -23,6 +23,7 @@ std::vector<QStringList> PositionsReads::rows(const QString& player) {
 }
 
 std::vector<QStringList> positionRows(db::Database& db, const QString& player) {
+    db::ReadTransaction moment(db);
     return PositionsReads(db).rows(player);
 }
 

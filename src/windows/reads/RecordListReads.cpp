@@ -167,8 +167,8 @@ QHash<QString, GameFigures> gameFigures(db::Database& db) {
 // the lists of codes 1 to 12, opened one after another or refilled by the
 // check box, read the games once.
 const QHash<QString, GameFigures>& keptGameFigures(db::Database& db) {
-    static reads::KeptRead<std::monostate, QHash<QString, GameFigures>> kept;
-    return kept.get(db, {}, [&db] { return gameFigures(db); });
+    struct KeptFigures : reads::KeptRead<std::monostate, QHash<QString, GameFigures>> {};
+    return db.kept<KeptFigures>().get(db, {}, [&db] { return gameFigures(db); });
 }
 
 struct Tournaments {
@@ -303,6 +303,7 @@ bool recordListHidesAColumn(int code) { return code == 0 || (code >= 18 && code 
 
 std::vector<RecordListRow> recordListRows(db::Database& db, const QStringList& players, int code,
                                           int limit) {
+    db::ReadTransaction moment(db);
     std::vector<RecordListRow> rows;
     if (code < 0 || code > 24) return rows;
     if (code >= 22) return queryRows(db, code);

@@ -39,6 +39,7 @@ QStringList vsCountries(db::Database& db) {
 
 std::vector<VsCountryRow> vsCountryTable(db::Database& db, const QString& player,
                                          const QStringList& countries) {
+    db::ReadTransaction moment(db);
     std::vector<VsCountryRow> rows;
     // Countries compare as the database compares them, without regard to case.
     QHash<QString, size_t> index;
@@ -89,6 +90,7 @@ std::vector<VsCountryRow> vsCountryTable(db::Database& db, const QString& player
 
 std::vector<QStringList> vsCountryGames(db::Database& db, const QString& player,
                                         const QString& country) {
+    db::ReadTransaction moment(db);
     std::vector<QStringList> rows;
     for (db::Recordset rs = db.query(
              QStringLiteral("select s.\"TEAM A\", s.\"TEAM B\", s.A, s.B, s.tournament from "

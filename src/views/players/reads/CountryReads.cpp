@@ -137,6 +137,7 @@ void againstOtherCountries(db::Database& db, const QString& country, CountryFigu
 
 CountryFigures countryFigures(db::Database& db, const QString& country, const QString& month,
                               bool activeOnly) {
+    db::ReadTransaction moment(db);
     CountryFigures f;
     const QVariantList X = {country};
     // The monthly column goes into the SQL only as a checked name; without

@@ -38,6 +38,7 @@ std::vector<db::Row> candidateRows(db::Database& db, const std::optional<QString
 
 std::vector<FantasyCandidate> readFantasyCandidates(db::Database& db,
                                                     const std::optional<QString>& filter) {
+    db::ReadTransaction moment(db);
     const std::vector<db::Row> rows = candidateRows(db, filter);
     std::vector<FantasyCandidate> candidates;
     candidates.reserve(rows.size());

@@ -37,6 +37,7 @@ QString averageScore(qint32 home, qint32 away, qint32 games) {
 }  // namespace
 
 GeneralFigures generalFigures(db::Database& db) {
+    db::ReadTransaction moment(db);
     GeneralFigures f;
     // One pass over the games, grouped by tournament; the groups then meet
     // their tournament's row. Yes/No is -1 or 0; a game whose tournament is
@@ -87,6 +88,7 @@ std::vector<ListedGame> mostGoalsGames(db::Database& db) {
 }
 
 std::optional<std::array<QString, engine::kRecordStatCount>> recordHolders(db::Database& db) {
+    db::ReadTransaction moment(db);
     // Before the first recalculation there is no table: no holders yet.
     if (!engine::TableExists(db, QStringLiteral("added_misc"))) return std::nullopt;
     const db::Recordset rs = db.query(QStringLiteral("select * from added_misc"));

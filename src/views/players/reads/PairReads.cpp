@@ -91,6 +91,7 @@ Remark samePlayerRemark(int k, const QString& N) {
 
 PairAnalysis analysePair(db::Database& db, const QString& P1, const QString& P2,
                          const QString& latestRankMonth) {
+    db::ReadTransaction moment(db);
     PairAnalysis out;
     const auto [pos1, pos2] = rankingPositions(db, P1, P2, latestRankMonth);
     out.caption = P1;

@@ -92,6 +92,7 @@ const std::array<const char*, kPlayerStatsRows>& playerStatsLabels() {
 }
 
 engine::PlayerStatsRecord LoadPlayerRecord(db::Database& db, const QString& name) {
+    db::ReadTransaction moment(db);
     if (!hasStatistics(db)) return {};
     // The name matches as PlayerRecords matches it, whatever the column was
     // declared with.

@@ -112,6 +112,7 @@ MonthRanking rankingFromDatabase(db::Database& db, const QString& month,
 }  // namespace
 
 MonthRanking readMonthRanking(db::Database& db, const QString& month, const RankingFilter& filter) {
+    db::ReadTransaction moment(db);
     // The ranking last read is kept while the database stays as it was: the
     // bar button reads the newest month's ranking at every showing.
     struct Asked {
@@ -120,8 +121,8 @@ MonthRanking readMonthRanking(db::Database& db, const QString& month, const Rank
         std::optional<QString> country;
         bool operator==(const Asked&) const = default;
     };
-    static reads::KeptRead<Asked, MonthRanking> kept;
-    return kept.get(db, {month, filter.activeOnly, filter.country},
+    struct KeptRanking : reads::KeptRead<Asked, MonthRanking> {};
+    return db.kept<KeptRanking>().get(db, {month, filter.activeOnly, filter.country},
                     [&] { return rankingFromDatabase(db, month, filter); });
 }
 

@@ -169,6 +169,7 @@ qint16 goalsFor(double expected) {
 
 LeagueHistory readLeagueHistory(db::Database& db, const QStringList& players, int leagueType,
                                 const QString& latestRankMonth) {
+    db::ReadTransaction moment(db);
     LeagueHistory history;
     history.leagueType = leagueType;
     const bool pooled = leagueType == kOneRound;
