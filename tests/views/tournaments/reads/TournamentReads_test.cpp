@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
 
 using namespace orvex;
