@@ -121,7 +121,7 @@ QString ExportMenu::title(qint16 code) const {
             return QStringLiteral("Tournament winners");
         case kExportFantasyGames:
         case kExportFantasyTable:
-            return QStringLiteral("Fantasy league");
+            return w_.fantasy->exportTitle();
         case kExportRankings:
             return rankingsTitle();
         case kExportWC:

@@ -1,8 +1,11 @@
 #include "mainwindow/StatusBar.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
+#include <algorithm>
+#include <array>
 
 #include "engine/Session.h"
 #include "mainwindow/SizeLimit.h"
@@ -16,6 +19,28 @@ namespace {
 
 QPointF at(double xTwips, double yTwips) {
     return QPointF(xTwips / ui::twipsPerPixel(), yTwips / ui::twipsPerPixel());
+}
+
+// The bar's design, in twips: the texts' top, the first text's left, the
+// dividers' height, where the dividers stand when the texts fit before them,
+// and the room each text keeps after the divider before it and before the
+// divider after it.
+constexpr double kTextTop = 60;
+constexpr double kFirstText = 120;
+constexpr double kDividerHeight = 240;
+constexpr std::array<double, 2> kDesignDividers = {1800, 3300};
+constexpr double kAfterDivider = 200;
+constexpr double kBeforeDivider = 120;
+
+// The widest size text the bar can show: four digits a side (the size limit
+// holds the window within 1600 x 1200 pixels), each the font's widest digit.
+QString widestSizeText(const QFontMetrics& fm) {
+    QChar widest = QLatin1Char('0');
+    for (char d = '1'; d <= '9'; ++d)
+        if (fm.horizontalAdvance(QLatin1Char(d)) > fm.horizontalAdvance(widest))
+            widest = QLatin1Char(d);
+    const QString side(4, widest);
+    return side + QStringLiteral(" x ") + side + QStringLiteral(" pixels");
 }
 
 }  // namespace
@@ -52,11 +77,25 @@ void StatusBar::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), palette().color(QPalette::Window));
     p.setPen(palette().color(QPalette::WindowText));
     const QStringList t = texts();
-    const double lefts[] = {120, 2000, 3500};
-    const int ascent = p.fontMetrics().ascent();
-    for (int i = 0; i < 3; ++i) p.drawText(at(lefts[i], 60) + QPointF(0, ascent), t[i]);
-    p.drawLine(at(1800, 0), at(1800, 240));
-    p.drawLine(at(3300, 0), at(3300, 240));
+    const QFontMetrics fm = p.fontMetrics();
+    const auto widthTwips = [&fm](const QString& text) {
+        return fm.horizontalAdvance(text) * ui::twipsPerPixel();
+    };
+    // Each divider stands at its place in the design, or further right when
+    // the text before it would come closer: the version as it reads, the
+    // size as wide as it can grow, so that the dividers stay put while the
+    // window is resized.
+    const std::array<double, 2> widest = {
+        widthTwips(t[0]), std::max(widthTwips(t[1]), widthTwips(widestSizeText(fm)))};
+    std::array<double, 3> lefts = {kFirstText, 0, 0};
+    const int ascent = fm.ascent();
+    for (size_t i = 0; i < kDesignDividers.size(); ++i) {
+        const double divider = std::max(kDesignDividers[i], lefts[i] + widest[i] + kBeforeDivider);
+        p.drawLine(at(divider, 0), at(divider, kDividerHeight));
+        lefts[i + 1] = divider + kAfterDivider;
+    }
+    for (int i = 0; i < 3; ++i)
+        p.drawText(at(lefts[static_cast<size_t>(i)], kTextTop) + QPointF(0, ascent), t[i]);
 }
 
 ResizeGrip::ResizeGrip(QWidget* statusBar) : QWidget(statusBar) {

@@ -16,6 +16,9 @@ class StatusBar : public QWidget {
     explicit StatusBar(QWidget* window);
 
     // Left to right: "v3.4 - 24/1/2012", "730 x 646 pixels", "Times ran: 5".
+    // Each is drawn in its panel between two dividers, which stand where the
+    // window's design puts them or, in a font too wide for that, further
+    // right, so that no text touches one.
     QStringList texts() const;
 
   protected:

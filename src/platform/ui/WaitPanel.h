@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QSize>
+#include <QString>
 
 class QLabel;
 class QLineEdit;
@@ -19,8 +20,16 @@ class WaitPanel : public QFrame {
     using OuterSize = QSize (*)(const QWidget& window);
     explicit WaitPanel(QWidget* window, OuterSize outerSize = nullptr);
 
+    // One line across the panel's width. Its text (a pairing of the fantasy
+    // league, say) shows whole and centred where the box holds it, and
+    // otherwise from its start, cut at the end with an ellipsis; hovering
+    // shows the whole text then.
     QLineEdit* txtWait = nullptr;
     QLabel* lblWait = nullptr;
+
+    // What txtWait shows of its text: the whole text, or its start ended by
+    // an ellipsis.
+    QString shownText() const;
 
     // Centres the panel on its window's outer size, empties txtWait, brings it to the
     // front, shows it and lets pending window messages run so that it is

@@ -1,11 +1,14 @@
 #include "views/players/FantasyView.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
 
 #include "engine/Session.h"
 #include "platform/ui/WaitPanel.h"
+#include "platform/ui/WholeText.h"
 #include "views/players/ResultGrid.h"
 #include "views/players/reads/FantasyReads.h"
 #include "views/players/reads/RandomSource.h"
@@ -37,7 +40,9 @@ FantasyView::FantasyView(FrameServices& frame, QWidget* parent)
     chbFantasyCalc->setEnabled(false);
     fraFantasyResults = newFrame(this, QStringLiteral("fraFantasyResults"), 5196, 540, 5424, 7070);
     lblFantasyResults = newHeaderBar(fraFantasyResults, QStringLiteral("lblFantasyResults"),
-                                     QStringLiteral("League Predictions"), 0, 0, 5424, 255);
+                                     QString(), 0, 0, 5424, 255);
+    lblFantasyResults->installEventFilter(this);
+    setResultsCaption(QStringLiteral("League Predictions"));
     grdFantasyGames = ui::newControl<ui::FlexGrid>(
         fraFantasyResults, QStringLiteral("grdFantasyGames"), 120, 320, 5184, 3535);
     grdFantasyTable = ui::newControl<ui::FlexGrid>(
@@ -125,6 +130,50 @@ void FantasyView::showStandings(const std::vector<Standing>& table) {
     }
 }
 
+QString FantasyView::stoppedNote() const {
+    if (gamesPlayed_ >= gamesInAll_) return {};
+    return QStringLiteral("stopped after %1 of %2 game%3")
+        .arg(gamesPlayed_)
+        .arg(gamesInAll_)
+        .arg(gamesInAll_ == 1 ? QString() : QStringLiteral("s"));
+}
+
+QString FantasyView::exportTitle() const {
+    const QString stopped = stoppedNote();
+    const QString title = QStringLiteral("Fantasy league");
+    return stopped.isEmpty() ? title : title + QStringLiteral(", ") + stopped;
+}
+
+void FantasyView::setResultsCaption(const QString& caption) {
+    caption_ = caption;
+    fitResultsCaption();
+}
+
+void FantasyView::fitResultsCaption() {
+    QLabel& bar = *lblFantasyResults;
+    // Centred where the whole caption fits; otherwise its start, from the
+    // bar's left, so that a stopped league's note stays in sight.
+    bar.setText(caption_);
+    bar.setAlignment(Qt::AlignCenter);
+    bar.setToolTip(QString());
+    if (ui::cutOffText(&bar).isEmpty()) return;
+    bar.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QFontMetrics fm(bar.font());
+    // The width QLabel writes a left-aligned text in: inside its frame and
+    // margins, less the indent of half an "x" a framed label keeps.
+    const int indent = bar.indent() >= 0
+                           ? bar.indent()
+                           : fm.horizontalAdvance(QLatin1Char('x')) / 2 - bar.margin();
+    const int room = bar.contentsRect().width() - 2 * bar.margin() - std::max(indent, 0);
+    bar.setText(fm.elidedText(caption_, Qt::ElideRight, room));
+    bar.setToolTip(ui::plainToolTip(caption_));
+}
+
+bool FantasyView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblFantasyResults && event->type() == QEvent::Resize) fitResultsCaption();
+    return ViewFrame::eventFilter(watched, event);
+}
+
 namespace {
 // Lets the waiting window messages run, the user's input among them: while
 // a league is played the bar and the rest of the window stay usable (a
@@ -146,8 +195,16 @@ void FantasyView::chbFantasyCalc_Click() {
     grdFantasyGames->setRows(1);
     grdFantasyTable->setRows(N + 1);
     if (N == 0) return;
-    lblFantasyResults->setText(QStringLiteral("League Predictions (") + cmbFantasyType->Text() +
-                               QLatin1Char(')'));
+    const QString typeText = QStringLiteral(" (") + cmbFantasyType->Text() + QLatin1Char(')');
+    const qint64 pairs = static_cast<qint64>(N) * (N - 1) / 2;
+    gamesInAll_ = type == kOneRound ? pairs : 2 * pairs;
+    gamesPlayed_ = 0;
+    setResultsCaption(QStringLiteral("League Predictions") + typeText);
+    // A league stopped before its end says so over its games and standings.
+    const auto sayWhereItStopped = [&] {
+        if (gamesPlayed_ < gamesInAll_)
+            setResultsCaption(QStringLiteral("League ") + stoppedNote() + typeText);
+    };
 
     // Messages run between the players' pairings: nothing in the view may
     // change the league meanwhile, so its controls rest until the end.
@@ -176,7 +233,10 @@ void FantasyView::chbFantasyCalc_Click() {
     grdFantasyTable->repaint();
     grdFantasyGames->hide();
     grdFantasyTable->hide();
-    if (!databaseStillOpen()) return;
+    if (!databaseStillOpen()) {
+        sayWhereItStopped();
+        return;
+    }
 
     // Everything the predictions need, read at once; the games are then
     // predicted from memory, in the order and with the draws of one
@@ -190,8 +250,7 @@ void FantasyView::chbFantasyCalc_Click() {
         PredictedScore score;
     };
     std::vector<Game> games;
-    games.reserve(static_cast<size_t>(N) * static_cast<size_t>(N - 1) /
-                  (type == kOneRound ? 2 : 1));
+    games.reserve(static_cast<size_t>(gamesInAll_));
     const auto play = [&](int home, int away) {
         const PredictedScore score = PredictScore(history, home, away, random);
         games.push_back({home, away, score});
@@ -212,6 +271,8 @@ void FantasyView::chbFantasyCalc_Click() {
             if (type != kOneRound) play(j, i);
         }
     }
+    gamesPlayed_ = static_cast<qint64>(games.size());
+    sayWhereItStopped();
     std::vector<QStringList> lines;
     lines.reserve(games.size());
     for (const Game& g : games)

@@ -42,8 +42,32 @@ class FantasyView : public ViewFrame {
 
     void layoutView(double W, double H) override;
 
+    // The caption of the results as it reads in full: "League Predictions
+    // (Play A>B, 2 rounds)" over a league played to its end, "League stopped
+    // after 6 of 12 games (Play A>B, 2 rounds)" over one that the user
+    // stopped by leaving the view, whose grids hold the games played until
+    // then. The caption bar shows it whole where it fits, else its start
+    // ended by an ellipsis, and the whole on hover.
+    QString resultsCaption() const { return caption_; }
+    // The title the export menu writes over the league's grids: "Fantasy
+    // league", followed by ", stopped after 6 of 12 games" for a stopped
+    // league.
+    QString exportTitle() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void showStandings(const std::vector<Standing>& table);
+    void setResultsCaption(const QString& caption);
+    void fitResultsCaption();
+    // "stopped after 6 of 12 games"; empty for a league played to its end.
+    QString stoppedNote() const;
+
+    QString caption_;
+    // The games of the league on show: played, and in all.
+    qint64 gamesPlayed_ = 0;
+    qint64 gamesInAll_ = 0;
 };
 
 }  // namespace orvex::views

@@ -13,9 +13,13 @@
 
 #include "SampleDb.h"
 #include "engine/Recalculation.h"
+#include "mainwindow/ExportMenu.h"
 #include "mainwindow/MainWindowTestSupport.h"
+#include "mainwindow/SizeLimit.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/WaitPanel.h"
+#include "platform/ui/WholeText.h"
+#include "support/ToolTipTestSupport.h"
 #include "views/players/ClosingTestSupport.h"
 #include "views/players/FantasyView.h"
 #include "views/players/PairAndLeagueTestSupport.h"
@@ -209,6 +213,9 @@ TEST_F(FantasyLeagueTest, LeaguesInOrderAndTheirTables) {
         EXPECT_EQ(gridRows(view->grdFantasyGames), c.games);
         EXPECT_EQ(gridRows(view->grdFantasyTable), c.table);
         EXPECT_EQ(view->lblFantasyResults->text(), c.caption);
+        EXPECT_EQ(view->resultsCaption(), c.caption);
+        EXPECT_EQ(window->exportMenu->title(mainwindow::kExportFantasyGames),
+                  QStringLiteral("Fantasy league"));
         EXPECT_EQ(window->fraWait().txtWait->text(), c.lastPairing);
         EXPECT_FALSE(window->fraWait().isVisible());
         EXPECT_TRUE(view->grdFantasyGames->isVisible());
@@ -267,6 +274,8 @@ TEST_F(FantasyLeagueTest, WhileTheLeagueIsPlayed) {
     view->chbFantasyCalc_Click();
     EXPECT_EQ(gridRows(view->grdFantasyGames),
               QStringList({"Ann|Bob|0|0", "Bob|Ann|0|0", "Ann|Cid|0|0", "Cid|Ann|0|0"}));
+    EXPECT_EQ(view->resultsCaption(),
+              QStringLiteral("League stopped after 4 of 6 games (Play A>B, 2 rounds)"));
     EXPECT_TRUE(window->fraWait().isHidden());
     EXPECT_FALSE(view->grdFantasyGames->isHidden());
     EXPECT_TRUE(view->chbFantasyCalc->isEnabled());
@@ -303,6 +312,71 @@ TEST_F(FantasyLeagueTest, ABarButtonLeavesTheViewAndEndsTheLeague) {
     QTest::qWait(20);
     EXPECT_EQ(random.reseeds, 6);
     EXPECT_TRUE(dialogs.messages.empty());
+
+    // Back in the view, the half-played league says so over its grids, and
+    // in the title its exports carry.
+    window->chbBar_Click(views::kFantasyLeague);
+    const QString stopped =
+        QStringLiteral("League stopped after 6 of 12 games (Play A>B, 2 rounds)");
+    EXPECT_EQ(view->resultsCaption(), stopped);
+    EXPECT_EQ(view->lblFantasyResults->text(), stopped);
+    EXPECT_TRUE(ui::cutOffText(view->lblFantasyResults).isEmpty());
+    for (const auto code : {mainwindow::kExportFantasyGames, mainwindow::kExportFantasyTable})
+        EXPECT_EQ(window->exportMenu->title(code),
+                  QStringLiteral("Fantasy league, stopped after 6 of 12 games"));
+
+    // A bar too narrow for the caption shows its start, the note first,
+    // ended by an ellipsis, and the whole caption on hover.
+    QLabel* bar = view->lblFantasyResults;
+    const int wide = bar->width();
+    bar->resize(160, bar->height());
+    const QString shown = bar->text();
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("League stopped after"))) << shown.toStdString();
+    EXPECT_TRUE(stopped.startsWith(shown.chopped(1)));
+    EXPECT_TRUE(ui::cutOffText(bar).isEmpty());
+    EXPECT_EQ(test::hoverToolTip(bar), stopped);
+    EXPECT_EQ(view->resultsCaption(), stopped);
+    bar->resize(wide, bar->height());
+    EXPECT_EQ(bar->text(), stopped);
+    EXPECT_EQ(test::hoverToolTip(bar), QString());
+    // The smallest window holds the caption whole or shows its start.
+    mainwindow::setOuterSize(*window, mainwindow::kMinimumOuterSize);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ui::cutOffText(bar).isEmpty());
+    EXPECT_TRUE(bar->text().startsWith(QStringLiteral("League stopped after")));
+
+    // A league played to its end reads as one again.
+    random.onDraw = {};
+    QTest::mouseClick(view->chbFantasyCalc, Qt::LeftButton);
+    EXPECT_EQ(view->grdFantasyGames->Rows(), 13);
+    EXPECT_EQ(view->resultsCaption(), QStringLiteral("League Predictions (Play A>B, 2 rounds)"));
+    EXPECT_EQ(window->exportMenu->title(mainwindow::kExportFantasyTable),
+              QStringLiteral("Fantasy league"));
+}
+
+// Leaving the view once the last pairings are played stops nothing: the
+// league is whole and reads as one played to its end.
+TEST_F(FantasyLeagueTest, LeavingAfterTheLastPairingKeepsTheLeagueWhole) {
+    showLeagueOf({"Ann", "Bob", "Cid"});
+    view->cmbFantasyType->setListIndex(1);
+    WatchingRandom random;
+    bool left = false;
+    random.onDraw = [&] {
+        if (left || window->fraWait().txtWait->text() != QStringLiteral("Bob vs Cid")) return;
+        left = true;
+        QTimer::singleShot(0, window.get(), [this] {
+            QTest::mouseClick(window->chbBar[views::kWorldRankings], Qt::LeftButton);
+        });
+    };
+    QTest::mouseClick(view->chbFantasyCalc, Qt::LeftButton);
+    EXPECT_TRUE(left);
+    EXPECT_EQ(window->CurrentFrame, views::kWorldRankings);
+    EXPECT_EQ(gridRows(view->grdFantasyGames),
+              QStringList({"Ann|Bob|0|0", "Ann|Cid|0|0", "Bob|Cid|0|0"}));
+    EXPECT_EQ(view->resultsCaption(), QStringLiteral("League Predictions (Play A=B, 1 round)"));
+    EXPECT_EQ(window->exportMenu->title(mainwindow::kExportFantasyGames),
+              QStringLiteral("Fantasy league"));
 }
 
 // Sets off a function when a widget is shown.

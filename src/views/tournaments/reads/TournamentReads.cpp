@@ -1,6 +1,7 @@
 #include "views/tournaments/reads/TournamentReads.h"
 
 #include <QLocale>
+#include <QSet>
 #include <utility>
 
 #include "engine/Queries.h"
@@ -154,12 +155,21 @@ FilterLists readFilterLists(db::Database& db, const QString& tournament, const Q
     lists.phases << QLatin1String(kAllGamesItem)
                  << column("select phase",
                            " and phase is not null group by phase order by min(id)");
+    // Each spelling of a name once, case and blanks counting ("John Smith",
+    // "john smith" and "John Smith " are three items), in the order of the
+    // names, a name's spellings side by side.
+    const char* const spellings = " order by 1 collate nocase, 1";
     lists.players << QLatin1String(kAllPlayersItem)
-                  << column("select distinct [TEAM A]", " order by 1");
-    // The test is exact, case and blanks counting: two spellings of one
-    // player that differ in case are both offered, each finding its games.
-    for (const QString& away : column("select distinct [TEAM B]", " order by 1"))
-        if (!lists.players.contains(away, Qt::CaseSensitive)) lists.players << away;
+                  << column("select distinct [TEAM A] collate binary", spellings);
+    // An away side joins unless the list holds it in the very same
+    // spelling, "<all players>" included. Every spelling offered finds the
+    // games of all of them, as the games' read compares names in any case.
+    QSet<QString> listed(lists.players.cbegin(), lists.players.cend());
+    for (const QString& away : column("select distinct [TEAM B] collate binary", spellings))
+        if (!listed.contains(away)) {
+            listed.insert(away);
+            lists.players << away;
+        }
     return lists;
 }
 

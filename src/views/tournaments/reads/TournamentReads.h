@@ -84,9 +84,9 @@ std::vector<db::Row> readTournamentGames(db::Database& db, const QString& tourna
                                          const QString& player, const QString& phase);
 
 // The items of the games grid's two filters, their first items included:
-// the phases in the order they were played; the players, home sides first,
-// then each away side that the list does not hold in the very same
-// spelling.
+// the phases in the order they were played; the players, every spelling
+// of the home sides (case and blanks counting), then every spelling of the
+// away sides that the list does not hold in the very same spelling.
 struct FilterLists {
     QStringList phases;
     QStringList players;

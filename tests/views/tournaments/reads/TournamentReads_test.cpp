@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
 
 using namespace orvex;
@@ -84,6 +85,55 @@ TEST_F(TournamentReadsTest, GamesOfTheFilterLists) {
     for (const Case& c : cases)
         EXPECT_EQ(matching(filterListsMatch(QString::fromUtf8(c.name), c.date)), c.expected)
             << c.name << " " << c.date.toString(Qt::ISODate).toStdString();
+}
+
+// The player filter offers every spelling of a name that the games hold,
+// case and blanks counting and beyond A-Z too: the home sides, then each
+// away side that it does not hold in the very same spelling.
+TEST_F(TournamentReadsTest, PlayerFilterSpellings) {
+    conn->execute(QString::fromUtf8(R"SQL(
+drop table scores;
+create table scores (id integer primary key, tournament text collate nocase,
+  phase text collate nocase, "TEAM A" text collate nocase, "TEAM B" text collate nocase,
+  A integer, B integer, EXTRA text);
+create index scores_team_a on scores ("TEAM A" collate nocase);
+create index scores_team_b on scores ("TEAM B" collate nocase);
+insert into scores ("TEAM A", "TEAM B", tournament) values
+  ('John Smith', 'John Smith', 'Equal & Fair'), ('Ann', 'john smith', 'Equal & Fair'),
+  ('JÖRG MÜLLER', 'Ann', 'Łódź Cup'), ('Bob', 'JÖRG MÜLLER', 'ŁÓDŹ CUP Plate'),
+  ('Ann', 'Jörg Müller', 'łódź cup Final'), ('Ann', 'Jorg Muller', 'Łódź Cup'),
+  ('Ann', 'Ann ', 'Blanks'), ('Ann', ' Ann', 'Blanks'), ('Ann', 'Ann', 'Blanks'),
+  ('Ann', 'John  Smith', 'Blanks'),
+  ('Cid', 'Dan', 'Home spellings'), ('cid', 'DAN', 'Home spellings'),
+  ('CID', 'Cid', 'Home spellings'), ('Cid', 'dan', 'Home spellings'),
+  ('Eve', '<all players>', 'Odd names'), ('<all players>', null, 'Odd names'),
+  (null, 'Fay', 'Odd names'), ('Eve', 'Fay', 'Odd names');
+)SQL"));
+    struct Case {
+        const char* tournament;
+        QStringList players;  // after "<all players>"
+    };
+    const Case cases[] = {
+        // An away spelling that differs in case from a home one is listed;
+        // the same spelling is not.
+        {"Equal & Fair", {"Ann", "John Smith", "john smith"}},
+        // Letters beyond A-Z count their case as well, across every game of
+        // a Cup; the unaccented name is another name.
+        {"Łódź Cup", {"Ann", "Bob", "JÖRG MÜLLER", "Jorg Muller", "Jörg Müller"}},
+        // Blanks before, after and within a name make other spellings.
+        {"Blanks", {"Ann", " Ann", "Ann ", "John  Smith"}},
+        // Every spelling of a home side, and of an away side, once.
+        {"Home spellings", {"CID", "Cid", "cid", "DAN", "Dan", "dan"}},
+        // A home side named like the first item is listed; an away side so
+        // named is not, nor a Null side.
+        {"Odd names", {"<all players>", "Eve", "Fay"}},
+        {"No games", {}},
+    };
+    for (const Case& c : cases) {
+        const FilterLists lists = readFilterLists(*conn, QString::fromUtf8(c.tournament), {});
+        EXPECT_EQ(lists.players, QStringList(QLatin1String(kAllPlayersItem)) + c.players)
+            << c.tournament;
+    }
 }
 
 // A Cup's page, Milan's and Groningen VII's take their games by the
