@@ -99,6 +99,21 @@ class PlayerPageReads {
     QStringList labels_;
 };
 
+// A file or folder as a message names it: whole when short, otherwise its
+// start and its end around "...", so that a long name cannot swell the
+// message a user reads.
+QString shownPath(const QString& path) {
+    constexpr qsizetype kLongest = 160;
+    constexpr qsizetype kStart = 60;
+    const QString native = QDir::toNativeSeparators(path);
+    if (native.size() <= kLongest) return native;
+    qsizetype start = kStart;
+    qsizetype end = kLongest - kStart - 3;
+    if (native.at(start).isLowSurrogate()) --start;
+    if (native.at(native.size() - end).isLowSurrogate()) --end;
+    return native.first(start) + QStringLiteral("...") + native.last(end);
+}
+
 // Whether the file at path is a plain file that holds bytes already (a
 // link planted at the name is never taken for the page).
 bool holdsAlready(const QString& path, const QByteArray& bytes) {
@@ -124,9 +139,13 @@ class SiteWriter {
         QString error;
         if (!holdsAlready(path, bytes) &&
             !text::replaceFileWhole(path, bytes, &error, text::Sync::Later)) {
-            failure_ = QStringLiteral("The web export stopped: the page ") +
-                       QDir::toNativeSeparators(path) + QStringLiteral(" could not be written.\n") +
-                       error;
+            // The page is named once: the writer's description begins with
+            // the path too.
+            const QString named = path + QStringLiteral(": ");
+            if (error.startsWith(named)) error.remove(0, named.size());
+            failure_ =
+                QStringLiteral("The web export stopped: the page %1 could not be written (%2).")
+                    .arg(shownPath(path), error);
             return false;
         }
         written_.insert(path);
@@ -166,9 +185,8 @@ WebSiteResult writeWebSite(db::Database& db, const WebSiteOptions& options,
     WebSiteResult result;
     const QString playersFolder = text::pathIn(options.folder, kPlayersFolder);
     if (!QDir().mkpath(playersFolder)) {
-        writer.fail(QStringLiteral("The web export stopped: the folder ") +
-                    QDir::toNativeSeparators(playersFolder) +
-                    QStringLiteral(" could not be created."));
+        writer.fail(QStringLiteral("The web export stopped: the folder %1 could not be created.")
+                        .arg(shownPath(playersFolder)));
         return writer.finish(result);
     }
     const QString footer = webFooter(options.appVersion, options.today);

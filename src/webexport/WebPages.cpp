@@ -1,6 +1,9 @@
 #include "webexport/WebPages.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QLocale>
+#include <QTextBoundaryFinder>
 
 namespace orvex::webexport {
 
@@ -96,11 +99,11 @@ QString rankingRows(const std::vector<RankingRow>& rows) {
     for (const RankingRow& row : rows) {
         out += QStringLiteral("<tr>") + cell(QString::number(++position)) +
                QStringLiteral("<td><img width=24 height=16 src=\"flags/") +
-               webLinkName(row.country) + QStringLiteral(".jpg\" alt=\"") + webEscape(row.country) +
-               QStringLiteral("\"></td>") + QStringLiteral("<td><a href=\"players/") +
-               webLinkName(webFileName(row.player)) + QStringLiteral(".html\">") +
-               webEscape(row.player) + QStringLiteral("</a></td>") + cell(row.points) +
-               QStringLiteral("</tr>");
+               webLinkName(flagFileName(row.country)) + QStringLiteral(".jpg\" alt=\"") +
+               webEscape(row.country) + QStringLiteral("\"></td>") +
+               QStringLiteral("<td><a href=\"players/") + webLinkName(webFileName(row.player)) +
+               QStringLiteral(".html\">") + webEscape(row.player) + QStringLiteral("</a></td>") +
+               cell(row.points) + QStringLiteral("</tr>");
     }
     return out;
 }
@@ -148,11 +151,33 @@ QString webEscape(const QString& text) {
     return out;
 }
 
+QString siteFileName(const QString& text) {
+    const QString name = percentEncode(text, false);
+    if (QFile::encodeName(name).size() <= kLongestFileName) return name;
+    const QString mark =
+        QLatin1Char('~') +
+        QString::fromLatin1(
+            QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(12));
+    // The longest start that leaves room for the mark, cut where a
+    // character ends (never inside a letter and its accents, nor inside a
+    // pair of UTF-16 halves).
+    const qsizetype room = kLongestFileName - mark.size();
+    QTextBoundaryFinder ends(QTextBoundaryFinder::Grapheme, name);
+    qsizetype cut = 0;
+    for (qsizetype at = ends.toNextBoundary(); at > 0; at = ends.toNextBoundary()) {
+        if (QFile::encodeName(QStringView(name).first(at).toString()).size() > room) break;
+        cut = at;
+    }
+    return name.first(cut) + mark;
+}
+
 QString webFileName(const QString& player) {
     QString name = player;
     name.remove(QLatin1Char(' '));
-    return percentEncode(name, false);
+    return siteFileName(name);
 }
+
+QString flagFileName(const QString& country) { return siteFileName(country); }
 
 QString webLinkName(const QString& fileName) { return webEscape(percentEncode(fileName, true)); }
 

@@ -36,10 +36,27 @@ inline const QString kAuthorAddress = QStringLiteral("https://orvexstats.org/");
 QString webEscape(const QString& text);
 
 // The player's file name without ".html": his name with every blank
-// removed. A character that a file name cannot hold ('/', '\', control
-// characters) is written as '%' and two hex digits, and so is '%' itself,
-// so that different names never share a file through this rule.
+// removed, made a file name by siteFileName. Two names that differ only in
+// blanks share one file.
 QString webFileName(const QString& player);
+// A country's flag image without ".jpg", in the site's "flags" folder:
+// the country made a file name by siteFileName, its blanks kept ("South
+// Africa").
+QString flagFileName(const QString& country);
+// A text as the name of one file of the site, the same in every run and in
+// every link. A character that a file name cannot hold ('/', '\', control
+// characters) is written as '%' and two hex digits, and so is '%' itself,
+// so that different texts never share a file through this rule and no name
+// leads out of its folder. A name longer than kLongestFileName bytes (as
+// the file system is given it) is cut at a character's end and ended by
+// '~' and twelve hex digits of a hash of the whole name, so that two long
+// names with the same start keep files of their own.
+QString siteFileName(const QString& text);
+// The longest name, without ".html", that a page can have: 255 bytes a
+// name on the file systems the site is written to, less ".html", less the
+// 8 bytes more that the page's temporary name beside it takes while it is
+// written.
+inline constexpr qsizetype kLongestFileName = 255 - 5 - 8;
 // The file name as it stands in an href: the characters that a URL would
 // read as something else ('%', '#', '?') percent-encoded, then escaped for
 // the attribute. A browser resolves it back to webFileName's file.

@@ -4,6 +4,7 @@
 #include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,11 +43,17 @@ QString binDir() {
 }
 
 ToolRun runTool(const QString& tool, const QStringList& args, const QProcessEnvironment& env,
-                int timeoutMs) {
+                int timeoutMs, qint64 fileSizeLimit) {
     QProcess p;
     QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
     all.insert(env);
     p.setProcessEnvironment(all);
+    if (fileSizeLimit >= 0)
+        p.setChildProcessModifier([fileSizeLimit] {
+            const rlimit limit{static_cast<rlim_t>(fileSizeLimit),
+                               static_cast<rlim_t>(fileSizeLimit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
     p.start(binDir() + QLatin1Char('/') + tool, args);
     const bool ended = p.waitForFinished(timeoutMs);
     EXPECT_TRUE(ended) << tool.toStdString() << " did not end in time";

@@ -42,9 +42,11 @@ struct ToolRun {
     QString err;
 };
 // Runs the tool of binDir() with args, its environment the tests' own with
-// env's variables put in, and waits up to timeoutMs for it to end.
+// env's variables put in, and waits up to timeoutMs for it to end. With a
+// fileSizeLimit of 0 or more the tool may write no file beyond that many
+// bytes, as under `prlimit --fsize` or `ulimit -f`.
 ToolRun runTool(const QString& tool, const QStringList& args, const QProcessEnvironment& env = {},
-                int timeoutMs = 120000);
+                int timeoutMs = 120000, qint64 fileSizeLimit = -1);
 
 // A fresh, removed-afterwards folder.
 class TempDir {

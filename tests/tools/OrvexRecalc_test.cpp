@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "SampleDb.h"
 #include "support/TestSupport.h"
 
@@ -46,6 +48,50 @@ TEST(OrvexRecalc, FailsClearly) {
 
     EXPECT_EQ(recalc({QStringLiteral("--game-limit")}).exitCode, 2);
     EXPECT_EQ(recalc({}).exitCode, 2);
+}
+
+// Every row of the derived statistics, as text.
+QString derivedTables(db::Database& conn) {
+    QString text;
+    for (const char* table : {"added_players", "added_misc"})
+        for (const db::Row& row :
+             conn.query(QStringLiteral("select * from %1 order by rowid").arg(QLatin1String(table)))
+                 .fetchAll()) {
+            for (const QVariant& v : row) text += v.toString() + QLatin1Char('|');
+            text += QLatin1Char('\n');
+        }
+    return text;
+}
+
+TEST(OrvexRecalc, AWritePastTheFileSizeLimitIsReportedAndTheStatisticsStayAsTheyWere) {
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("s.sqlite"));
+    sample::generate(path, sample::Options{0.05, 3, 2012, 1});
+    ASSERT_EQ(recalc({path}).exitCode, 0);
+    // A row that no recalculation makes: it is there afterwards only if the
+    // recalculation was undone whole.
+    QString before;
+    {
+        auto conn = db::Database::open(path);
+        conn->execute(QStringLiteral("insert into added_players (name) values ('Marker')"));
+        before = derivedTables(*conn);
+    }
+
+    // The file is larger than the limit: the recalculation's writes to its
+    // later pages fail.
+    const ToolRun r = test::runTool(QStringLiteral("orvex-recalc"), {path}, {}, 120000,
+                                    QFileInfo(path).size() / 2);
+    EXPECT_EQ(r.exitCode, 1) << "ended by a signal?";
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("the statistics could not be recalculated")))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("file-size limit"))) << r.err.toStdString();
+    EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+
+    // Opened as the program opens it (checked whole): the interrupted
+    // transaction is undone and the file is sound.
+    auto conn = db::Database::open(path);
+    EXPECT_EQ(derivedTables(*conn), before);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
+#include <QUrl>
 
 #include "SampleDb.h"
 #include "mainwindow/MainWindowTestSupport.h"
@@ -198,18 +200,22 @@ TEST(OrvexWebExport, FailuresEndWithStatusOneAndAMessage) {
     test::makeDatabase(path, kActivity);
     const QString site = dir.file(QStringLiteral("site"));
 
-    // A database that is not there, or is no database.
-    ToolRun r = webexportTool(kDay + QStringList{dir.file(QStringLiteral("none.sqlite")), site});
+    // A database that is not there, or is no database: no folder is made,
+    // not even the ones above the site's.
+    const QString deeper = dir.file(QStringLiteral("new/deeper/site"));
+    ToolRun r = webexportTool(kDay + QStringList{dir.file(QStringLiteral("none.sqlite")), deeper});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("does not exist"))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("new"))));
     QFile junk(dir.file(QStringLiteral("junk.sqlite")));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write("no database at all");
     junk.close();
-    r = webexportTool(kDay + QStringList{junk.fileName(), site});
+    r = webexportTool(kDay + QStringList{junk.fileName(), deeper});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("neither a SQLite nor an Access database")))
         << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("new"))));
 
     // A folder that cannot be made (a file stands in its way): the database
     // is left as it was.
@@ -229,14 +235,20 @@ TEST(OrvexWebExport, FailuresEndWithStatusOneAndAMessage) {
         << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
 
-    // A database without the players' table.
+    // A database without the players' table: the folders made for the
+    // site are taken away again.
     const QString other = dir.file(QStringLiteral("other.sqlite"));
     test::makeDatabase(other, QStringLiteral("create table x (y integer)"));
-    r = webexportTool(kDay + QStringList{other, site});
+    r = webexportTool(kDay + QStringList{other, deeper});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("could not be brought up to date")))
         << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("rankings"))) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("new"))));
+    // A site folder that was there stays.
+    r = webexportTool(kDay + QStringList{other, site});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(QFileInfo(site + QStringLiteral("/players")).isDir());
 
     // A command line it cannot take.
     for (const QStringList& args :
@@ -246,6 +258,146 @@ TEST(OrvexWebExport, FailuresEndWithStatusOneAndAMessage) {
           QStringList{QStringLiteral("--game-limit"), QStringLiteral("x"), path, site},
           QStringList{QStringLiteral("--fast"), path, site}})
         EXPECT_EQ(webexportTool(args).exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
+}
+
+// The address of every link and image of a page, as the page holds it
+// (character references resolved).
+QStringList addresses(const QString& page) {
+    static const QRegularExpression attribute(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
+    QStringList out;
+    for (auto it = attribute.globalMatch(page); it.hasNext();) {
+        QString value = it.next().captured(1);
+        value.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        out << value;
+    }
+    return out;
+}
+
+TEST(OrvexWebExport, LongNamesAndStrangeCountriesLeaveNoLinkBrokenAndNoFlagOutside) {
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("db.sqlite"));
+    const QString site = dir.file(QStringLiteral("site"));
+    // Stored before the other players, so that the pages after theirs show
+    // that the export goes on.
+    const struct {
+        QString player;
+        QString country;
+    } rows[] = {
+        {QString(300, u'L'), QStringLiteral("../../../../../etc/passwd")},
+        {QString(299, u'L') + u'M', QStringLiteral("/etc/passwd")},
+        {QStringLiteral("\u00c9/").repeated(150), QString(300, u'C')},
+        {QStringLiteral("50% & <more>"), QStringLiteral("..\\..\\x")},
+    };
+    {
+        auto db = test::makeDatabase(path, kActivity);
+        int at = -100;
+        for (const auto& row : rows)
+            db->execute(QStringLiteral("insert into rankings (rowid, r, player, country, activity, "
+                                       "R0512) values (?, ?, ?, ?, 0, 50)"),
+                        {at, at + 200, row.player, row.country}),
+                ++at;
+    }
+    const ToolRun run = webexportTool(kDay + QStringList{path, site});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    // Every link of the index pages leads to a page that is there, every
+    // flag into the flags folder.
+    const QUrl base = QUrl::fromLocalFile(site + QStringLiteral("/index.html"));
+    int players = 0;
+    int flags = 0;
+    for (const char* name : {"index.html", "indexn.html", "indexc.html", "rank.html"}) {
+        const QString page =
+            text::fromCp1252(test::readAll(site + QLatin1Char('/') + QLatin1String(name)));
+        for (const QString& address : addresses(page)) {
+            const QString file = base.resolved(QUrl(address)).toLocalFile();
+            if (address.startsWith(QLatin1String("players/"))) {
+                EXPECT_TRUE(QFileInfo(file).isFile()) << name << ": " << address.toStdString();
+                ++players;
+            } else if (address.startsWith(QLatin1String("flags/"))) {
+                EXPECT_EQ(QFileInfo(file).absolutePath(), site + QStringLiteral("/flags"))
+                    << name << ": " << address.toStdString();
+                ++flags;
+            }
+        }
+    }
+    EXPECT_EQ(players, 3 * 8 + 2);  // the index pages list all, rank.html the active two
+    EXPECT_EQ(flags, players);
+
+    // The next run makes the same files under the same names.
+    const QMap<QString, QByteArray> first = tree(site);
+    const ToolRun again = webexportTool(kDay + QStringList{path, site});
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(tree(site), first);
+    EXPECT_EQ(first.size(), 4 + 8);
+}
+
+// The command under a limit on the size of the files it may write, as
+// `prlimit --fsize` sets it: each failed write is reported, and ends the
+// command with status 1, never by the system's signal.
+TEST(OrvexWebExport, AWritePastTheFileSizeLimitIsReported) {
+    test::TempDir dir;
+    // A tournament whose name, escaped, makes Ann's and Bob's pages larger
+    // than the whole database.
+    const QString tournament(300, u'"');
+    const QString path = dir.file(QStringLiteral("db.sqlite"));
+    {
+        auto db = test::makeDatabase(path, kActivity);
+        db->execute(QStringLiteral("insert into \"tournament players\" values (?, '2012-05-26', "
+                                   "'GR', 5, 2, -1, 0)"),
+                    {tournament});
+        db->execute(QStringLiteral("insert into tables (tournament, p, player) values (?, 1, "
+                                   "'Ann'), (?, 2, 'Bob')"),
+                    {tournament, tournament});
+        for (int game = 0; game < 100; ++game)
+            db->execute(QStringLiteral("insert into scores values (?, ?, null, 'Ann', 'Bob', 1, 0, "
+                                       "null)"),
+                        {100 + game, tournament});
+    }
+    const QString copy = dir.file(QStringLiteral("copy.sqlite"));
+    ASSERT_TRUE(QFile::copy(path, copy));
+    const ToolRun whole =
+        webexportTool(kDay + QStringList{copy, dir.file(QStringLiteral("whole"))});
+    ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+    const qint64 database = QFileInfo(copy).size();
+    const qint64 page = QFileInfo(dir.file(QStringLiteral("whole/players/Ann.html"))).size();
+    ASSERT_GT(page, database + 20000) << "the pages no longer outgrow the database";
+
+    // Room for the database, not for Ann's page: the export stops at it.
+    const QString site = dir.file(QStringLiteral("site"));
+    ToolRun r = test::runTool(QStringLiteral("orvex-webexport"), kDay + QStringList{path, site}, {},
+                              120000, (database + page) / 2);
+    EXPECT_EQ(r.exitCode, 1) << "ended by a signal?";
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Ann.html could not be written")))
+        << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(site + QStringLiteral("/rank.html")));
+    EXPECT_EQ(QDir(site + QStringLiteral("/players")).entryList(QDir::Files | QDir::Hidden),
+              QStringList());
+
+    // No room for the database: it is not brought up to date, or its
+    // statistics are not made; what it held stays, and no folder is made.
+    const auto statistics = [&path] {
+        QStringList rows;
+        for (const db::Row& row : db::Database::open(path)
+                                      ->query(QStringLiteral("select * from added_players"))
+                                      .fetchAll())
+            for (const QVariant& v : row) rows << v.toString();
+        return rows;
+    };
+    const QStringList before = statistics();
+    ASSERT_FALSE(before.isEmpty());
+    const QString none = dir.file(QStringLiteral("none"));
+    r = test::runTool(QStringLiteral("orvex-webexport"), kDay + QStringList{path, none}, {}, 120000,
+                      QFileInfo(path).size() / 2);
+    EXPECT_EQ(r.exitCode, 1) << "ended by a signal?";
+    EXPECT_TRUE(r.err.contains(QStringLiteral("No page was written")) ||
+                r.err.contains(QStringLiteral("file-size limit")))
+        << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(none));
+    // Opened as the program opens it, checked whole.
+    EXPECT_EQ(statistics(), before);
 }
 
 TEST(OrvexWebExport, AnAccessFileGoesThroughItsWorkingCopy) {

@@ -243,6 +243,70 @@ TEST_F(WebExportTest, APageThatCannotBeWrittenStopsTheExport) {
     EXPECT_EQ(window->playerStats->txtPlayer->text(), QStringLiteral("Cid"));
 }
 
+// Rankings rows stored before Ann's, each a player with a name of its own.
+QString playersFirst(const QStringList& names) {
+    QString sql;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        sql += QStringLiteral(
+                   "insert into rankings (rowid, r, player, country, activity, R0112) "
+                   "values (%1, %2, '%3', 'GR', 1, 10);\n")
+                   .arg(-100 + i)
+                   .arg(10 + i)
+                   .arg(QString(names[i]).replace(QLatin1Char('\''), QStringLiteral("''")));
+    return sql;
+}
+
+TEST_F(WebExportTest, ALongNameGetsAShortenedPageAndThePlayersAfterItTheirs) {
+    // Two names too long for a file name, with the same start, stored
+    // before every other player.
+    const QStringList longNames = {QString(300, u'L'), QString(300, u'L') + QStringLiteral("ong"),
+                                   QStringLiteral("\u00c9\u00e9/").repeated(120)};
+    open(test::smallTournamentDatabase() + playersFirst(longNames));
+    window->chbBar_Click(9);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages[0].text.toStdString();
+
+    const QString index = page(QStringLiteral("indexn.html"));
+    QStringList files;
+    for (const QString& name : longNames) {
+        SCOPED_TRACE(name.left(20).toStdString());
+        const QString path = webexport::playerPagePath(site(QString()), name);
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_TRUE(index.contains(QStringLiteral("<a href=\"players/") +
+                                   webexport::webLinkName(webexport::webFileName(name)) +
+                                   QStringLiteral(".html\">") + webexport::webEscape(name) +
+                                   QStringLiteral("</a>")));
+        files << QFileInfo(path).fileName();
+    }
+    files.removeDuplicates();
+    EXPECT_EQ(files.size(), longNames.size());
+    for (const char* name : {"Ann", "Bob", "Cid", "Dan", "Eve", "Fay"})
+        EXPECT_TRUE(QFile::exists(site(QStringLiteral("players/%1.html").arg(QLatin1String(name)))))
+            << name;
+
+    // Run again: the same files, none more.
+    const QStringList before = QDir(site(QStringLiteral("players"))).entryList(QDir::Files);
+    window->chbBar_Click(9);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(QDir(site(QStringLiteral("players"))).entryList(QDir::Files), before);
+    EXPECT_EQ(before.size(), 6 + longNames.size());
+}
+
+TEST_F(WebExportTest, APageThatCannotBeWrittenIsNamedOnceAndShortly) {
+    const QString name(100000, u'x');
+    open(test::smallTournamentDatabase() + playersFirst({name}));
+    const QString path = webexport::playerPagePath(site(QString()), name);
+    ASSERT_TRUE(QDir().mkpath(path));
+    window->chbBar_Click(9);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const QString text = dialogs.messages[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The web export stopped: the page ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(" could not be written ("))) << text.toStdString();
+    // Its end, which tells it from other pages, stands in the message once.
+    EXPECT_EQ(text.count(QFileInfo(path).fileName().right(20)), 1) << text.toStdString();
+    EXPECT_LT(text.size(), 300) << text.toStdString();
+}
+
 TEST_F(WebExportTest, ASiteFolderThatCannotBeMadeWritesNothing) {
     QFile blocker(site(QString()).chopped(1));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

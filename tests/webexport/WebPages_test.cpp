@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QUrl>
 
 using namespace orvex;
 using webexport::RankingRow;
@@ -115,6 +118,117 @@ TEST(WebPages, FileNamesAndLinks) {
     // them, the browser resolves them to the file's name).
     EXPECT_EQ(webexport::webFileName(QStringLiteral("J\u00f6rg M\u00fcller")),
               QStringLiteral("J\u00f6rgM\u00fcller"));
+}
+
+// A name whose file would pass the file system's 255 bytes a name: cut where
+// a character ends and marked by a hash of the whole name; the same name
+// in every run, and a file of its own.
+TEST(WebPages, ALongNameGetsAShortFileNameOfItsOwn) {
+    const qsizetype longest = webexport::kLongestFileName;
+    // Pinned: users' links to the page depend on it.
+    EXPECT_EQ(webexport::webFileName(QString(300, u'A')),
+              QString(229, u'A') + QStringLiteral("~4daeb9ac8be2"));
+
+    const QString accented = QStringLiteral("e\u0301");   // e and a combining accent
+    const QString smiley = QStringLiteral("\U0001F600");  // two UTF-16 halves
+    struct Case {
+        const char* what;
+        QString name;
+        QString fileName;  // as it would be without the cut
+    };
+    const Case cases[] = {
+        {"ASCII letters", QString(300, u'A'), QString(300, u'A')},
+        {"two-byte letters", QString(200, u'\u00e9'), QString(200, u'\u00e9')},
+        {"three-byte letters", QString(100, u'\u20ac'), QString(100, u'\u20ac')},
+        {"letters and accents", accented.repeated(100), accented.repeated(100)},
+        {"pairs of halves", smiley.repeated(80), smiley.repeated(80)},
+        {"slashes", QString(100, u'/'), QStringLiteral("%2F").repeated(100)},
+        {"blanks", QStringLiteral("A B").repeated(150), QStringLiteral("AB").repeated(150)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = webexport::webFileName(c.name);
+        const qsizetype bytes = QFile::encodeName(file).size();
+        EXPECT_LE(bytes, longest);
+        EXPECT_GE(bytes, longest - 3);  // cut no shorter than a character needs
+        ASSERT_TRUE(QRegularExpression(QStringLiteral("~[0-9a-f]{12}$")).match(file).hasMatch())
+            << file.toStdString();
+        const QString start = file.chopped(13);
+        EXPECT_TRUE(c.fileName.startsWith(start));
+        // Cut where a character ends: not inside a pair of halves, not
+        // between a letter and its accent.
+        const QChar next = c.fileName.at(start.size());
+        EXPECT_FALSE(next.isLowSurrogate());
+        EXPECT_NE(next.category(), QChar::Mark_NonSpacing);
+        EXPECT_EQ(webexport::webFileName(c.name), file);
+        EXPECT_EQ(webexport::webLinkName(file), webexport::webLinkName(start) + file.right(13));
+    }
+
+    // A name that fits keeps its usual file name, to the last byte.
+    for (const QString& fits : {QString(longest, u'A'), QString(longest / 2, u'\u00e9')})
+        EXPECT_EQ(webexport::webFileName(fits), fits);
+    EXPECT_NE(webexport::webFileName(QString(longest + 1, u'A')), QString(longest + 1, u'A'));
+    // Long names with the same start have files of their own; names that
+    // differ only in blanks share one, long or not.
+    EXPECT_NE(webexport::webFileName(QString(300, u'A') + u'B'),
+              webexport::webFileName(QString(300, u'A') + u'C'));
+    EXPECT_EQ(webexport::webFileName(QStringLiteral("A B").repeated(150)),
+              webexport::webFileName(QStringLiteral("AB").repeated(150)));
+}
+
+// The flag image an index row shows, as a browser resolves its address: in
+// the site's flags folder whatever the country holds; an ordinary country's
+// file named as the country is.
+TEST(WebPages, AFlagStaysInTheFlagsFolder) {
+    const QUrl index(QStringLiteral("https://example.org/site/index.html"));
+    const auto flagOf = [&](const QString& country) {
+        const QString page = webexport::indexPage({{QStringLiteral("P"), country, {}}}, kFooter);
+        const QString marker = QStringLiteral("<img width=24 height=16 src=\"");
+        const qsizetype from = page.indexOf(marker) + marker.size();
+        QString src = page.mid(from, page.indexOf(QLatin1Char('"'), from) - from);
+        src.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        return src;
+    };
+    const struct {
+        const char* country;
+        const char* src;
+    } ordinary[] = {
+        {"Scotland", "flags/Scotland.jpg"},
+        {"South Africa", "flags/South Africa.jpg"},
+        {"C\u00f4te d'Ivoire", "flags/C\u00f4te d'Ivoire.jpg"},
+        {"Trinidad & Tobago", "flags/Trinidad & Tobago.jpg"},
+        {"", "flags/.jpg"},
+    };
+    for (const auto& c : ordinary)
+        EXPECT_EQ(flagOf(QString::fromUtf8(c.country)), QString::fromUtf8(c.src)) << c.country;
+
+    const QStringList hostile = {QStringLiteral("../../../../../etc/passwd"),
+                                 QStringLiteral("/etc/passwd"),
+                                 QStringLiteral("..\\..\\windows"),
+                                 QStringLiteral(".."),
+                                 QStringLiteral("a/../../b"),
+                                 QStringLiteral("%2e%2e%2f%2e%2e%2fx"),
+                                 QStringLiteral("x?y#z"),
+                                 QStringLiteral("https://example.com/x"),
+                                 QString(300, u'C')};
+    for (const QString& country : hostile) {
+        SCOPED_TRACE(country.toStdString());
+        const QString src = flagOf(country);
+        EXPECT_FALSE(src.contains(QLatin1Char('\\')));  // a separator to browsers
+        const QUrl flag = index.resolved(QUrl(src));
+        EXPECT_EQ(flag.host(), index.host());
+        const QString path = flag.path(QUrl::FullyDecoded);
+        ASSERT_TRUE(path.startsWith(QStringLiteral("/site/flags/"))) << path.toStdString();
+        // The file the server is asked for: the flag's file name, in the
+        // folder itself.
+        EXPECT_EQ(path.mid(12), webexport::flagFileName(country) + QStringLiteral(".jpg"));
+        EXPECT_FALSE(webexport::flagFileName(country).contains(QLatin1Char('/')));
+        EXPECT_LE(QFile::encodeName(webexport::flagFileName(country)).size(),
+                  webexport::kLongestFileName);
+    }
 }
 
 TEST(WebPages, PlayerPageCopiesTheGridsCells) {

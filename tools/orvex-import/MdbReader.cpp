@@ -77,10 +77,12 @@ constexpr const char* kDamageReports[] = {
 
 }  // namespace
 
-// libmdb reports a page it cannot read only on the standard error. While a
-// reader lives, what is written there goes to a file of its own; each look
-// passes the new part on to the real standard error (so that it is still
-// seen) and returns it.
+// libmdb reports a page it cannot read only on the standard error, among
+// dumps of its pages and other notes of its own. While a reader lives, what
+// is written on the standard error, and what glib's message and print
+// handlers are given, goes to a file of its own, where the reader looks for
+// the reports; none of it reaches the user, who is told what went wrong by
+// the tool in its own words.
 class MdbReader::Reports {
   public:
     Reports() {
@@ -88,18 +90,23 @@ class MdbReader::Reports {
         file_ = std::tmpfile();
         saved_ = ::dup(STDERR_FILENO);
         if (file_ && saved_ >= 0 && ::dup2(::fileno(file_), STDERR_FILENO) >= 0) active_ = true;
+        oldPrint_ = g_set_print_handler(&Reports::discard);
+        oldPrintErr_ = g_set_printerr_handler(&Reports::toStandardError);
+        oldLog_ = g_log_set_default_handler(&Reports::logToStandardError, nullptr);
     }
     ~Reports() {
-        if (active_) {
-            newText();
-            ::dup2(saved_, STDERR_FILENO);
-        }
+        g_log_set_default_handler(oldLog_, nullptr);
+        g_set_printerr_handler(oldPrintErr_);
+        g_set_print_handler(oldPrint_);
+        std::fflush(stderr);
+        if (active_) ::dup2(saved_, STDERR_FILENO);
         if (saved_ >= 0) ::close(saved_);
         if (file_) std::fclose(file_);
     }
     Reports(const Reports&) = delete;
     Reports& operator=(const Reports&) = delete;
 
+    // What was written on the standard error since the last look.
     QByteArray newText() {
         if (!active_) return {};
         std::fflush(stderr);
@@ -107,23 +114,30 @@ class MdbReader::Reports {
         char buffer[4096];
         ssize_t n;
         while ((n = ::pread(::fileno(file_), buffer, sizeof buffer, read_)) > 0) {
-            text.append(buffer, n);
+            text.append(buffer, static_cast<qsizetype>(n));
             read_ += n;
-        }
-        for (qsizetype done = 0; done < text.size();) {
-            const ssize_t w =
-                ::write(saved_, text.constData() + done, static_cast<size_t>(text.size() - done));
-            if (w <= 0) break;
-            done += w;
         }
         return text;
     }
 
   private:
+    static void discard(const gchar*) {}
+    static void toStandardError(const gchar* text) {
+        std::fputs(text, stderr);
+        std::fflush(stderr);
+    }
+    static void logToStandardError(const gchar*, GLogLevelFlags, const gchar* message, gpointer) {
+        std::fprintf(stderr, "%s\n", message ? message : "");
+        std::fflush(stderr);
+    }
+
     FILE* file_ = nullptr;
     int saved_ = -1;
     bool active_ = false;
     off_t read_ = 0;
+    GPrintFunc oldPrint_ = nullptr;
+    GPrintFunc oldPrintErr_ = nullptr;
+    GLogFunc oldLog_ = nullptr;
 };
 
 struct MdbReader::Handle {

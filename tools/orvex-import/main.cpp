@@ -8,7 +8,12 @@
 //
 // Exit codes: 0 done, 1 wrong arguments, 2 the source cannot be read,
 // 3 the target cannot be written.
+//
+// Only the tool's own lines reach its standard output and error: libmdb's
+// dumps and notes, and glib's, go nowhere, so that the last line on the
+// standard error of a failed import says what went wrong.
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -17,6 +22,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "FileSizeLimit.h"
 #include "MdbReader.h"
 #include "platform/db/AccessImport.h"
 #include "platform/db/Database.h"
@@ -24,6 +30,37 @@
 using namespace orvex;
 
 namespace {
+
+// Where the tool's own lines go: copies of the standard output and error
+// made before those are pointed at /dev/null for what else prints there.
+FILE* toolOut = stdout;
+FILE* toolErr = stderr;
+
+// A copy of descriptor fd to write the tool's lines to (fallback when it
+// cannot be made: the descriptor was not open), written through at once,
+// so that a crash in libmdb loses none of them.
+FILE* keptStream(int fd, FILE* fallback) {
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    FILE* stream = copy >= 0 ? ::fdopen(copy, "w") : nullptr;
+    if (!stream) {
+        if (copy >= 0) ::close(copy);
+        return fallback;
+    }
+    std::setvbuf(stream, nullptr, _IONBF, 0);
+    return stream;
+}
+
+void keepOwnOutputOnly() {
+    toolOut = keptStream(STDOUT_FILENO, stdout);
+    toolErr = keptStream(STDERR_FILENO, stderr);
+    // A descriptor that was not open is taken too, so that no file the
+    // tool opens later becomes its standard output or error.
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return;
+    for (int fd : {STDOUT_FILENO, STDERR_FILENO})
+        if (fd != nowhere) ::dup2(nowhere, fd);
+    if (nowhere > STDERR_FILENO) ::close(nowhere);
+}
 
 struct TargetError : std::runtime_error {
     explicit TargetError(const QString& m) : std::runtime_error(m.toStdString()) {}
@@ -49,9 +86,9 @@ void import(const QString& source, const QString& temp) {
     const QFileInfo sourceInfo(source);  // as it was before reading
     mdbimport::MdbReader reader(source);
     const QStringList names = reader.tableNames();
-    std::printf("Reading '%s': %lld tables\n", qPrintable(source),
-                static_cast<long long>(names.size()));
-    std::fflush(stdout);
+    std::fprintf(toolOut, "Reading '%s': %lld tables\n", qPrintable(source),
+                 static_cast<long long>(names.size()));
+    std::fflush(toolOut);
 
     std::unique_ptr<db::Database> out;
     try {
@@ -90,8 +127,8 @@ void import(const QString& source, const QString& temp) {
                 insert->run();
                 ++rows;
             });
-        std::printf("Table '%s': %lld rows\n", qPrintable(name), rows);
-        std::fflush(stdout);
+        std::fprintf(toolOut, "Table '%s': %lld rows\n", qPrintable(name), rows);
+        std::fflush(toolOut);
     }
     db::indexNameColumns(*out);
     db::recordSource(*out, sourceInfo);
@@ -101,21 +138,23 @@ void import(const QString& source, const QString& temp) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tools::reportWritesPastTheFileSizeLimit();
+    keepOwnOutputOnly();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {
-        std::fprintf(stderr, "Usage: orvex-import SOURCE.mdb TARGET.sqlite\n");
+        std::fprintf(toolErr, "Usage: orvex-import SOURCE.mdb TARGET.sqlite\n");
         return 1;
     }
     const QString source = QFileInfo(args[1]).absoluteFilePath();
     const QString target = QFileInfo(args[2]).absoluteFilePath();
 
     if (!QFileInfo(source).isFile()) {
-        std::fprintf(stderr, "The file '%s' does not exist.\n", qPrintable(source));
+        std::fprintf(toolErr, "The file '%s' does not exist.\n", qPrintable(source));
         return 2;
     }
     if (db::fileKind(source) != db::FileKind::Access) {
-        std::fprintf(stderr, "The file '%s' is not an Access database.\n", qPrintable(source));
+        std::fprintf(toolErr, "The file '%s' is not an Access database.\n", qPrintable(source));
         return 2;
     }
     QFileInfo targetInfo(target);
@@ -123,7 +162,7 @@ int main(int argc, char** argv) {
         // Never replace the source, nor a file that is no working copy.
         if (targetInfo.canonicalFilePath() == QFileInfo(source).canonicalFilePath() ||
             db::fileKind(target) != db::FileKind::SQLite) {
-            std::fprintf(stderr,
+            std::fprintf(toolErr,
                          "The file '%s' exists and is not a SQLite database; it is left alone.\n",
                          qPrintable(target));
             return 3;
@@ -145,17 +184,17 @@ int main(int argc, char** argv) {
         if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) !=
             0)
             throw TargetError(QStringLiteral("'%1' cannot be replaced.").arg(target));
-        std::printf("Imported into '%s'\n", qPrintable(target));
+        std::fprintf(toolOut, "Imported into '%s'\n", qPrintable(target));
         return 0;
     } catch (const mdbimport::ReadError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(toolErr, "%s\n", e.what());
         code = 2;
     } catch (const TargetError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(toolErr, "%s\n", e.what());
         code = 3;
     } catch (const db::Error& e) {
-        std::fprintf(stderr, "The working copy '%s' cannot be written: %s\n", qPrintable(target),
-                     e.what());
+        std::fprintf(toolErr, "The working copy '%s' cannot be written: %s\n", qPrintable(target),
+                     qPrintable(e.message() + tools::fileSizeLimitNote(e.code())));
         code = 3;
     }
     QFile::remove(temp);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "FileSizeLimit.h"
 #include "engine/Queries.h"
 #include "engine/Recalculation.h"
 #include "platform/db/AccessImport.h"
@@ -30,6 +31,13 @@ long peakMemoryMiB() {
     return 0;
 }
 
+// The recalculation of path failed for reason; nothing of it was kept.
+int failed(const QString& path, const QString& reason) {
+    std::fprintf(stderr, "orvex-recalc: %s: the statistics could not be recalculated: %s\n",
+                 qPrintable(path), qPrintable(reason));
+    return 1;
+}
+
 int usage() {
     std::fprintf(stderr, "usage: orvex-recalc [--game-limit N] DBFILE\n");
     return 2;
@@ -38,6 +46,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    orvex::tools::reportWritesPastTheFileSizeLimit();
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     int gameLimit = 30;
@@ -81,10 +90,10 @@ int main(int argc, char** argv) {
                     (total - opened) / 1000.0, opened / 1000.0);
         if (const long peak = peakMemoryMiB()) std::printf(", peak memory %ld MiB", peak);
         std::printf("\n");
+    } catch (const db::Error& e) {
+        return failed(path, e.message() + tools::fileSizeLimitNote(e.code()));
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "orvex-recalc: %s: the statistics could not be recalculated: %s\n",
-                     qPrintable(path), e.what());
-        return 1;
+        return failed(path, QString::fromUtf8(e.what()));
     }
     return 0;
 }

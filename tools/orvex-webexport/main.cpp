@@ -21,11 +21,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 #include <optional>
 
+#include "FileSizeLimit.h"
 #include "engine/Queries.h"
 #include "engine/Recalculation.h"
 #include "engine/Session.h"
@@ -112,6 +114,36 @@ std::optional<Arguments> parse(const QStringList& args) {
     return out;
 }
 
+// The folders the command makes for the site, taken away again when it
+// fails before it wrote a page in them: a failed run leaves no empty
+// folder behind. A folder that holds anything stays.
+class NewFolders {
+  public:
+    NewFolders() = default;
+    NewFolders(const NewFolders&) = delete;
+    NewFolders& operator=(const NewFolders&) = delete;
+    ~NewFolders() {
+        for (auto it = made_.crbegin(); it != made_.crend(); ++it) QDir().rmdir(*it);
+    }
+
+    // Makes path and the folders above it that are missing.
+    bool make(const QString& path) {
+        QStringList missing;
+        for (QString at = QDir::cleanPath(QDir(path).absolutePath()); !QFileInfo::exists(at);
+             at = QFileInfo(at).path())
+            missing.prepend(at);
+        for (const QString& folder : std::as_const(missing)) {
+            if (!QDir().mkdir(folder)) return false;
+            made_ << folder;
+        }
+        return QFileInfo(path).isDir();
+    }
+    void keep() { made_.clear(); }
+
+  private:
+    QStringList made_;
+};
+
 int fail(const QString& what) {
     std::fprintf(stderr, "%s: %s\n", kName, qPrintable(what));
     return 1;
@@ -120,6 +152,7 @@ int fail(const QString& what) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tools::reportWritesPastTheFileSizeLimit();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.contains(QLatin1String("-h")) || args.contains(QLatin1String("--help"))) {
@@ -134,13 +167,6 @@ int main(int argc, char** argv) {
     QElapsedTimer elapsed;
     elapsed.start();
 
-    // The folder first, so that a site that cannot be written leaves the
-    // database untouched.
-    const QString players = text::pathIn(a->folder, QStringLiteral("players"));
-    if (!QDir().mkpath(players))
-        return fail(QStringLiteral("the folder %1 could not be created")
-                        .arg(QDir::toNativeSeparators(players)));
-
     engine::setBuiltInValues();
     engine::Session& s = engine::session();
     // The day the upkeep counts activity to and the footer shows; noon, so
@@ -153,9 +179,18 @@ int main(int argc, char** argv) {
     s.settings.gameLimit = static_cast<qint16>(a->gameLimit);
 
     double recalculated = 0;
+    NewFolders folders;
     try {
+        // The database is opened before anything is made, so that a file
+        // that is not there or is no database leaves no folder behind; the
+        // folder is made before the database is written, so that a site
+        // that cannot be written leaves the database untouched.
         s.conn = db::openDatabaseFile(a->database);
         if (s.clock) s.conn->setClock(s.clock);
+        const QString players = text::pathIn(a->folder, QStringLiteral("players"));
+        if (!folders.make(players))
+            return fail(QStringLiteral("the folder %1 could not be created")
+                            .arg(QDir::toNativeSeparators(players)));
         if (!engine::RunRankingsUpkeep(*s.conn))
             return fail(
                 QStringLiteral("%1: %2 No page was written.").arg(a->database, dialogs.reason()));
@@ -171,12 +206,16 @@ int main(int argc, char** argv) {
         const webexport::WebSiteResult site =
             webexport::writeWebSite(*s.conn, {a->folder, s.appVersion, today});
         if (!site.failure.isEmpty()) return fail(site.failure);
+        folders.keep();
         std::printf(
             "%s: %d pages written into %s in %.3f s (statistics recalculated in %.3f s, "
             "site written in %.3f s)\n",
             kName, site.pages, qPrintable(QDir::toNativeSeparators(a->folder)),
             static_cast<double>(elapsed.elapsed()) / 1000.0, recalculated,
             static_cast<double>(writing.elapsed()) / 1000.0);
+    } catch (const db::Error& e) {
+        return fail(QStringLiteral("%1: the web site could not be written: %2%3")
+                        .arg(a->database, e.message(), tools::fileSizeLimitNote(e.code())));
     } catch (const std::exception& e) {
         return fail(QStringLiteral("%1: the web site could not be written: %2")
                         .arg(a->database, QString::fromUtf8(e.what())));

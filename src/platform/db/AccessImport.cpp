@@ -22,8 +22,8 @@ namespace {
 constexpr int kImportFormat = 1;
 
 QString toolMessage(QProcess& p) {
-    // The tool says what went wrong on its last line; libmdb may have
-    // written many lines of its own before it.
+    // The tool says what went wrong on its last line of the standard
+    // error, which carries its own lines only (libmdb's are kept from it).
     const QStringList lines =
         QString::fromUtf8(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return lines.isEmpty() ? QString() : lines.last().trimmed();

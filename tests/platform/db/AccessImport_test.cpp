@@ -631,6 +631,76 @@ TEST(ImportTool, AnAccessFileCutShortIsDamagedNotEmpty) {
     }
 }
 
+// libmdb prints dumps of the pages it cannot make sense of, and notes of
+// its own, on the standard output and error: none of it passes the tool,
+// whose standard error holds its own last line only, which the program
+// shows.
+TEST(ImportTool, ADamagedFileShowsOnlyTheToolsOwnLines) {
+    ORVEX_REQUIRE_FIXTURE("mdb/nwind.mdb");
+    TempDir dir;
+    const QByteArray good = test::readAll(fixture("nwind.mdb"));
+    const auto overwritten = [&good](qsizetype from, qsizetype length) {
+        QByteArray bytes = good;
+        for (qsizetype i = from; i < from + length; ++i) bytes[i] = static_cast<char>(i % 2 + 1);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        // Whole pages, but the table list and the tables point past the end.
+        {"cut on a page's end", good.left(999424)},
+        {"pages overwritten in the tables", overwritten(400 * 4096, 20480)},
+        {"pages overwritten in the table list", overwritten(20 * 4096, 20480)},
+        {"pages overwritten early", overwritten(50 * 4096, 20480)},
+    };
+    const QString source = dir.file(QStringLiteral("damaged.mdb"));
+    const QRegularExpression ownOutput(
+        QStringLiteral("^(Reading '.*': \\d+ tables|Table '.*': \\d+ rows)$"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(source, c.bytes);
+        QProcess p;
+        p.start(importTool(), {source, dir.file(QStringLiteral("damaged.sqlite"))});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 2);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        const QStringList errLines = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(errLines.size(), 1) << err.toStdString();
+        EXPECT_TRUE(errLines[0].contains(QLatin1String("damaged"))) << err.toStdString();
+        const QStringList outLines = QString::fromUtf8(p.readAllStandardOutput())
+                                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& line : outLines) {
+            EXPECT_TRUE(ownOutput.match(line).hasMatch()) << line.toStdString();
+        }
+
+        // The program tells the user that line, after its own words.
+        db::ImportOptions options = into(dir);
+        const QString message = messageOfOpen(source, options);
+        EXPECT_EQ(message, QStringLiteral("The Access file '%1' could not be imported: %2")
+                               .arg(QFileInfo(source).absoluteFilePath(), errLines[0]));
+        shiftModificationTime(source, 60);
+    }
+}
+
+// Under a limit on the size of the files it may write (`prlimit --fsize`)
+// the tool says so and leaves nothing behind, instead of being ended by
+// the system's signal.
+TEST(ImportTool, AWritePastTheFileSizeLimitIsReported) {
+    ORVEX_REQUIRE_FIXTURE("mdb/nwind.mdb");
+    TempDir dir;
+    const test::ToolRun r = test::runTool(
+        QStringLiteral("orvex-import"),
+        {fixture("nwind.mdb"), dir.file(QStringLiteral("copy.sqlite"))}, {}, 60000, 100000);
+    EXPECT_EQ(r.exitCode, 3) << "ended by a signal?";
+    const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << r.err.toStdString();
+    EXPECT_TRUE(lines[0].contains(QLatin1String("cannot be written"))) << r.err.toStdString();
+    EXPECT_TRUE(lines[0].contains(QLatin1String("file-size limit"))) << r.err.toStdString();
+    EXPECT_EQ(entries(dir.path()), QStringList());
+}
+
 TEST(OpenDatabaseFile, ACutShortSourceKeepsThePreviousCopy) {
     TempDir dir;
     ORVEX_REQUIRE_FIXTURE("mdb/DateTestDatabase.mdb");
