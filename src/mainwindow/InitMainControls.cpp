@@ -8,9 +8,9 @@
 
 #include <QSignalBlocker>
 
-#include "engine/RecordStats.h"
 #include "engine/Session.h"
 #include "engine/TournamentNames.h"
+#include "engine/recalc/RecordStats.h"
 #include "mainwindow/MainListReads.h"
 #include "mainwindow/OptionsView.h"
 #include "mainwindow/frmMain.h"

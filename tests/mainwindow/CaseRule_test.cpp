@@ -9,7 +9,7 @@
 #include <QDateTime>
 #include <functional>
 
-#include "engine/Recalculation.h"
+#include "engine/recalc/Recalculation.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/text/CaseFold.h"
 #include "support/CaseRuleDatabase.h"

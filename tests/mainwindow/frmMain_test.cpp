@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "MainWindowTestSupport.h"
-#include "engine/RecordStats.h"
+#include "engine/recalc/RecordStats.h"
 #include "mainwindow/OptionsView.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/Twips.h"

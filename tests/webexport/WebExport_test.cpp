@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "SampleDb.h"
-#include "engine/Recalculation.h"
+#include "engine/recalc/Recalculation.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/TextFile.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SampleDb.h"
-#include "engine/Recalculation.h"
+#include "engine/recalc/Recalculation.h"
 #include "platform/text/Numbers.h"
 #include "windows/WindowsTestSupport.h"
 #include "windows/frmTop.h"

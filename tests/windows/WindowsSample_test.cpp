@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SampleDb.h"
-#include "engine/Recalculation.h"
+#include "engine/recalc/Recalculation.h"
 #include "windows/WindowsTestSupport.h"
 #include "windows/frmGames.h"
 #include "windows/frmOpponents.h"

@@ -21,8 +21,8 @@
 
 #include "SampleDb.h"
 #include "engine/Queries.h"
-#include "engine/Recalculation.h"
 #include "engine/Session.h"
+#include "engine/recalc/Recalculation.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Twips.h"

@@ -14,8 +14,8 @@
 
 #include "Bench.h"
 #include "engine/Queries.h"
-#include "engine/Recalculation.h"
 #include "engine/Session.h"
+#include "engine/recalc/Recalculation.h"
 #include "mainwindow/frmMain.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/ui/FlexGrid.h"

@@ -14,7 +14,7 @@
 
 #include "FileSizeLimit.h"
 #include "engine/Queries.h"
-#include "engine/Recalculation.h"
+#include "engine/recalc/Recalculation.h"
 #include "platform/db/AccessImport.h"
 #include "platform/db/Database.h"
 

@@ -29,10 +29,10 @@
 
 #include "FileSizeLimit.h"
 #include "engine/Queries.h"
-#include "engine/Recalculation.h"
 #include "engine/Session.h"
 #include "engine/Settings.h"
 #include "engine/Upkeep.h"
+#include "engine/recalc/Recalculation.h"
 #include "platform/db/AccessImport.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Dialogs.h"

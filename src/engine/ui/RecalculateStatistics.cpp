@@ -3,8 +3,8 @@
 #include <QTime>
 #include <memory>
 
-#include "engine/Recalculation.h"
 #include "engine/Session.h"
+#include "engine/recalc/Recalculation.h"
 #include "engine/ui/frmWait.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/Numbers.h"

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "SampleDb.h"
-#include "engine/Recalculation.h"
+#include "engine/recalc/Recalculation.h"
 #include "mainwindow/ExportMenu.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "mainwindow/SizeLimit.h"

@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "SampleDb.h"
-#include "engine/Recalculation.h"
+#include "engine/recalc/Recalculation.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
 #include "views/players/ClosingTestSupport.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/RecordStats.h"
+#include "engine/recalc/RecordStats.h"
 #include "platform/db/Database.h"
 
 namespace orvex::views {

@@ -9,7 +9,7 @@
 #include <QString>
 #include <array>
 
-#include "engine/PlayerStatsRecord.h"
+#include "engine/recalc/PlayerStatsRecord.h"
 #include "platform/db/Database.h"
 
 namespace orvex::views {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Recalculation.h"
+#include "engine/recalc/Recalculation.h"
 #include "support/TestSupport.h"
 #include "views/players/reads/ReadsTestSupport.h"
 

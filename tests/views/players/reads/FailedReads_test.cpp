@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "engine/Recalculation.h"
+#include "engine/recalc/Recalculation.h"
 #include "support/TestSupport.h"
 #include "views/players/reads/CountryReads.h"
 #include "views/players/reads/FantasyReads.h"

@@ -7,7 +7,7 @@
 
 #include "SampleDb.h"
 #include "engine/Queries.h"
-#include "engine/Recalculation.h"
+#include "engine/recalc/Recalculation.h"
 #include "support/TestSupport.h"
 #include "views/players/reads/ReadsTestSupport.h"
 #include "views/players/reads/ScorePrediction.h"

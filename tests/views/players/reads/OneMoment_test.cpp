@@ -13,7 +13,7 @@
 
 #include "SampleDb.h"
 #include "engine/Queries.h"
-#include "engine/Recalculation.h"
+#include "engine/recalc/Recalculation.h"
 #include "platform/db/Database.h"
 #include "support/TestSupport.h"
 #include "views/players/reads/CountryReads.h"

@@ -8,7 +8,7 @@
 
 #include "SampleDb.h"
 #include "engine/Queries.h"
-#include "engine/Recalculation.h"
+#include "engine/recalc/Recalculation.h"
 #include "support/TestSupport.h"
 
 using namespace orvex;

@@ -12,10 +12,10 @@
 
 #include <QStringList>
 
-#include "engine/AddedTables.h"
-#include "engine/MiscRecords.h"
-#include "engine/OpponentOrder.h"
-#include "engine/PlayerStatsRecord.h"
+#include "engine/recalc/AddedTables.h"
+#include "engine/recalc/MiscRecords.h"
+#include "engine/recalc/OpponentOrder.h"
+#include "engine/recalc/PlayerStatsRecord.h"
 #include "platform/db/Database.h"
 
 namespace orvex::engine {

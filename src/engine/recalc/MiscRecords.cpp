@@ -1,11 +1,11 @@
-#include "engine/MiscRecords.h"
+#include "engine/recalc/MiscRecords.h"
 
 #include <algorithm>
 #include <span>
 #include <vector>
 
 #include "engine/Queries.h"
-#include "engine/Recalculation.h"
+#include "engine/recalc/Recalculation.h"
 #include "platform/text/Numbers.h"
 
 namespace orvex::engine {

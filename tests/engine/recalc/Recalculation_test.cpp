@@ -1,4 +1,4 @@
-#include "engine/Recalculation.h"
+#include "engine/recalc/Recalculation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <stdexcept>
 
 #include "SampleDb.h"
-#include "engine/PlayerStatsRecord.h"
 #include "engine/Queries.h"
 #include "engine/Session.h"
+#include "engine/recalc/PlayerStatsRecord.h"
 #include "support/TestSupport.h"
 
 // Texts in failure messages as text.

@@ -1,4 +1,4 @@
-#include "engine/RecordStats.h"
+#include "engine/recalc/RecordStats.h"
 // The table lives in the header (constexpr); this unit checks it once.
 namespace orvex::engine {
 static_assert(

@@ -1,4 +1,4 @@
-#include "engine/PlayerStatsRecord.h"
+#include "engine/recalc/PlayerStatsRecord.h"
 
 #include <cmath>
 

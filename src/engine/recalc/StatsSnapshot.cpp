@@ -1,4 +1,4 @@
-#include "engine/StatsSnapshot.h"
+#include "engine/recalc/StatsSnapshot.h"
 
 #include <QDate>
 #include <algorithm>

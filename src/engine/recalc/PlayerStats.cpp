@@ -1,4 +1,4 @@
-#include "engine/PlayerStats.h"
+#include "engine/recalc/PlayerStats.h"
 
 #include <QDate>
 #include <QLocale>
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <span>
 
-#include "engine/OpponentOrder.h"
 #include "engine/Queries.h"
 #include "engine/TournamentNames.h"
+#include "engine/recalc/OpponentOrder.h"
 #include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
 

@@ -7,9 +7,9 @@
 #include <QDateTime>
 
 #include "engine/Queries.h"
-#include "engine/Recalculation.h"
 #include "engine/Session.h"
 #include "engine/Upkeep.h"
+#include "engine/recalc/Recalculation.h"
 #include "platform/text/CaseFold.h"
 #include "platform/text/TextFile.h"
 #include "support/CaseRuleDatabase.h"

@@ -8,8 +8,8 @@
 #include <QVariant>
 #include <array>
 
-#include "engine/AddedTables.h"
-#include "engine/StatsSnapshot.h"
+#include "engine/recalc/AddedTables.h"
+#include "engine/recalc/StatsSnapshot.h"
 #include "platform/db/Database.h"
 
 namespace orvex::engine {

@@ -1,4 +1,4 @@
-#include "engine/AddedTables.h"
+#include "engine/recalc/AddedTables.h"
 
 #include <QStringList>
 

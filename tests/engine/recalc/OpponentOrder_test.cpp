@@ -1,7 +1,7 @@
 // The easiest/hardest ordering worked out from the opponents met alone must
 // leave them exactly where the exchange sort over every player leaves them.
 
-#include "engine/OpponentOrder.h"
+#include "engine/recalc/OpponentOrder.h"
 
 #include <gtest/gtest.h>
 

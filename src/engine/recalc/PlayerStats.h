@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "engine/PlayerStatsRecord.h"
-#include "engine/StatsSnapshot.h"
+#include "engine/recalc/PlayerStatsRecord.h"
+#include "engine/recalc/StatsSnapshot.h"
 
 namespace orvex::engine {
 

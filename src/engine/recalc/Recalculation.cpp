@@ -1,11 +1,11 @@
-#include "engine/Recalculation.h"
+#include "engine/recalc/Recalculation.h"
 
 #include <QHash>
 #include <vector>
 
-#include "engine/PlayerStats.h"
 #include "engine/Queries.h"
-#include "engine/StatsSnapshot.h"
+#include "engine/recalc/PlayerStats.h"
+#include "engine/recalc/StatsSnapshot.h"
 #include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
 

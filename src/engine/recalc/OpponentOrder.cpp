@@ -1,4 +1,4 @@
-#include "engine/OpponentOrder.h"
+#include "engine/recalc/OpponentOrder.h"
 
 #include <algorithm>
 #include <cmath>
