@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "engine/Connection.h"
 #include "engine/Session.h"
 #include "engine/Settings.h"
+#include "platform/db/DatabaseCheck.h"
 #include "platform/dialogs/Dialogs.h"
 #include "support/TestSupport.h"
 
@@ -159,6 +161,44 @@ TEST_F(StartupTest, FirstStartKeepsTheStatisticsAndWritesAnEmptyStamp) {
     // Rankings.dat is rewritten at every start.
     EXPECT_EQ(test::readAll(dir.file(QStringLiteral("Rankings.dat"))),
               QByteArray("anna,DE,-1\r\nZed,NO,12\r\n"));
+}
+
+// A named pipe or a link to /dev/zero in place of the settings file or of
+// the record of checked files: the start neither waits for good nor reads
+// until memory runs out. The settings file's own message, the defaults, the
+// database checked; both files written anew in their places.
+TEST_F(StartupTest, HostileFilesBesideTheSettingsNeitherStopNorEndTheStart) {
+    const struct {
+        test::HostileFile settings;
+        test::HostileFile record;
+    } cases[] = {
+        {test::HostileFile::NamedPipe, test::HostileFile::LinkToDevZero},
+        {test::HostileFile::LinkToDevZero, test::HostileFile::NamedPipe},
+    };
+    const QString record = dir.file(QLatin1String(kCheckRecordName));
+    makeTournamentDatabase(dbFile(), true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(test::hostileFileName(c.settings)) + " as the settings, " +
+                     test::hostileFileName(c.record) + " as the record");
+        // The previous run ends first: closing records the file's state.
+        releaseMainWindows();
+        CloseDatabase();
+        QFile::remove(iniFile());
+        QFile::remove(record);
+        ASSERT_TRUE(test::makeHostileFile(iniFile(), c.settings));
+        ASSERT_TRUE(test::makeHostileFile(record, c.record));
+        const int checks = db::fullChecksRun();
+        start();
+        EXPECT_EQ(titles(), QStringList{QStringLiteral("Error!")});
+        EXPECT_TRUE(dialogs.messages[0].text.startsWith(
+            QStringLiteral("The OrvexStats ini file could not be read.")));
+        EXPECT_EQ(log.events, QStringList({QStringLiteral("load"), QStringLiteral("show")}));
+        EXPECT_EQ(db::fullChecksRun(), checks + 1);
+        EXPECT_EQ(iniLines(), QStringList({dbFile(), QStringLiteral(" 1 "), QStringLiteral(" 30 "),
+                                           QStringLiteral(" 1 "), QStringLiteral(" 1 "),
+                                           QStringLiteral(" 1 "), QString()}));
+        EXPECT_TRUE(QFileInfo(record).isFile() && !QFileInfo(record).isSymLink());
+    }
 }
 
 TEST_F(StartupTest, SecondStartWithAStaleStampAsksWhetherToKeepTheStatistics) {
