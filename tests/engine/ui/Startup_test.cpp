@@ -24,6 +24,14 @@ namespace {
 
 struct ProgramEnded {};
 
+// The filters the database dialog is asked for, read from the dialog as
+// ShowOpenDatabaseDialog calls it.
+QStringList databaseFilters() {
+    RecordingDialogs dialogs;
+    ShowOpenDatabaseDialog();
+    return dialogs.fileRequests.empty() ? QStringList() : dialogs.fileRequests.front().filters;
+}
+
 bool splashVisible() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("frmSplash") && w->isVisible()) return true;
@@ -293,8 +301,7 @@ TEST_F(StartupTest, AMissingDatabaseWithTheDialogCancelledEndsTheProgram) {
     EXPECT_TRUE(requirement.text.endsWith(QLatin1Char('.')));
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Please locate the db"));
-    EXPECT_EQ(dialogs.fileRequests[0].filters.value(0), QStringLiteral("Mdb files (*.mdb)"));
-    EXPECT_EQ(dialogs.fileRequests[0].filters.size(), 2);
+    EXPECT_EQ(dialogs.fileRequests[0].filters, databaseFilters());
     EXPECT_EQ(dialogs.fileRequests[0].initialFolder, QDir::currentPath());
     EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Critical error!"));
     EXPECT_TRUE(dialogs.messages[1].text.startsWith(QStringLiteral(
@@ -475,6 +482,31 @@ TEST_F(StartupTest, RecalculateAndRestartUnloadsAHiddenWindowToo) {
                                        QStringLiteral("show")}));
 }
 
+// Which files of a folder each filter of the database dialog shows, as the
+// dialog matches them: the one it opens on shows every kind the program
+// opens, the run command's own orvextdb.sqlite among them.
+TEST(DatabaseDialog, ItsFirstFilterShowsEveryKindThenEachKindAlone) {
+    const QStringList filters = databaseFilters();
+    ASSERT_EQ(filters.size(), 4);
+    auto shown = [](const QString& filter) {
+        const qsizetype open = filter.indexOf(QLatin1Char('('));
+        const QStringList patterns = filter.mid(open + 1, filter.size() - open - 2)
+                                         .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QStringList names;
+        for (const char* name : {"orvextdb.mdb", "orvextdb.sqlite", "cup.sqlite3", "league.db",
+                                 "notes.txt", "orvextdb.mdb.orvex.sqlite"})
+            if (QDir::match(patterns, QLatin1String(name))) names << QLatin1String(name);
+        return names.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(shown(filters[0]),
+              "orvextdb.mdb orvextdb.sqlite cup.sqlite3 league.db orvextdb.mdb.orvex.sqlite");
+    EXPECT_EQ(shown(filters[1]), "orvextdb.mdb");
+    EXPECT_EQ(shown(filters[2]), "orvextdb.sqlite cup.sqlite3 league.db orvextdb.mdb.orvex.sqlite");
+    EXPECT_EQ(shown(filters[3]),
+              "orvextdb.mdb orvextdb.sqlite cup.sqlite3 league.db notes.txt "
+              "orvextdb.mdb.orvex.sqlite");
+}
+
 TEST_F(StartupTest, TheDatabaseDialogAnswersOnlyWithAnExistingFile) {
     const QString there = dir.file(QStringLiteral("a.mdb"));
     QFile f(there);
@@ -486,9 +518,7 @@ TEST_F(StartupTest, TheDatabaseDialogAnswersOnlyWithAnExistingFile) {
     EXPECT_EQ(ShowOpenDatabaseDialog(), QString());
     EXPECT_EQ(ShowOpenDatabaseDialog(), QString());  // cancelled
     ASSERT_EQ(dialogs.fileRequests.size(), 4u);
-    EXPECT_EQ(dialogs.fileRequests[0].filters,
-              QStringList({QStringLiteral("Mdb files (*.mdb)"),
-                           QStringLiteral("SQLite files (*.sqlite *.db)")}));
+    EXPECT_EQ(dialogs.fileRequests[0].filters, databaseFilters());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList({QStringLiteral("a.mdb")}));
 }
 
