@@ -59,8 +59,8 @@ QString gridText(const text::GridCells& grid, const QString& title, bool aligned
     for (int r = 0; r < grid.Rows(); ++r) {
         for (int c = 0; c < cols; ++c) {
             const QString cell = grid.TextMatrix(r, c);
-            // A header field is one narrower than a body field, so that
-            // tables users made with earlier versions line up with new ones.
+            // A header field is one narrower than a body field: the layout
+            // of the tables the community's posts already hold.
             table += aligned ? padRight(cell, r == 0 ? 18 : 19) : cell;
             table += QLatin1Char(' ');
         }
