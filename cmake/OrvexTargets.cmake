@@ -1,6 +1,9 @@
 # Warnings for the project's own code only.
 set(ORVEX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Woverloaded-virtual -Wno-unused-parameter)
+if(ORVEX_WARNINGS_AS_ERRORS)
+  list(APPEND ORVEX_WARNINGS -Werror)
+endif()
 
 # orvex_library(NAME DIR [LIBS ...]): a static library of every .cpp under DIR
 # (not descending into sub-folders that are libraries of their own).
@@ -39,15 +42,11 @@ function(orvex_tests dir kind)
     # ORVEX_FIXTURES and CI pass through from the caller's environment: the
     # tests find the public fixtures themselves (tests/support/TestSupport).
     set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;ORVEX_BIN=${CMAKE_BINARY_DIR}/bin")
-    file(READ ${src} text)
-    if(text MATCHES "ORVEX_REQUIRE_FIXTURE")
-      # One ctest entry per test case, so that a test skipped for a missing
-      # fixture is reported as skipped while the others of its file pass.
-      gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
-    else()
-      add_test(NAME ${target} COMMAND ${target})
-      set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
-    endif()
+    # One ctest entry per test case, so that a case that skips (a missing
+    # fixture, a file system that cannot make a file read-only) is reported
+    # as skipped, with its reason in the output, while the others of its
+    # file pass. The cases are listed when ctest starts, not at build time.
+    gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
   endforeach()
 endfunction()

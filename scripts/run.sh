@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds OrvexStats and starts it on a generated sample database.
+# Builds OrvexStats and its tools (not the tests) and starts it on a
+# generated sample database.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ORVEX_BUILD_DIR:-$here/build}"
 "$here/scripts/deps.sh" --run
-"$here/scripts/build.sh"
+"$here/scripts/build.sh" --programs
 bin="$build/bin"
 db="$bin/orvextdb.sqlite"
 ini="$bin/OrvexStats.ini"

@@ -1,6 +1,7 @@
 #include "engine/Exporters.h"
 
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <vector>
 
@@ -12,26 +13,19 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Widths count characters as they land in the file: one byte per code point
-// (an unmappable one becomes a single "?"), so a letter outside the BMP
-// counts once, not as its two UTF-16 halves.
-qsizetype charCount(const QString& s) {
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) ++i;
-        ++n;
-    }
-    return n;
-}
-
 QString padRight(const QString& s, qsizetype width) {
-    const qsizetype n = charCount(s);
+    const qsizetype n = shownCharacters(s);
     return n >= width ? s : s + QString(width - n, QLatin1Char(' '));
 }
 
 QString padLeft(const QString& s, qsizetype width) {
-    const qsizetype n = charCount(s);
+    const qsizetype n = shownCharacters(s);
     return n >= width ? s : QString(width - n, QLatin1Char(' ')) + s;
+}
+
+QByteArray encoded(const QString& content, ExportEncoding encoding) {
+    return encoding == ExportEncoding::Utf8 ? content.toUtf8()
+                                            : text::toCp1252(content, text::Unmappable::HtmlEntity);
 }
 
 QString htmlPageStart(const QString& title) {
@@ -65,8 +59,8 @@ QString gridText(const text::GridCells& grid, const QString& title, bool aligned
     for (int r = 0; r < grid.Rows(); ++r) {
         for (int c = 0; c < cols; ++c) {
             const QString cell = grid.TextMatrix(r, c);
-            // A header field is one narrower than a body field, so that
-            // tables users made with earlier versions line up with new ones.
+            // A header field is one narrower than a body field: the layout
+            // of the tables the community's posts already hold.
             table += aligned ? padRight(cell, r == 0 ? 18 : 19) : cell;
             table += QLatin1Char(' ');
         }
@@ -101,7 +95,7 @@ QString gridBBCode(const text::GridCells& grid, const QString& title, int colCou
     for (int r = 0; r < grid.Rows(); ++r)
         for (int c = 0; c < cols; ++c)
             widths[static_cast<size_t>(c)] =
-                std::max(widths[static_cast<size_t>(c)], charCount(grid.TextMatrix(r, c)));
+                std::max(widths[static_cast<size_t>(c)], shownCharacters(grid.TextMatrix(r, c)));
 
     QString out = QStringLiteral("[size=150]") + title + QStringLiteral("[/size]") + kCrLf +
                   QStringLiteral("[code]");
@@ -151,12 +145,23 @@ QString htmlEscape(const QString& text) {
     return out;
 }
 
+qsizetype shownCharacters(const QString& text) {
+    // Below U+0300 every UTF-16 unit is a character of its own: names in
+    // Latin letters, precomposed, are counted without the boundary finder.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x300; }))
+        return text.size();
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype n = 0;
+    while (characters.toNextBoundary() > 0) ++n;
+    return n;
+}
+
 bool writeExport(const QString& path, const QString& fixedName, const QString& content,
-                 text::Unmappable unmappable) {
+                 ExportEncoding encoding) {
     const QString target = path.isEmpty() ? text::pathIn(text::tempFolder(), fixedName)
                                           : QFileInfo(path).absoluteFilePath();
     QString error;
-    if (!text::replaceFileWhole(target, text::toCp1252(content + kCrLf, unmappable), &error)) {
+    if (!text::replaceFileWhole(target, encoded(content + kCrLf, encoding), &error)) {
         Dialogs::current().error(
             QStringLiteral("The export file could not be written.\n%1").arg(error));
         return false;
@@ -166,35 +171,35 @@ bool writeExport(const QString& path, const QString& fixedName, const QString& c
     return true;
 }
 
-bool writeTempExport(const QString& name, const QString& content, text::Unmappable unmappable) {
-    return writeExport(QString(), name, content, unmappable);
+bool writeTempExport(const QString& name, const QString& content, ExportEncoding encoding) {
+    return writeExport(QString(), name, content, encoding);
 }
 
 bool ExportGridToText(const text::GridCells& grid, const QString& title, bool aligned,
                       const QString& path, bool /*boldFirstColumn*/, int colCount) {
     return writeExport(path, kTextExportName, gridText(grid, title, aligned, colCount),
-                       text::Unmappable::Question);
+                       ExportEncoding::Utf8);
 }
 
 bool ExportGridToHtml(const text::GridCells& grid, const QString& title, bool headerRow,
                       const QString& path, bool boldFirstColumn, int colCount) {
     return writeExport(path, kHtmlExportName,
                        gridHtml(grid, title, headerRow, boldFirstColumn, colCount),
-                       text::Unmappable::HtmlEntity);
+                       ExportEncoding::Cp1252Html);
 }
 
 bool ExportGridToBBCode(const text::GridCells& grid, const QString& title, const QString& path,
                         int colCount) {
     return writeExport(path, kTextExportName, gridBBCode(grid, title, colCount),
-                       text::Unmappable::Question);
+                       ExportEncoding::Utf8);
 }
 
 bool ExportListToText(const text::ListItems& list, const QString& title, const QString& path) {
-    return writeExport(path, kTextExportName, listText(list, title), text::Unmappable::Question);
+    return writeExport(path, kTextExportName, listText(list, title), ExportEncoding::Utf8);
 }
 
 bool ExportListToHtml(const text::ListItems& list, const QString& title, const QString& path) {
-    return writeExport(path, kHtmlExportName, listHtml(list, title), text::Unmappable::HtmlEntity);
+    return writeExport(path, kHtmlExportName, listHtml(list, title), ExportEncoding::Cp1252Html);
 }
 
 }  // namespace orvex::engine

@@ -4,12 +4,16 @@
 // shell. They take every text from the control itself and leave the title,
 // the flags and the column count to the caller.
 //
-// Files are Windows-1252 with CR LF line ends and end in CR LF. A character
-// outside the code page becomes "?" in text and BBCode and "&#N;" in HTML.
-// An empty path means the fixed file "TempStats.txt" (text, BBCode) or
-// "TempStats.html" (HTML) in text::tempFolder(); the file is replaced whole,
-// so a link planted at that name is replaced, never written through. A file
-// that cannot be written shows an "Error!" message and nothing is opened.
+// Text and BBCode files ("TempStats.txt"), which a user opens in an editor
+// and pastes into a forum post, are UTF-8, so that every letter of every
+// name survives; their columns are padded by characters as an editor shows
+// them, not by bytes. HTML files are Windows-1252, a character outside it
+// written "&#N;". All have CR LF line ends, no byte-order mark, and end in
+// CR LF. An empty path means the fixed file "TempStats.txt" (text, BBCode)
+// or "TempStats.html" (HTML) in text::tempFolder(); the file is replaced
+// whole, so a link planted at that name is replaced, never written
+// through. A file that cannot be written shows an "Error!" message and
+// nothing is opened.
 
 #include <QString>
 
@@ -41,6 +45,16 @@ QString listHtml(const text::ListItems& list, const QString& title);
 // "&", "<" and ">" as HTML entities; nothing else changes.
 QString htmlEscape(const QString& text);
 
+// How many characters text shows in an editor: a letter with its combining
+// accents counts once, and so does a letter outside the BMP.
+qsizetype shownCharacters(const QString& text);
+
+// How an export's text becomes the file's bytes.
+enum class ExportEncoding {
+    Utf8,       // text and BBCode: every letter kept
+    Cp1252Html  // HTML: Windows-1252, a character outside it as "&#N;"
+};
+
 // The writers. Each returns whether the file was written (and the shell
 // asked to open it). boldFirstColumn is accepted by the text writer only so
 // that its arguments stand where the HTML writer's do; it has no effect.
@@ -57,12 +71,12 @@ bool ExportListToHtml(const text::ListItems& list, const QString& title, const Q
 // empty path, as fixedName in the temporary folder), replacing it whole, and
 // has the shell open it. On failure shows "Error!" and opens nothing.
 bool writeExport(const QString& path, const QString& fixedName, const QString& content,
-                 text::Unmappable unmappable);
+                 ExportEncoding encoding);
 
 // The detail windows' own exports: content, followed by one CR LF, as the
 // file name (kTextExportName for text) in the temporary folder, by the same
 // rule as the exporters.
 bool writeTempExport(const QString& name, const QString& content,
-                     text::Unmappable unmappable = text::Unmappable::Question);
+                     ExportEncoding encoding = ExportEncoding::Utf8);
 
 }  // namespace orvex::engine

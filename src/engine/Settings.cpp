@@ -1,6 +1,5 @@
 #include "engine/Settings.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringDecoder>
@@ -18,6 +17,12 @@ const QString kReadError = QStringLiteral(
     "The OrvexStats ini file could not be read. This can happen when updating from an older "
     "version - if this is the case, this message won't appear again.");
 const QString kWriteError = QStringLiteral("The OrvexStats ini file could not be written");
+
+// The seven lines hold two paths (the database's, and again in the stamp)
+// and five short numbers: a few KiB at most, even for paths as long as the
+// system allows. Anything larger is no settings file of this program, and
+// is not read into memory.
+constexpr qint64 kMaxSettingsBytes = 64 * 1024;
 
 // The file's lines as a line-by-line reader meets them: LF or CR LF ends a
 // line, and a final line end opens no further line.
@@ -94,10 +99,12 @@ bool LoadSettings() {
         return false;
     };
 
-    QFile file(settingsFilePath());
-    if (!file.open(QIODevice::ReadOnly)) return failed();
-    const QStringList lines = splitLines(decodeSettings(file.readAll()));
-    file.close();
+    // A named pipe, a device or a huge file at the name is a file that
+    // cannot be read, never one to wait on or to read until memory runs out.
+    const std::optional<QByteArray> bytes =
+        text::readRegularFile(settingsFilePath(), kMaxSettingsBytes);
+    if (!bytes) return failed();
+    const QStringList lines = splitLines(decodeSettings(*bytes));
 
     // Each value is kept as soon as its line is read, so a damaged file
     // still gives the values in front of the damage.

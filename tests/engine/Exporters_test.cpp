@@ -201,23 +201,24 @@ TEST_F(ExportFiles, EachFormWritesItsBytesAndOpensTheFile) {
         {"empty list HTML", Form::ListHtml, nullptr, &empty, QStringLiteral("Results"),
          "<html><head>Results</head><body><p><table></table></body></html>\r\n"},
         // Names outside ASCII, in and outside Windows-1252, and HTML's own
-        // characters. Windows-1252 keeps é and €; in text the rest become
-        // one "?" each, and the fields count them as one character (the
-        // non-BMP one too).
+        // characters. Text and BBCode are UTF-8 and keep every letter; their
+        // fields count a letter as one character, however many bytes it
+        // takes (the one outside the BMP too).
         {"names, aligned text", Form::AlignedText, &names, nullptr, QStringLiteral("Names <1>"),
          "Names <1>\r\n"
          "\r\n"
          "Name               Note               \r\n"
-         "?ukasz & <Co>       Jos\xE9 \x80              \r\n"
-         "????                ?                   \r\n"
+         "Łukasz & <Co>       José €              \r\n"
+         "Иван                𝔸                   \r\n"
          "\r\n"},
         {"names, plain text", Form::PlainText, &names, nullptr, QStringLiteral("Names <1>"),
-         "Names <1>\r\n\r\nName Note \r\n?ukasz & <Co> Jos\xE9 \x80 \r\n???? ? \r\n\r\n"},
+         "Names <1>\r\n\r\nName Note \r\nŁukasz & <Co> José € \r\n"
+         "Иван 𝔸 \r\n\r\n"},
         {"names, BBCode", Form::BBCode, &names, nullptr, QStringLiteral("Names <1>"),
          "[size=150]Names <1>[/size]\r\n"
          "[code]           Name    Note\r\n"
-         "  ?ukasz & <Co>  Jos\xE9 \x80\r\n"
-         "           ????       ?\r\n"
+         "  Łukasz & <Co>  José €\r\n"
+         "           Иван       𝔸\r\n"
          "[/code]\r\n"},
         {"names, HTML", Form::Html, &names, nullptr, QStringLiteral("Names <1>"),
          "<html><head>Names &lt;1&gt;</head><body><p><table>"
@@ -226,7 +227,7 @@ TEST_F(ExportFiles, EachFormWritesItsBytesAndOpensTheFile) {
          "<tr><td>&#1048;&#1074;&#1072;&#1085;</td><td>&#120120;</td></tr>"
          "</table></body></html>\r\n"},
         {"names, list text", Form::ListText, nullptr, &nameList, QStringLiteral("A&B"),
-         "A&B\r\n<none>\r\n?ukasz & ????\r\n\r\n"},
+         "A&B\r\n<none>\r\nŁukasz & Иван\r\n\r\n"},
         {"names, list HTML", Form::ListHtml, nullptr, &nameList, QStringLiteral("A&B"),
          "<html><head>A&amp;B</head><body><p><table>"
          "<tr><td>&lt;none&gt;</td></tr>"
@@ -243,6 +244,58 @@ TEST_F(ExportFiles, EachFormWritesItsBytesAndOpensTheFile) {
         EXPECT_EQ(dialogs.opened.back(), file);
     }
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The rankings a user pastes into a forum post: names in letters Windows-1252
+// lacks (Ł, ś) and in letters written as a base letter and a combining
+// accent (the ö and ü of this Jörg Müller) come out whole in UTF-8, without
+// a byte-order mark, and line up by the characters an editor shows.
+TEST_F(ExportFiles, TextAndBBCodeKeepEveryLetterAndLineUpByCharacters) {
+    const QString decomposed = QStringLiteral("Jo\u0308rg Mu\u0308ller");
+    const SimpleGridCells rankings(QStringLiteral("grdRankings"),
+                                   {{QStringLiteral("Player"), QStringLiteral("Pts")},
+                                    {QStringLiteral("Łukasz Wiśniewski"), QStringLiteral("12")},
+                                    {decomposed, QStringLiteral("7")}});
+    ASSERT_TRUE(ExportGridToBBCode(rankings, QStringLiteral("Ranking"), QString(), kAllColumns));
+    const QByteArray bbcode = test::readAll(textFile());
+    EXPECT_EQ(bbcode.toStdString(),
+              "[size=150]Ranking[/size]\r\n"
+              "[code]             Player  Pts\r\n"
+              "  Łukasz Wiśniewski   12\r\n"
+              "        " +
+                  decomposed.toStdString() +
+                  "    7\r\n"
+                  "[/code]\r\n");
+    EXPECT_EQ(QString::fromUtf8(bbcode).count(decomposed), 1);
+
+    ASSERT_TRUE(
+        ExportGridToText(rankings, QStringLiteral("Ranking"), true, QString(), false, kAllColumns));
+    EXPECT_EQ(bytesOf(textFile()),
+              "Ranking\r\n"
+              "\r\n"
+              "Player             Pts                \r\n"
+              "Łukasz Wiśniewski   12                  \r\n" +
+                  decomposed.toStdString() +
+                  "         7                   \r\n"
+                  "\r\n");
+}
+
+TEST(ShownCharacters, CountsWhatAnEditorShows) {
+    const struct {
+        QString text;
+        qsizetype expected;
+    } cases[] = {
+        {QString(), 0},
+        {QStringLiteral("Ann"), 3},
+        {QStringLiteral("José €"), 6},
+        {QStringLiteral("Łukasz"), 6},
+        {QStringLiteral("Иван"), 4},
+        {QStringLiteral("Jo\u0308rg"), 4},    // o and its combining diaeresis
+        {QStringLiteral("\U0001D538x"), 2},   // a letter outside the BMP, then x
+        {QStringLiteral("\u1100\u1161"), 1},  // a Hangul syllable of two jamo
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shownCharacters(c.text), c.expected) << c.text.toStdString();
 }
 
 TEST_F(ExportFiles, HiddenExtraColumnOfTournamentGamesOnly) {
@@ -413,7 +466,7 @@ TEST_F(ExportFiles, GivenPathIsUsedAndRelativeToCurrentFolder) {
 TEST_F(ExportFiles, DetailWindowTextExport) {
     ASSERT_TRUE(writeTempExport(kTextExportName,
                                 QStringLiteral("Łukasz versus The World!\r\n\r\nA\tB\t\r\n")));
-    EXPECT_EQ(bytesOf(textFile()), "?ukasz versus The World!\r\n\r\nA\tB\t\r\n\r\n");
+    EXPECT_EQ(bytesOf(textFile()), "Łukasz versus The World!\r\n\r\nA\tB\t\r\n\r\n");
     expectOpenedOnly(textFile());
 
     ScopedEnv bad("TEMP", temp.file(QStringLiteral("missing")));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "engine/Session.h"
 #include "platform/dialogs/Dialogs.h"
@@ -204,6 +205,60 @@ TEST_F(SettingsTest, AMissingOrEmptyFileIsAReadError) {
     EXPECT_FALSE(LoadSettings());
     EXPECT_TRUE(readErrorShown());
     EXPECT_EQ(session().settings.gameLimit, 30);
+}
+
+// A named pipe, a link to an endless device, a folder or a huge file at the
+// name is a settings file that cannot be read: the message, at once, the
+// defaults kept; the next save puts a settings file in its place.
+TEST_F(SettingsTest, WhatStandsAtTheNameInPlaceOfAFileCannotBeRead) {
+    for (test::HostileFile kind : test::kHostileFiles) {
+        SCOPED_TRACE(test::hostileFileName(kind));
+        test::TempDir folder;
+        session().appFolderOverride = folder.path() + QLatin1Char('/');
+        dialogs.messages.clear();
+        setDefaultSettings();
+        session().settings.dbPath = dbFile;
+        ASSERT_TRUE(test::makeHostileFile(settingsFilePath(), kind));
+
+        EXPECT_FALSE(LoadSettings());
+        EXPECT_TRUE(readErrorShown());
+        EXPECT_EQ(session().settings.dbPath, dbFile);
+        EXPECT_EQ(session().settings.gameLimit, 30);
+
+        session().settings.gameLimit = 45;
+        dialogs.messages.clear();
+        if (kind == test::HostileFile::Folder) {
+            EXPECT_FALSE(SaveSettings());
+            EXPECT_EQ(test::messageTitles(dialogs), QStringList{QStringLiteral("Error!")});
+            continue;
+        }
+        ASSERT_TRUE(SaveSettings());
+        EXPECT_FALSE(QFileInfo(settingsFilePath()).isSymLink());
+        session().settings.gameLimit = 30;
+        EXPECT_TRUE(LoadSettings());
+        EXPECT_EQ(session().settings.gameLimit, 45);
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+}
+
+// The longest path a settings file may hold, twice (the path and the stamp).
+TEST_F(SettingsTest, APathAsLongAsTheSystemAllowsIsRead) {
+    QString folder = dir.path();
+    while (folder.size() < 4000) {
+        folder += QStringLiteral("/") + QString(200, QLatin1Char('d'));
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
+    const QString path = folder + QStringLiteral("/orvextdb.mdb");
+    writeFile(path, "x");
+    Settings& st = session().settings;
+    st.dbPath = path;
+    st.dbStamp = *computeStamp(path);
+    ASSERT_TRUE(SaveSettings());
+    st = Settings{};
+    EXPECT_TRUE(LoadSettings());
+    EXPECT_EQ(st.dbPath, path);
+    EXPECT_TRUE(session().statsCurrent);
+    EXPECT_FALSE(readErrorShown());
 }
 
 TEST_F(SettingsTest, APathBeyondWindows1252IsKeptWhole) {

@@ -243,6 +243,9 @@ TEST_F(OptionsViewTest, DbUpdateCancelledLeavesTheSettingsFileByteIdentical) {
         ASSERT_EQ(dialogs.fileRequests.size(), c.dialogs);
         if (c.dialogs) {
             EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Please locate the db"));
+            // It opens on the filter that shows SQLite files too.
+            EXPECT_EQ(dialogs.fileRequests[0].filters.value(0),
+                      QStringLiteral("Database files (*.mdb *.sqlite *.sqlite3 *.db)"));
         }
         EXPECT_EQ(test::readAll(ini()), before);
         EXPECT_EQ(dbPath(), path);

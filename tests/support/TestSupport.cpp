@@ -76,6 +76,37 @@ std::unique_ptr<db::Database> makeDatabase(const QString& path, const QString& s
     return db;
 }
 
+const char* hostileFileName(HostileFile kind) {
+    switch (kind) {
+        case HostileFile::NamedPipe:
+            return "a named pipe";
+        case HostileFile::LinkToDevZero:
+            return "a link to /dev/zero";
+        case HostileFile::Folder:
+            return "a folder";
+        case HostileFile::HugeFile:
+            return "a file of 1 GiB";
+    }
+    return "?";
+}
+
+bool makeHostileFile(const QString& path, HostileFile kind) {
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+        case HostileFile::NamedPipe:
+            return ::mkfifo(name.constData(), 0600) == 0;
+        case HostileFile::LinkToDevZero:
+            return ::symlink("/dev/zero", name.constData()) == 0;
+        case HostileFile::Folder:
+            return QDir().mkdir(path);
+        case HostileFile::HugeFile: {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.resize(qint64{1} << 30);
+        }
+    }
+    return false;
+}
+
 QByteArray readAll(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};

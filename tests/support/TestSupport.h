@@ -105,6 +105,17 @@ class ReadOnlyFile {
     bool immutable_ = false;
 };
 
+// What may stand at the name of one of the program's small files instead of
+// the file: a named pipe (opened for reading, it waits for a writer for
+// good), a link to /dev/zero (endless), a folder, and a file of 1 GiB (a
+// sparse one, which takes no room on the disk).
+enum class HostileFile { NamedPipe, LinkToDevZero, Folder, HugeFile };
+inline constexpr HostileFile kHostileFiles[] = {HostileFile::NamedPipe, HostileFile::LinkToDevZero,
+                                                HostileFile::Folder, HostileFile::HugeFile};
+const char* hostileFileName(HostileFile kind);
+// Puts kind at path; false when this system cannot make it.
+bool makeHostileFile(const QString& path, HostileFile kind);
+
 // The titles of the messages shown so far, in their order.
 inline QStringList messageTitles(const RecordingDialogs& dialogs) {
     QStringList titles;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QStringList>
 #include <QThread>
 #include <QTime>
 #include <QWidget>
@@ -288,11 +289,23 @@ void RecalculateAndRestart() {
     Main();
 }
 
+namespace {
+
+QStringList databaseFileFilters() {
+    // The first filter, the one the dialog opens on, shows every kind of
+    // file the program opens (the run command's own orvextdb.sqlite among
+    // them); the kind is told by the content, so "All files" may choose any.
+    return {QStringLiteral("Database files (*.mdb *.sqlite *.sqlite3 *.db)"),
+            QStringLiteral("Mdb files (*.mdb)"),
+            QStringLiteral("SQLite files (*.sqlite *.sqlite3 *.db)"),
+            QStringLiteral("All files (*)")};
+}
+
+}  // namespace
+
 QString ShowOpenDatabaseDialog(QWidget*) {
-    const QString path = Dialogs::current().openFile(
-        QStringLiteral("Please locate the db"),
-        {QStringLiteral("Mdb files (*.mdb)"), QStringLiteral("SQLite files (*.sqlite *.db)")},
-        QDir::currentPath());
+    const QString path = Dialogs::current().openFile(QStringLiteral("Please locate the db"),
+                                                     databaseFileFilters(), QDir::currentPath());
     // Only an existing file is an answer; anything else counts as a cancel.
     if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
     return path;

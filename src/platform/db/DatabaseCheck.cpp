@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -21,6 +20,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/text/CaseFold.h"
+#include "platform/text/TextFile.h"
 
 namespace orvex::db {
 
@@ -30,6 +30,11 @@ std::atomic<int> checksRun{0};
 
 // The record keeps the files opened last; older entries make room.
 constexpr int kRecordedFiles = 32;
+// Each entry is a path and a line of numbers: under 30 KiB even for the
+// longest path the system allows, written out in JSON escapes, so the
+// record stays under 1 MiB. A larger file at its name is none of the
+// program's and is not read.
+constexpr qint64 kMaxRecordBytes = 4 * 1024 * 1024;
 
 qint64 nanoseconds(const struct timespec& t) {
     return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
@@ -47,10 +52,11 @@ QString stateText(const FileState& s) {
         .arg(s.walModifiedNs);
 }
 
+// What a named pipe, a device or a huge file at the name holds: nothing.
 QJsonArray readRecord(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    const std::optional<QByteArray> bytes = text::readRegularFile(file, kMaxRecordBytes);
+    if (!bytes) return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(*bytes);
     return doc.object().value(QLatin1String("databases")).toArray();
 }
 
@@ -490,10 +496,9 @@ void CheckRecord::store(const QString& database, const FileState& state) {
     QJsonObject root;
     root.insert(QLatin1String("databases"), entries);
     QDir().mkpath(QFileInfo(file_).absolutePath());
-    QSaveFile out(file_);
-    if (!out.open(QIODevice::WriteOnly)) return;
-    out.write(QJsonDocument(root).toJson());
-    out.commit();
+    // Whatever stands at the name (a link, a named pipe) is replaced, never
+    // written through.
+    text::replaceFileWhole(file_, QJsonDocument(root).toJson());
 }
 
 void checkWholeDatabase(Database& db) {

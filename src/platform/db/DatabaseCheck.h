@@ -47,8 +47,11 @@ struct FileState {
 
 // The states of the database files the program checked or wrote last,
 // kept in one small file of the program's own (replaced whole when it
-// changes). A record that cannot be read holds nothing, one that cannot be
-// written is left as it was: either way the next opening checks again.
+// changes, so a link or a named pipe at its name is replaced, never written
+// through). Only a regular file of a sane size is read: a record that
+// cannot be read (a named pipe, a device, a huge or damaged file) holds
+// nothing, one that cannot be written is left as it was; either way the
+// next opening checks again.
 class CheckRecord {
   public:
     explicit CheckRecord(QString file);

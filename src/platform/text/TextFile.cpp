@@ -76,6 +76,43 @@ QString fromCp1252(const QByteArray& bytes) {
     return out;
 }
 
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes) {
+    const QByteArray name = QFile::encodeName(path);
+    // A first look spares opening what is no regular file at all (opening
+    // a device can do something of its own); the descriptor's own look
+    // below is the one that counts.
+    struct stat st {};
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxBytes) return std::nullopt;
+    // The file may grow while it is read: one byte past the limit says so.
+    QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(st.st_size, maxBytes) + 1),
+                     Qt::Uninitialized);
+    qint64 got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > maxBytes) return std::nullopt;
+            bytes.resize(static_cast<qsizetype>(std::min<qint64>(2 * got, maxBytes + 1)));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    if (got > maxBytes) return std::nullopt;
+    bytes.resize(static_cast<qsizetype>(got));
+    return bytes;
+}
+
 bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* error, Sync sync) {
     auto failWith = [&](const QString& what) {
         if (error) *error = QStringLiteral("%1: %2").arg(path, what);

@@ -1,12 +1,15 @@
 #pragma once
-// Text files as the program writes them: Windows-1252 bytes, CR LF line ends,
-// no byte-order mark, and the old file replaced whole (the new one is
-// written beside it and renamed over it, so a reader never sees half a file
-// and a link planted at the name is replaced, not followed).
+// Text files as the program writes and reads them. Files for other programs
+// (the settings file, Rankings.dat, HTML pages) are Windows-1252 bytes; the
+// text a user opens and pastes is UTF-8. Either way CR LF line ends, no
+// byte-order mark, and the old file replaced whole (the new one is written
+// beside it and renamed over it, so a reader never sees half a file and a
+// link planted at the name is replaced, not followed).
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace orvex::text {
 
@@ -17,6 +20,14 @@ enum class Unmappable {
 
 QByteArray toCp1252(const QString& text, Unmappable mode = Unmappable::Question);
 QString fromCp1252(const QByteArray& bytes);
+
+// The bytes of the file at path when it is a regular file (or a link to
+// one) of at most maxBytes; nullopt for anything else: no file, a folder, a
+// named pipe, a device, a larger file, or a failed read. A named pipe or a
+// device is never opened for waiting: the file is opened without blocking
+// and judged by that descriptor, so a file swapped in between the look and
+// the read is judged too.
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes);
 
 // When a replaced file is made durable: before replaceFileWhole returns,
 // or by one syncFolder() after a whole set of files (a web site's pages)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "engine/Connection.h"
 #include "engine/Session.h"
 #include "engine/Settings.h"
+#include "platform/db/DatabaseCheck.h"
 #include "platform/dialogs/Dialogs.h"
 #include "support/TestSupport.h"
 
@@ -21,6 +23,14 @@ using namespace orvex::engine;
 namespace {
 
 struct ProgramEnded {};
+
+// The filters the database dialog is asked for, read from the dialog as
+// ShowOpenDatabaseDialog calls it.
+QStringList databaseFilters() {
+    RecordingDialogs dialogs;
+    ShowOpenDatabaseDialog();
+    return dialogs.fileRequests.empty() ? QStringList() : dialogs.fileRequests.front().filters;
+}
 
 bool splashVisible() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -161,6 +171,44 @@ TEST_F(StartupTest, FirstStartKeepsTheStatisticsAndWritesAnEmptyStamp) {
               QByteArray("anna,DE,-1\r\nZed,NO,12\r\n"));
 }
 
+// A named pipe or a link to /dev/zero in place of the settings file or of
+// the record of checked files: the start neither waits for good nor reads
+// until memory runs out. The settings file's own message, the defaults, the
+// database checked; both files written anew in their places.
+TEST_F(StartupTest, HostileFilesBesideTheSettingsNeitherStopNorEndTheStart) {
+    const struct {
+        test::HostileFile settings;
+        test::HostileFile record;
+    } cases[] = {
+        {test::HostileFile::NamedPipe, test::HostileFile::LinkToDevZero},
+        {test::HostileFile::LinkToDevZero, test::HostileFile::NamedPipe},
+    };
+    const QString record = dir.file(QLatin1String(kCheckRecordName));
+    makeTournamentDatabase(dbFile(), true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(test::hostileFileName(c.settings)) + " as the settings, " +
+                     test::hostileFileName(c.record) + " as the record");
+        // The previous run ends first: closing records the file's state.
+        releaseMainWindows();
+        CloseDatabase();
+        QFile::remove(iniFile());
+        QFile::remove(record);
+        ASSERT_TRUE(test::makeHostileFile(iniFile(), c.settings));
+        ASSERT_TRUE(test::makeHostileFile(record, c.record));
+        const int checks = db::fullChecksRun();
+        start();
+        EXPECT_EQ(titles(), QStringList{QStringLiteral("Error!")});
+        EXPECT_TRUE(dialogs.messages[0].text.startsWith(
+            QStringLiteral("The OrvexStats ini file could not be read.")));
+        EXPECT_EQ(log.events, QStringList({QStringLiteral("load"), QStringLiteral("show")}));
+        EXPECT_EQ(db::fullChecksRun(), checks + 1);
+        EXPECT_EQ(iniLines(), QStringList({dbFile(), QStringLiteral(" 1 "), QStringLiteral(" 30 "),
+                                           QStringLiteral(" 1 "), QStringLiteral(" 1 "),
+                                           QStringLiteral(" 1 "), QString()}));
+        EXPECT_TRUE(QFileInfo(record).isFile() && !QFileInfo(record).isSymLink());
+    }
+}
+
 TEST_F(StartupTest, SecondStartWithAStaleStampAsksWhetherToKeepTheStatistics) {
     struct Case {
         Dialogs::Answer answer;
@@ -253,8 +301,7 @@ TEST_F(StartupTest, AMissingDatabaseWithTheDialogCancelledEndsTheProgram) {
     EXPECT_TRUE(requirement.text.endsWith(QLatin1Char('.')));
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Please locate the db"));
-    EXPECT_EQ(dialogs.fileRequests[0].filters.value(0), QStringLiteral("Mdb files (*.mdb)"));
-    EXPECT_EQ(dialogs.fileRequests[0].filters.size(), 2);
+    EXPECT_EQ(dialogs.fileRequests[0].filters, databaseFilters());
     EXPECT_EQ(dialogs.fileRequests[0].initialFolder, QDir::currentPath());
     EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Critical error!"));
     EXPECT_TRUE(dialogs.messages[1].text.startsWith(QStringLiteral(
@@ -435,6 +482,31 @@ TEST_F(StartupTest, RecalculateAndRestartUnloadsAHiddenWindowToo) {
                                        QStringLiteral("show")}));
 }
 
+// Which files of a folder each filter of the database dialog shows, as the
+// dialog matches them: the one it opens on shows every kind the program
+// opens, the run command's own orvextdb.sqlite among them.
+TEST(DatabaseDialog, ItsFirstFilterShowsEveryKindThenEachKindAlone) {
+    const QStringList filters = databaseFilters();
+    ASSERT_EQ(filters.size(), 4);
+    auto shown = [](const QString& filter) {
+        const qsizetype open = filter.indexOf(QLatin1Char('('));
+        const QStringList patterns = filter.mid(open + 1, filter.size() - open - 2)
+                                         .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QStringList names;
+        for (const char* name : {"orvextdb.mdb", "orvextdb.sqlite", "cup.sqlite3", "league.db",
+                                 "notes.txt", "orvextdb.mdb.orvex.sqlite"})
+            if (QDir::match(patterns, QLatin1String(name))) names << QLatin1String(name);
+        return names.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(shown(filters[0]),
+              "orvextdb.mdb orvextdb.sqlite cup.sqlite3 league.db orvextdb.mdb.orvex.sqlite");
+    EXPECT_EQ(shown(filters[1]), "orvextdb.mdb");
+    EXPECT_EQ(shown(filters[2]), "orvextdb.sqlite cup.sqlite3 league.db orvextdb.mdb.orvex.sqlite");
+    EXPECT_EQ(shown(filters[3]),
+              "orvextdb.mdb orvextdb.sqlite cup.sqlite3 league.db notes.txt "
+              "orvextdb.mdb.orvex.sqlite");
+}
+
 TEST_F(StartupTest, TheDatabaseDialogAnswersOnlyWithAnExistingFile) {
     const QString there = dir.file(QStringLiteral("a.mdb"));
     QFile f(there);
@@ -446,9 +518,7 @@ TEST_F(StartupTest, TheDatabaseDialogAnswersOnlyWithAnExistingFile) {
     EXPECT_EQ(ShowOpenDatabaseDialog(), QString());
     EXPECT_EQ(ShowOpenDatabaseDialog(), QString());  // cancelled
     ASSERT_EQ(dialogs.fileRequests.size(), 4u);
-    EXPECT_EQ(dialogs.fileRequests[0].filters,
-              QStringList({QStringLiteral("Mdb files (*.mdb)"),
-                           QStringLiteral("SQLite files (*.sqlite *.db)")}));
+    EXPECT_EQ(dialogs.fileRequests[0].filters, databaseFilters());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files) == QStringList({QStringLiteral("a.mdb")}));
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -243,6 +244,37 @@ TEST_F(CheckRecordTest, AnUnreadableRecordMeansCheckingAgainAndADamagedFileIsNot
         EXPECT_TRUE(messageOfOpen(path, options).contains(QLatin1String("damaged")));
         EXPECT_EQ(db::fullChecksRun(), before + 1);
     }
+}
+
+// A named pipe, a link to an endless device, a folder or a huge file at the
+// record's name holds nothing: the opening checks, at once, and (but for the
+// folder, which no file replaces) the record written then stands in its place.
+TEST_F(CheckRecordTest, WhatStandsAtTheNameInPlaceOfTheRecordHoldsNothing) {
+    for (test::HostileFile kind : test::kHostileFiles) {
+        SCOPED_TRACE(test::hostileFileName(kind));
+        options.checkRecord = dir.file(QStringLiteral("hostile-%1").arg(static_cast<int>(kind)));
+        ASSERT_TRUE(test::makeHostileFile(options.checkRecord, kind));
+        EXPECT_TRUE(openChecks());
+        EXPECT_EQ(openChecks(), kind == test::HostileFile::Folder);
+        EXPECT_EQ(QFileInfo(options.checkRecord).isDir(), kind == test::HostileFile::Folder);
+        EXPECT_FALSE(QFileInfo(options.checkRecord).isSymLink());
+    }
+}
+
+// The record replaces a link at its name; the file the link named is left alone.
+TEST_F(CheckRecordTest, ALinkAtTheRecordsNameIsReplacedNotWrittenThrough) {
+    const QString precious = dir.file(QStringLiteral("precious.txt"));
+    {
+        QFile f(precious);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(options.checkRecord).absolutePath()));
+    ASSERT_TRUE(QFile::link(precious, options.checkRecord));
+    EXPECT_TRUE(openChecks());
+    EXPECT_FALSE(openChecks());
+    EXPECT_EQ(test::readAll(precious), QByteArray("keep me"));
+    EXPECT_FALSE(QFileInfo(options.checkRecord).isSymLink());
 }
 
 TEST(DatabaseCheck, AFlippedBitIsRefusedOrLeavesAFileThatPassesTheCheckUnrepaired) {

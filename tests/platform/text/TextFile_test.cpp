@@ -1,6 +1,7 @@
 // The files the program writes: Windows-1252 bytes, with characters outside
 // the code page as "?" in text and "&#N;" in HTML, and the old file
-// replaced whole, so that a failed write never leaves half a file.
+// replaced whole, so that a failed write never leaves half a file; and the
+// small files it reads, read only when they are regular files of a sane size.
 
 #include "platform/text/TextFile.h"
 
@@ -210,4 +211,60 @@ TEST(ReplaceFileWhole, ALinkAtTheNameIsReplacedNotWrittenThrough) {
     EXPECT_FALSE(QFileInfo(path).isSymLink());
     EXPECT_EQ(test::readAll(path), QByteArray("export"));
     EXPECT_EQ(test::readAll(target), QByteArray("keep me"));
+}
+
+TEST(ReplaceFileWhole, WhatStandsAtTheNameInPlaceOfAFileIsReplaced) {
+    for (test::HostileFile kind : test::kHostileFiles) {
+        if (kind == test::HostileFile::Folder) continue;  // a folder is never replaced
+        SCOPED_TRACE(test::hostileFileName(kind));
+        TempDir dir;
+        const QString path = dir.file(QStringLiteral("OrvexStats.ini"));
+        ASSERT_TRUE(test::makeHostileFile(path, kind));
+        EXPECT_TRUE(text::replaceFileWhole(path, "seven lines"));
+        EXPECT_TRUE(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+        EXPECT_EQ(test::readAll(path), QByteArray("seven lines"));
+        EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("OrvexStats.ini")});
+    }
+}
+
+TEST(ReadRegularFile, OnlyARegularFileOfAtMostTheLimitIsRead) {
+    TempDir dir;
+    const QString file = dir.file(QStringLiteral("file"));
+    writeFile(file, "seven\r\nlines");
+    const QString link = dir.file(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(file, link));
+    const QString empty = dir.file(QStringLiteral("empty"));
+    writeFile(empty, "");
+    const QString atLimit = dir.file(QStringLiteral("at-limit"));
+    writeFile(atLimit, "0123456789abcdef");
+    const QString overLimit = dir.file(QStringLiteral("over-limit"));
+    writeFile(overLimit, "0123456789abcdefg");
+    const QString dangling = dir.file(QStringLiteral("dangling"));
+    ASSERT_TRUE(QFile::link(dir.file(QStringLiteral("gone")), dangling));
+
+    const struct {
+        const char* what;
+        QString path;
+        std::optional<QByteArray> expected;
+    } cases[] = {
+        {"a regular file", file, QByteArray("seven\r\nlines")},
+        {"a link to one", link, QByteArray("seven\r\nlines")},
+        {"an empty file", empty, QByteArray()},
+        {"a file of the limit", atLimit, QByteArray("0123456789abcdef")},
+        {"a file one byte over", overLimit, std::nullopt},
+        {"no file", dir.file(QStringLiteral("missing")), std::nullopt},
+        {"a link to no file", dangling, std::nullopt},
+        {"no name", QString(), std::nullopt},
+    };
+    constexpr qint64 kLimit = 16;
+    for (const auto& c : cases)
+        EXPECT_EQ(text::readRegularFile(c.path, kLimit), c.expected) << c.what;
+
+    // Returns at once for each, without waiting on the pipe or reading on.
+    for (test::HostileFile kind : test::kHostileFiles) {
+        const QString path = dir.file(QStringLiteral("hostile-%1").arg(static_cast<int>(kind)));
+        ASSERT_TRUE(test::makeHostileFile(path, kind)) << test::hostileFileName(kind);
+        EXPECT_EQ(text::readRegularFile(path, 4 * 1024 * 1024), std::nullopt)
+            << test::hostileFileName(kind);
+    }
 }
