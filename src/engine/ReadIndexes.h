@@ -83,8 +83,8 @@ inline constexpr ReadIndex kReadIndexes[] = {
 // column). When a newer month is added, the index is made anew for it.
 inline constexpr const char* kNewestMonthIndex = "orvex_read_rankings_newest";
 
-// Indexes that earlier versions of the program made and its reads no longer
-// use: dropped where a database still has them, as each copies a table.
+// Indexes the program made on some files in the past that its reads do not
+// use: dropped where a database has them, as each copies a table.
 inline constexpr const char* kRetiredReadIndexes[] = {"orvex_read_scores_team_a",
                                                       "orvex_read_scores_team_b"};
 

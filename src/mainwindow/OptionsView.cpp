@@ -67,8 +67,8 @@ const QString kGamesLimitRejected = QStringLiteral(
     "The minimum number of games must be a whole number from 1 to 32767. The options have not "
     "been applied.");
 
-// Appended to the stamp so that the next start no longer finds it matching
-// and offers to recalculate the record holders for the new limit.
+// Appended to the stamp so that the next start finds it stale and offers to
+// recalculate the record holders for the new limit.
 const QString kStampChanged = QStringLiteral("**changed**");
 
 // The limit typed in txtOptGames: a number, rounded halves to even, that
