@@ -19,10 +19,13 @@ TEST(MainWindowHost, MainLoadsAndShowsFrmMainAndItsCloseBoxEndsTheRun) {
     RecordingDialogs dialogs;
     engine::resetSession();
     engine::session().appFolderOverride = dir.path() + QLatin1Char('/');
+    // On 20 January 2012, with a sample up to that month, so that the active
+    // players of the default ranking filter are there.
+    engine::session().clock = [] { return QDateTime(QDate(2012, 1, 20), QTime(12, 0)); };
     sample::Options options;
-    // Up to this month, so that the active players of the default ranking
-    // filter are there.
     options.scale = 0.05;
+    options.untilYear = 2012;
+    options.untilMonth = 1;
     sample::generate(dir.file(QStringLiteral("orvextdb.mdb")), options);
 
     mainwindow::registerMainWindow();

@@ -612,7 +612,9 @@ TEST(SampleDb, SameSeedSameDatabaseOtherSeedAnother) {
 // (How quickly it is made is measured by the benchmark.)
 TEST(SampleDb, SmallScaleIsSmallAndStillComplete) {
     test::TempDir dir;
-    const sample::Options o = smallSample();
+    sample::Options o = smallSample();
+    // Made on 3 January 2027: the newest month is that month.
+    o.today = QDate(2027, 1, 3);
     const sample::Summary s = sample::generate(dir.file("small.sqlite"), o);
     EXPECT_LT(s.games, 7000);
     EXPECT_LT(s.players, 100);
@@ -620,10 +622,13 @@ TEST(SampleDb, SmallScaleIsSmallAndStillComplete) {
 
     auto db = db::Database::open(dir.file("small.sqlite"));
     EXPECT_EQ(db->scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QLatin1String("ok"));
-    // Without --until the newest column is the current month.
-    const QDate today = QDate::currentDate();
-    EXPECT_EQ(db->columns(QStringLiteral("rankings")).last(),
-              monthName(today.year(), today.month()));
+    // Without --until the newest column is the month of the day it is made
+    // on, and no tournament is held after that day.
+    EXPECT_EQ(db->columns(QStringLiteral("rankings")).last(), monthName(2027, 1));
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM [tournament players] "
+                                        "WHERE [date] > '2027-01-03'"))
+                  .toInt(),
+              0);
     EXPECT_EQ(
         db->scalar(QStringLiteral("SELECT count(*) FROM [tournament players] WHERE country = 'WC'"))
             .toInt(),

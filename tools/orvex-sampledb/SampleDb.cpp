@@ -30,9 +30,9 @@ Generator::Generator(const Options& o)
     : rng(o.seed), spellings(quint64{o.seed} + 0x5EED5EEDULL), options_(o) {
     if (!(o.scale > 0.0) || o.scale > 100.0)
         throw std::invalid_argument("The scale must be more than 0 and at most 100.");
+    const QDate today = o.today.isValid() ? o.today : QDate::currentDate();
     int year = o.untilYear, month = o.untilMonth;
     if (year == 0 && month == 0) {
-        const QDate today = QDate::currentDate();
         year = today.year();
         month = today.month();
     }
@@ -43,7 +43,6 @@ Generator::Generator(const Options& o)
     // Tournaments are held up to the newest month, so that its ranking moves;
     // in the current month only on days already past, so that nothing lies
     // in the future of a database made today.
-    const QDate today = QDate::currentDate();
     lastEventMonth_ = untilIndex_;
     if (year == today.year() && month == today.month()) {
         lastDayOfLastMonth_ = std::min(28, today.day() - 1);

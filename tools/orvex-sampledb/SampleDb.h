@@ -5,6 +5,7 @@
 // command, the tests and the benchmark use it in place of the community's
 // own database.
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,6 +22,9 @@ struct Options {
     // are held before it; World Cups and special tournaments after it are
     // left out. From November 2001 to December 2099.
     int untilYear = 0, untilMonth = 0;
+    // The day the sample is made on: the newest month's default, and no
+    // tournament lies after it. Invalid: the system's date.
+    QDate today = {};
 };
 
 struct Summary {
