@@ -36,6 +36,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new GridModel(t
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Tab leaves the grid for the window's next control; the arrows move
+    // inside it.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     verticalHeader()->hide();
@@ -70,6 +73,16 @@ void FlexGrid::passLook() { cells_->setLook(font(), palette().color(QPalette::Bu
 void FlexGrid::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) passLook();
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+    // Qt's view makes a cell current when it gets the focus with no cell
+    // selected (the header row current, or a cell of the fixed column): the
+    // grid's current cell stays where the view or the user put it.
+    syncing_ = true;
+    QTableView::focusInEvent(event);
+    syncing_ = false;
+    syncSelection();
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const { return cells_->text(row, col); }

@@ -25,6 +25,9 @@
 //   event. Events: Click, DblClick, MouseDown(button, shift, x, y) with the
 //   buttons 1 left, 2 right, 4 middle, the shift state 1 Shift, 2 Ctrl,
 //   4 Alt and the point in twips; KeyDown(key, shift) with Qt's key code.
+// - The arrow keys, Page Up/Down, Home and End move the current cell; Tab
+//   and Shift+Tab move on to the window's next or previous control. Getting
+//   the focus leaves the current cell where it is.
 //
 // The exporters read the grid through text::GridCells; Name() is the
 // objectName, the control's name in its window's design.
@@ -172,6 +175,7 @@ class FlexGrid : public QTableView, public text::GridCells {
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     void syncSelection();

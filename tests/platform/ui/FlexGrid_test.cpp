@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -586,6 +587,66 @@ TEST(FlexGrid, TypingFindsCellsAsATableOfItems) {
         }
     }
     QApplication::setKeyboardInputInterval(interval);
+}
+
+// Tab and Shift+Tab leave the grid for the window's next and previous
+// controls and leave its current cell where it is; the arrows move the
+// current cell inside it. Getting the focus moves no cell, also in a grid
+// whose current cell is the header row or a label.
+TEST(FlexGrid, TabLeavesTheGridArrowsMoveInside) {
+    struct Case {
+        const char* label;
+        int fixedRows, fixedCols;
+        int row, col;     // the current cell before the grid gets the focus
+        int down, right;  // after Down, then after Right
+    } cases[] = {
+        {"data cell", 1, 0, 1, 0, 2, 1},
+        {"header row", 1, 0, 0, 1, 1, 1},
+        {"label column", 0, 1, 0, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* before = new QPushButton(QStringLiteral("before"), &window);
+        auto* g = new FlexGrid(&window);
+        auto* after = new QPushButton(QStringLiteral("after"), &window);
+        before->setGeometry(0, 0, 80, 20);
+        g->setGeometry(0, 30, 300, 120);
+        after->setGeometry(0, 160, 80, 20);
+        g->setFixedRows(c.fixedRows);
+        g->setFixedCols(c.fixedCols);
+        g->setCols(3);
+        g->setDataRows({{"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}});
+        g->setRow(c.row);
+        g->setCol(c.col);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << c.label;
+        QSignalSpy moves(g, &FlexGrid::RowColChange);
+
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), g) << c.label;
+        EXPECT_EQ(g->Row(), c.row) << c.label;
+        EXPECT_EQ(g->Col(), c.col) << c.label;
+        EXPECT_EQ(moves.count(), 0) << c.label;
+
+        QTest::keyClick(g, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), after) << c.label;
+        QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), g) << c.label;
+        QTest::keyClick(g, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), before) << c.label;
+        EXPECT_EQ(g->Row(), c.row) << c.label;
+        EXPECT_EQ(g->Col(), c.col) << c.label;
+        EXPECT_EQ(moves.count(), 0) << c.label;
+
+        g->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(g, Qt::Key_Down);
+        EXPECT_EQ(g->Row(), c.down) << c.label;
+        QTest::keyClick(g, Qt::Key_Right);
+        EXPECT_EQ(g->Col(), c.right) << c.label;
+        EXPECT_EQ(moves.count(), 2) << c.label;
+        EXPECT_EQ(QApplication::focusWidget(), g) << c.label;
+    }
 }
 
 TEST(ListBoxes, ClickFromUserAndCodeButNotFromFilling) {
