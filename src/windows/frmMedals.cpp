@@ -53,10 +53,7 @@ void frmMedals::Init(db::Database& db) {
     grdMedals->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     for (int c = 0; c < grdMedals->Cols(); ++c) {
         grdMedals->setCellAlign(0, c, ui::FlexGrid::AlignCenterCenter);
-        if (QTableWidgetItem* header = grdMedals->horizontalHeaderItem(c))
-            // The header view wraps on TextWordWrap carried in the alignment role.
-            header->setData(Qt::TextAlignmentRole,
-                            static_cast<int>(Qt::AlignCenter) | static_cast<int>(Qt::TextWordWrap));
+        grdMedals->setHeaderWraps(c, true);
     }
     grdMedals->setRowHeight(0, 600);
     ui::letPendingMessagesRun();

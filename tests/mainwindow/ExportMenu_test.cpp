@@ -77,8 +77,8 @@ class ExportMenuTest : public test::MainWindowTest {
     static void press(ui::FlexGrid* grid, Qt::MouseButton button) {
         QPoint at(5, 5);
         QWidget* target = grid->viewport();
-        if (grid->rowCount() > 0 && grid->columnCount() > 0)
-            at = grid->visualItemRect(grid->item(0, 0)).center();
+        if (grid->Rows() > grid->FixedRows() && grid->Cols() > 0)
+            at = grid->cellRect(grid->FixedRows(), 0).center();
         else
             target = grid->horizontalHeader()->viewport();
         QTest::mousePress(target, button, {}, at);

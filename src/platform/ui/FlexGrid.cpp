@@ -7,19 +7,16 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionHeader>
-#include <QStyledItemDelegate>
-#include <QThread>
 #include <QToolTip>
 #include <algorithm>
 #include <numeric>
-#include <system_error>
 
 #include "platform/text/CaseFold.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/GridModel.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WholeText.h"
 
@@ -27,92 +24,23 @@ namespace orvex::ui {
 
 namespace {
 
-constexpr int kAlignRole = Qt::UserRole + 1;
 // A new column's width and a row's height, in twips, as the window designs
 // size their grids: a line of the program's text and a little room around it.
 constexpr int kDefaultColWidth = 975;
 constexpr int kDefaultRowHeight = 240;
 
-Qt::Alignment toQt(int alignment) {
-    Qt::Alignment h = Qt::AlignLeft;
-    Qt::Alignment v = Qt::AlignVCenter;
-    switch (alignment) {
-        case FlexGrid::AlignLeftTop:
-            v = Qt::AlignTop;
-            break;
-        case FlexGrid::AlignLeftBottom:
-            v = Qt::AlignBottom;
-            break;
-        case FlexGrid::AlignCenterTop:
-            h = Qt::AlignHCenter;
-            v = Qt::AlignTop;
-            break;
-        case FlexGrid::AlignCenterCenter:
-            h = Qt::AlignHCenter;
-            break;
-        case FlexGrid::AlignCenterBottom:
-            h = Qt::AlignHCenter;
-            v = Qt::AlignBottom;
-            break;
-        case FlexGrid::AlignRightTop:
-            h = Qt::AlignRight;
-            v = Qt::AlignTop;
-            break;
-        case FlexGrid::AlignRightCenter:
-            h = Qt::AlignRight;
-            break;
-        case FlexGrid::AlignRightBottom:
-            h = Qt::AlignRight;
-            v = Qt::AlignBottom;
-            break;
-        default:
-            break;
-    }
-    return h | v;
-}
-
 }  // namespace
 
-// Draws a cell that has no item from the grid's stored texts, with the look
-// an item would give it; a cell of the fixed column has the fixed column's
-// colour and is never drawn as selected.
-namespace {
-// The number of data rows from which a fill's texts are freed apart.
-constexpr size_t kReleasedApart = 10000;
-}  // namespace
-
-class FlexGrid::CellLook : public QStyledItemDelegate {
-  public:
-    explicit CellLook(FlexGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
-
-  protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const bool fixed = index.column() < grid_.fixedCols_;
-        if (fixed) option->state &= ~QStyle::State_Selected;
-        if (grid_.QTableWidget::item(index.row(), index.column()) != nullptr) return;
-        const QString text = grid_.storedText(index.row(), index.column());
-        if (!text.isEmpty()) {
-            option->text = displayText(text, option->locale);
-            option->features |= QStyleOptionViewItem::HasDisplay;
-        }
-        if (fixed) option->backgroundBrush = grid_.palette().color(QPalette::Button);
-        const int align = grid_.storedAlign(index.row(), index.column());
-        if (align != AlignGeneral) option->displayAlignment = toQt(align);
-    }
-
-  private:
-    FlexGrid& grid_;
-};
-
-FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new GridModel(this)) {
+    setModel(cells_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Tab leaves the grid for the window's next control; the arrows move
+    // inside it.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    setItemDelegate(new CellLook(*this));
-    followTableShape();
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(twipsToPixels(kDefaultRowHeight));
@@ -123,148 +51,53 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setFixedHeight(twipsToPixels(kDefaultRowHeight) + 2);
-    setColumnCount(cols_);
-    colWidths_.assign(static_cast<size_t>(cols_), kDefaultColWidth);
-    for (int c = 0; c < cols_; ++c) setColumnWidth(c, twipsToPixels(kDefaultColWidth));
+    passLook();
+    colWidths_.assign(static_cast<size_t>(cells_->cols()), kDefaultColWidth);
+    for (int c = 0; c < cells_->cols(); ++c) setColumnWidth(c, twipsToPixels(kDefaultColWidth));
     viewport()->installEventFilter(this);
     viewport()->setMouseTracking(true);
     horizontalHeader()->viewport()->installEventFilter(this);
-    connect(this, &QTableWidget::currentCellChanged, this,
-            [this](int row, int col, int, int) { onQtCurrentChanged(row, col); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { onQtCurrentChanged(current); });
 }
 
-int FlexGrid::Rows() const { return rowCount() + fixedRows_; }
-int FlexGrid::Cols() const { return cols_; }
+FlexGrid::~FlexGrid() = default;
 
-QTableWidgetItem* FlexGrid::cell(int row, int col) const {
-    if (col < 0 || col >= cols_ || row < 0) return nullptr;
-    if (row < fixedRows_) return horizontalHeaderItem(col);
-    return QTableWidget::item(qtRowOf(row), col);
+int FlexGrid::Rows() const { return cells_->rows(); }
+int FlexGrid::Cols() const { return cells_->cols(); }
+int FlexGrid::FixedRows() const { return cells_->fixedRows(); }
+int FlexGrid::FixedCols() const { return cells_->fixedCols(); }
+
+void FlexGrid::passLook() { cells_->setLook(font(), palette().color(QPalette::Button)); }
+
+void FlexGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) passLook();
 }
 
-QTableWidgetItem* FlexGrid::newCell(int row, int col) const {
-    auto* created = new QTableWidgetItem();
-    created->setData(kAlignRole, AlignGeneral);
-    created->setTextAlignment(toQt(AlignGeneral));
-    if (row >= fixedRows_) applyFixedLook(created, row, col);
-    return created;
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+    // Qt's view makes a cell current when it gets the focus with no cell
+    // selected (the header row current, or a cell of the fixed column): the
+    // grid's current cell stays where the view or the user put it.
+    syncing_ = true;
+    QTableView::focusInEvent(event);
+    syncing_ = false;
+    syncSelection();
 }
 
-QTableWidgetItem* FlexGrid::ensureCell(int row, int col) {
-    if (col < 0 || col >= cols_ || row < 0 || row >= Rows()) return nullptr;
-    if (QTableWidgetItem* existing = cell(row, col)) return existing;
-    QTableWidgetItem* created = newCell(row, col);
-    if (row < fixedRows_) {
-        setHorizontalHeaderItem(col, created);
-        return created;
-    }
-    // The item takes the cell's text over: a cell's text is kept in one
-    // place only.
-    const auto r = static_cast<size_t>(qtRowOf(row));
-    QStringList& texts = texts_[r];
-    if (col < texts.size() && !texts.at(col).isEmpty()) {
-        created->setText(texts.at(col));
-        texts[col] = QString();
-    }
-    itemRows_[r] = 1;
-    if (const int align = storedAlign(static_cast<int>(r), col); align != AlignGeneral) {
-        created->setData(kAlignRole, align);
-        created->setTextAlignment(toQt(align));
-        aligns_[r][col] = static_cast<char>(AlignGeneral);
-    }
-    setItem(qtRowOf(row), col, created);
-    return created;
-}
-
-QTableWidgetItem* FlexGrid::item(int row, int column) {
-    if (row < 0 || row >= rowCount()) return nullptr;
-    return ensureCell(row + fixedRows_, column);
-}
-
-QString FlexGrid::storedText(int qtRow, int col) const {
-    if (qtRow < 0 || static_cast<size_t>(qtRow) >= texts_.size()) return {};
-    return texts_[static_cast<size_t>(qtRow)].value(col);
-}
-
-int FlexGrid::storedAlign(int qtRow, int col) const {
-    if (qtRow < 0 || static_cast<size_t>(qtRow) >= aligns_.size()) return AlignGeneral;
-    const QByteArray& aligns = aligns_[static_cast<size_t>(qtRow)];
-    return col >= 0 && col < aligns.size() ? static_cast<int>(aligns.at(col)) : int{AlignGeneral};
-}
-
-void FlexGrid::followTableShape() {
-    const QAbstractItemModel* table = model();
-    connect(table, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) {
-                const auto count = static_cast<size_t>(last - first + 1);
-                texts_.insert(texts_.begin() + first, count, QStringList());
-                itemRows_.insert(itemRows_.begin() + first, count, 0);
-                aligns_.insert(aligns_.begin() + first, count, QByteArray());
-            });
-    connect(table, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex&, int first, int last) {
-                texts_.erase(texts_.begin() + first, texts_.begin() + last + 1);
-                itemRows_.erase(itemRows_.begin() + first, itemRows_.begin() + last + 1);
-                aligns_.erase(aligns_.begin() + first, aligns_.begin() + last + 1);
-            });
-    connect(table, &QAbstractItemModel::columnsInserted, this,
-            [this](const QModelIndex&, int first, int last) {
-                for (QStringList& texts : texts_)
-                    if (texts.size() > first) texts.insert(first, last - first + 1, QString());
-                for (QByteArray& aligns : aligns_)
-                    if (aligns.size() > first)
-                        aligns.insert(first, last - first + 1, static_cast<char>(AlignGeneral));
-            });
-    connect(table, &QAbstractItemModel::columnsRemoved, this,
-            [this](const QModelIndex&, int first, int last) {
-                for (QStringList& texts : texts_)
-                    if (texts.size() > first)
-                        texts.remove(first, std::min<qsizetype>(last + 1, texts.size()) - first);
-                for (QByteArray& aligns : aligns_)
-                    if (aligns.size() > first)
-                        aligns.remove(first, std::min<qsizetype>(last + 1, aligns.size()) - first);
-            });
-}
-
-void FlexGrid::applyFixedLook(QTableWidgetItem* item, int row, int col) const {
-    const bool fixed = row < fixedRows_ || col < fixedCols_;
-    if (fixed) {
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setBackground(palette().color(QPalette::Button));
-    } else {
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setBackground(QBrush());
-    }
-}
-
-QString FlexGrid::TextMatrix(int row, int col) const {
-    if (const QTableWidgetItem* it = cell(row, col)) return it->text();
-    if (row < fixedRows_ || col < 0 || col >= cols_) return {};
-    return storedText(qtRowOf(row), col);
-}
+QString FlexGrid::TextMatrix(int row, int col) const { return cells_->text(row, col); }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-    if (col < 0 || col >= cols_ || row < 0 || row >= Rows()) return;
-    if (row < fixedRows_ || cell(row, col) != nullptr) {
-        ensureCell(row, col)->setText(text);
-        return;
-    }
-    QStringList& texts = texts_[static_cast<size_t>(qtRowOf(row))];
-    if (texts.size() <= col) {
-        if (text.isEmpty()) return;
-        texts.resize(col + 1);
-    }
-    texts[col] = text;
-    if (updatesEnabled()) update(model()->index(qtRowOf(row), col));
+    cells_->setText(row, col, text);
 }
 
 int FlexGrid::ColWidth(int col) const {
-    if (col < 0 || col >= cols_) return 0;
+    if (col < 0 || col >= Cols()) return 0;
     return colWidths_[static_cast<size_t>(col)];
 }
 
 void FlexGrid::setColWidth(int col, int twips) {
-    if (col < 0 || col >= cols_) return;
+    if (col < 0 || col >= Cols()) return;
     twips = std::max(0, twips);
     colWidths_[static_cast<size_t>(col)] = twips;
     setColumnHidden(col, twips == 0);
@@ -273,16 +106,16 @@ void FlexGrid::setColWidth(int col, int twips) {
 }
 
 int FlexGrid::RowHeight(int row) const {
-    if (row < fixedRows_) return static_cast<int>(pixelsToTwips(horizontalHeader()->height()));
-    const int h = rowHeight(qtRowOf(row));
+    if (row < FixedRows()) return static_cast<int>(pixelsToTwips(horizontalHeader()->height()));
+    const int h = rowHeight(row - FixedRows());
     return static_cast<int>(pixelsToTwips(h > 0 ? h : verticalHeader()->defaultSectionSize()));
 }
 
 void FlexGrid::setRowHeight(int row, int twips) {
-    if (row < fixedRows_) {
+    if (row < FixedRows()) {
         horizontalHeader()->setFixedHeight(twipsToPixels(twips));
     } else if (row < Rows()) {
-        QTableWidget::setRowHeight(qtRowOf(row), twipsToPixels(twips));
+        QTableView::setRowHeight(row - FixedRows(), twipsToPixels(twips));
     }
     updateScrollBars();
 }
@@ -300,18 +133,15 @@ void FlexGrid::updateScrollBars() {
 }
 
 void FlexGrid::resizeEvent(QResizeEvent* event) {
-    QTableWidget::resizeEvent(event);
+    QTableView::resizeEvent(event);
     updateScrollBars();
 }
 
 void FlexGrid::setRows(int rows) {
-    rows = std::max(rows, fixedRows_);
-    {
-        QSignalBlocker block(this);
-        syncing_ = true;
-        setRowCount(rows - fixedRows_);
-        syncing_ = false;
-    }
+    rows = std::max(rows, FixedRows());
+    syncing_ = true;
+    cells_->setRows(rows);
+    syncing_ = false;
     if (row_ >= rows || rowSel_ >= rows) {
         moveCurrent(std::min(row_, rows - 1), col_, true);
     } else {
@@ -320,55 +150,25 @@ void FlexGrid::setRows(int rows) {
     updateScrollBars();
 }
 
-FlexGrid::~FlexGrid() {
-    if (release_.joinable()) release_.join();
-}
-
 void FlexGrid::setDataRows(std::vector<QStringList> lines) {
-    // The texts of a large fill are many thousands of separate blocks of
-    // memory: with a core to spare they are freed on a thread of their own,
-    // so that the new fill shows without waiting for it. Texts are shared by
-    // counting, which any thread may do.
-    if (texts_.size() >= kReleasedApart && QThread::idealThreadCount() > 1) {
-        if (release_.joinable()) release_.join();
-        std::vector<QStringList> old(texts_.size());
-        old.swap(texts_);
-        try {
-            release_ = std::thread([gone = std::move(old)]() mutable { gone.clear(); });
-        } catch (const std::system_error&) {
-            // No thread to be had: the texts are freed here, as the rows go.
-        }
-    }
-    setRows(fixedRows_);
-    const int count = static_cast<int>(lines.size());
-    if (count == 0) return;
+    setRows(FixedRows());
+    if (lines.empty()) return;
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
-    {
-        QSignalBlocker block(this);
-        syncing_ = true;
-        setRowCount(count);
-        syncing_ = false;
-    }
-    // The new rows hold no items: their texts are the lines themselves.
-    for (QStringList& texts : lines)
-        if (texts.size() > cols_) texts.resize(cols_);
-    texts_ = std::move(lines);
+    syncing_ = true;
+    cells_->appendRows(std::move(lines));
+    syncing_ = false;
     setUpdatesEnabled(updates);
     syncSelection();
     updateScrollBars();
 }
 
 void FlexGrid::setCols(int cols) {
-    cols = std::max(cols, fixedCols_);
-    {
-        QSignalBlocker block(this);
-        syncing_ = true;
-        setColumnCount(cols);
-        syncing_ = false;
-    }
-    const int old = cols_;
-    cols_ = cols;
+    cols = std::max(cols, FixedCols());
+    const int old = Cols();
+    syncing_ = true;
+    cells_->setCols(cols);
+    syncing_ = false;
     colWidths_.resize(static_cast<size_t>(cols), kDefaultColWidth);
     for (int c = old; c < cols; ++c) setColWidth(c, kDefaultColWidth);
     if (col_ >= cols || colSel_ >= cols) {
@@ -380,24 +180,18 @@ void FlexGrid::setCols(int cols) {
 
 void FlexGrid::setFixedRows(int rows) {
     rows = std::clamp(rows, 0, 1);
-    if (rows == fixedRows_) return;
-    const int total = Rows();
-    fixedRows_ = rows;
-    horizontalHeader()->setVisible(fixedRows_ == 1);
-    setRowCount(std::max(0, total - fixedRows_));
-    if (row_ < fixedRows_ && rowCount() > 0) row_ = rowSel_ = fixedRows_;
+    if (rows == FixedRows()) return;
+    syncing_ = true;
+    cells_->setFixedRows(rows);
+    syncing_ = false;
+    horizontalHeader()->setVisible(rows == 1);
+    if (row_ < rows && Rows() > rows) row_ = rowSel_ = rows;
     syncSelection();
 }
 
 void FlexGrid::setFixedCols(int cols) {
-    fixedCols_ = std::max(0, cols);
-    for (int r = 0; r < rowCount(); ++r) {
-        if (!itemRows_[static_cast<size_t>(r)]) continue;
-        for (int c = 0; c < cols_; ++c)
-            if (QTableWidgetItem* it = QTableWidget::item(r, c))
-                applyFixedLook(it, r + fixedRows_, c);
-    }
-    viewport()->update();
+    cells_->setFixedCols(cols);
+    syncSelection();
 }
 
 void FlexGrid::setRow(int row) { moveCurrent(row, col_, true); }
@@ -409,13 +203,13 @@ void FlexGrid::setRowSel(int row) {
 }
 
 void FlexGrid::setColSel(int col) {
-    colSel_ = std::clamp(col, 0, cols_ - 1);
+    colSel_ = std::clamp(col, 0, Cols() - 1);
     syncSelection();
 }
 
 void FlexGrid::moveCurrent(int row, int col, bool raise) {
     row = std::clamp(row, 0, std::max(0, Rows() - 1));
-    col = std::clamp(col, 0, std::max(0, cols_ - 1));
+    col = std::clamp(col, 0, std::max(0, Cols() - 1));
     const bool changed = row != row_ || col != col_;
     row_ = rowSel_ = row;
     col_ = colSel_ = col;
@@ -425,91 +219,70 @@ void FlexGrid::moveCurrent(int row, int col, bool raise) {
 
 void FlexGrid::syncSelection() {
     syncing_ = true;
-    QItemSelectionModel* model = selectionModel();
-    model->clearSelection();
-    const int first = std::max(std::min(row_, rowSel_), fixedRows_);
-    const int last = std::max(row_, rowSel_);
-    if (row_ >= fixedRows_ && row_ < Rows()) {
-        model->setCurrentIndex(this->model()->index(qtRowOf(row_), col_),
-                               QItemSelectionModel::NoUpdate);
+    QItemSelectionModel* selection = selectionModel();
+    const int fixed = FixedRows();
+    if (const QModelIndex current = cells_->cellIndex(row_, col_); current.isValid()) {
+        selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     } else {
-        model->clearCurrentIndex();
+        selection->clearCurrentIndex();
     }
-    if (last >= fixedRows_ && last < Rows() && cols_ > 0) {
-        setRangeSelected(QTableWidgetSelectionRange(qtRowOf(first), std::min(col_, colSel_),
-                                                    qtRowOf(last), std::max(col_, colSel_)),
-                         true);
+    const int first = std::max(std::min(row_, rowSel_), fixed);
+    const int last = std::max(row_, rowSel_);
+    const QModelIndex topLeft = cells_->cellIndex(first, std::min(col_, colSel_));
+    const QModelIndex bottomRight = cells_->cellIndex(last, std::max(col_, colSel_));
+    if (topLeft.isValid() && bottomRight.isValid()) {
+        selection->select(QItemSelection(topLeft, bottomRight),
+                          QItemSelectionModel::ClearAndSelect);
+    } else {
+        selection->clearSelection();
     }
     syncing_ = false;
 }
 
-void FlexGrid::onQtCurrentChanged(int qtRow, int qtCol) {
-    if (syncing_ || qtRow < 0 || qtCol < 0) return;
-    const int row = qtRow + fixedRows_;
-    if (row == row_ && qtCol == col_) return;
+void FlexGrid::onQtCurrentChanged(const QModelIndex& current) {
+    if (syncing_ || !current.isValid()) return;
+    const int row = current.row() + FixedRows();
+    if (row == row_ && current.column() == col_) return;
     row_ = rowSel_ = row;
-    col_ = colSel_ = qtCol;
+    col_ = colSel_ = current.column();
     emit RowColChange();
 }
 
 void FlexGrid::setCellFontBold(bool bold) {
-    for (int r = std::min(row_, rowSel_); r <= std::max(row_, rowSel_); ++r)
-        for (int c = std::min(col_, colSel_); c <= std::max(col_, colSel_); ++c)
-            setCellBold(r, c, bold);
+    cells_->setBold(std::min(row_, rowSel_), std::min(col_, colSel_), std::max(row_, rowSel_),
+                    std::max(col_, colSel_), bold);
 }
 
 void FlexGrid::setCellAlignment(int alignment) {
-    for (int r = std::min(row_, rowSel_); r <= std::max(row_, rowSel_); ++r)
-        for (int c = std::min(col_, colSel_); c <= std::max(col_, colSel_); ++c)
-            setCellAlign(r, c, alignment);
+    cells_->setAlignment(std::min(row_, rowSel_), std::min(col_, colSel_), std::max(row_, rowSel_),
+                         std::max(col_, colSel_), alignment);
 }
 
 void FlexGrid::setCellBold(int row, int col, bool bold) {
-    // A data cell without an item of its own is drawn in the grid's font
-    // already. (A header cell gets its item all the same: without one, the
-    // header would show the column's number.)
-    if (!bold && row >= fixedRows_ && cell(row, col) == nullptr) return;
-    if (QTableWidgetItem* it = ensureCell(row, col)) {
-        QFont f = font();
-        f.setBold(bold);
-        it->setFont(f);
-    }
+    cells_->setBold(row, col, row, col, bold);
 }
-
-bool FlexGrid::CellBold(int row, int col) const {
-    const QTableWidgetItem* it = cell(row, col);
-    return it && it->font().bold();
-}
+bool FlexGrid::CellBold(int row, int col) const { return cells_->bold(row, col); }
 
 void FlexGrid::setCellAlign(int row, int col, int alignment) {
-    if (col < 0 || col >= cols_ || row < 0 || row >= Rows()) return;
-    if (row >= fixedRows_ && cell(row, col) == nullptr) {
-        // A data cell keeps its alignment beside its text: a column of
-        // thousands of right-aligned cells makes no item for each.
-        QByteArray& aligns = aligns_[static_cast<size_t>(qtRowOf(row))];
-        if (aligns.size() <= col) {
-            if (alignment == AlignGeneral) return;
-            aligns.resize(cols_, static_cast<char>(AlignGeneral));
-        }
-        aligns[col] = static_cast<char>(alignment);
-        if (updatesEnabled()) update(model()->index(qtRowOf(row), col));
-        return;
-    }
-    if (QTableWidgetItem* it = ensureCell(row, col)) {
-        it->setData(kAlignRole, alignment);
-        it->setTextAlignment(toQt(alignment));
-    }
+    cells_->setAlignment(row, col, row, col, alignment);
 }
 
-int FlexGrid::CellAlign(int row, int col) const {
-    if (const QTableWidgetItem* it = cell(row, col)) return it->data(kAlignRole).toInt();
-    return row >= fixedRows_ ? storedAlign(qtRowOf(row), col) : AlignGeneral;
+int FlexGrid::CellAlign(int row, int col) const { return cells_->alignment(row, col); }
+
+void FlexGrid::setHeaderWraps(int col, bool wraps) { cells_->setHeaderWraps(col, wraps); }
+
+QRect FlexGrid::cellRect(int row, int col) const {
+    if (row < 0 || row >= Rows() || col < 0 || col >= Cols() || isColumnHidden(col)) return {};
+    if (row >= FixedRows()) return visualRect(cells_->cellIndex(row, col));
+    const QHeaderView* header = horizontalHeader();
+    return {header->sectionViewportPosition(col), 0, header->sectionSize(col), header->height()};
 }
 
 void FlexGrid::Sort(int keyCol, SortOrder order) {
-    if (keyCol < 0 || keyCol >= cols_) return;
+    if (keyCol < 0 || keyCol >= Cols()) return;
     FillGuard guard(*this);
-    const auto rows = static_cast<size_t>(rowCount());
+    const int fixed = FixedRows();
+    const auto rows = static_cast<size_t>(Rows() - fixed);
     // Fractions stand in the cells as the formatter wrote them, with the
     // user's decimal separator.
     const QString point = QLocale().decimalPoint();
@@ -517,7 +290,7 @@ void FlexGrid::Sort(int keyCol, SortOrder order) {
     std::vector<QString> keys(rows);
     std::vector<double> numbers(order == TextAscending ? 0 : rows);
     for (size_t r = 0; r < rows; ++r) {
-        keys[r] = TextMatrix(static_cast<int>(r) + fixedRows_, keyCol);
+        keys[r] = cells_->text(static_cast<int>(r) + fixed, keyCol);
         if (order == TextAscending) continue;
         QString number = keys[r];
         if (localPoint) number.replace(point, QStringLiteral("."));
@@ -536,34 +309,13 @@ void FlexGrid::Sort(int keyCol, SortOrder order) {
         }
         return false;
     });
-    // A row's own items go with its texts: all of them are taken out first,
-    // then set again in the rows' new places.
-    std::vector<std::vector<QTableWidgetItem*>> items(rows);
-    for (size_t r = 0; r < rows; ++r) {
-        if (!itemRows_[r]) continue;
-        for (int c = 0; c < cols_; ++c) items[r].push_back(takeItem(static_cast<int>(r), c));
-    }
-    std::vector<QStringList> texts(rows);
-    std::vector<char> itemRows(rows);
-    std::vector<QByteArray> aligns(rows);
-    for (size_t r = 0; r < rows; ++r) {
-        texts[r] = std::move(texts_[sorted[r]]);
-        itemRows[r] = itemRows_[sorted[r]];
-        aligns[r] = std::move(aligns_[sorted[r]]);
-    }
-    texts_ = std::move(texts);
-    itemRows_ = std::move(itemRows);
-    aligns_ = std::move(aligns);
-    for (size_t r = 0; r < rows; ++r)
-        for (int c = 0; c < static_cast<int>(items[sorted[r]].size()); ++c)
-            if (QTableWidgetItem* it = items[sorted[r]][static_cast<size_t>(c)])
-                setItem(static_cast<int>(r), c, it);
+    cells_->reorderDataRows(sorted);
     syncSelection();
 }
 
 bool FlexGrid::LastColHasText() const {
     for (int r = 1; r < Rows(); ++r)
-        if (!TextMatrix(r, cols_ - 1).isEmpty()) return true;
+        if (!TextMatrix(r, Cols() - 1).isEmpty()) return true;
     return false;
 }
 
@@ -574,7 +326,7 @@ void FlexGrid::trackMouse(QObject* watched, const QPoint& pos) {
         return;
     }
     const int r = rowAt(pos.y());
-    mouseRow_ = r < 0 ? -1 : r + fixedRows_;
+    mouseRow_ = r < 0 ? -1 : r + FixedRows();
     mouseCol_ = columnAt(pos.x());
 }
 
@@ -617,32 +369,30 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
                 break;
         }
     }
-    return QTableWidget::eventFilter(watched, event);
+    return QTableView::eventFilter(watched, event);
 }
 
 bool FlexGrid::cellTextFits(int row, int col) const {
     const QString text = TextMatrix(row, col);
     if (text.isEmpty() || isColumnHidden(col) || row >= Rows()) return true;
-    const QTableWidgetItem* it = cell(row, col);
-    const QVariant ownFont = it ? it->data(Qt::FontRole) : QVariant();
-    if (row < fixedRows_) {
+    const bool bold = CellBold(row, col);
+    if (row < FixedRows()) {
         const QHeaderView* header = horizontalHeader();
         QStyleOptionHeader opt;
         opt.initFrom(header);
         opt.rect = QRect(0, 0, header->sectionSize(col), header->height());
         opt.section = col;
-        opt.text = it->text();
-        opt.textAlignment = Qt::Alignment(it->textAlignment());
+        opt.text = text;
+        opt.textAlignment = cells_->drawnAlignment(row, col);
         // The label keeps the header's margins at its sides; upwards the
         // text may use the whole row, as the header draws it centred.
         const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
-        return textFits(it->text(), ownFont.isValid() ? ownFont.value<QFont>() : header->font(),
-                        QSize(label.width(), opt.rect.height()),
-                        (it->textAlignment() & Qt::TextWordWrap) != 0);
+        return textFits(text, bold ? cells_->cellFont(row, col) : header->font(),
+                        QSize(label.width(), opt.rect.height()), cells_->headerWraps(col));
     }
-    const QRect place = visualRect(model()->index(qtRowOf(row), col));
+    const QRect place = visualRect(cells_->cellIndex(row, col));
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    return textFits(text, ownFont.isValid() ? ownFont.value<QFont>() : font(),
+    return textFits(text, cells_->cellFont(row, col),
                     QSize(place.width() - 2 * margin, place.height()), wordWrap());
 }
 
@@ -653,14 +403,14 @@ bool FlexGrid::showWholeCellText(QObject* watched, const QHelpEvent& event) {
     if (watched == horizontalHeader()->viewport()) {
         const QHeaderView* header = horizontalHeader();
         col = header->logicalIndexAt(event.pos());
-        if (fixedRows_ == 0 || col < 0) return false;
+        if (FixedRows() == 0 || col < 0) return false;
         row = 0;
         place = QRect(header->sectionViewportPosition(col), 0, header->sectionSize(col),
                       header->height());
     } else {
         const QModelIndex index = indexAt(event.pos());
         if (!index.isValid()) return false;
-        row = index.row() + fixedRows_;
+        row = index.row() + FixedRows();
         col = index.column();
         place = visualRect(index);
     }
@@ -670,11 +420,11 @@ bool FlexGrid::showWholeCellText(QObject* watched, const QHelpEvent& event) {
     return true;
 }
 
-// Qt's own search reads the table's items, which most cells here do not
-// have: the same search over the grid's texts. Letters typed in quick
-// succession make one prefix, searched from the current cell on; after a
-// pause, and for one letter typed over and over, the search starts below
-// the current cell. It wraps round to the top.
+// The search a table of items makes, over the grid's texts and with the
+// program's own case folding. Letters typed in quick succession make one
+// prefix, searched from the current cell on; after a pause, and for one
+// letter typed over and over, the search starts below the current cell. It
+// wraps round to the top.
 void FlexGrid::keyboardSearch(const QString& search) {
     // An empty search ends the one typed so far.
     if (search.isEmpty()) {
@@ -682,8 +432,8 @@ void FlexGrid::keyboardSearch(const QString& search) {
         typedTime_.invalidate();
         return;
     }
-    const int rows = rowCount();
-    if (rows == 0 || cols_ == 0) return;
+    const int rows = cells_->rowCount();
+    if (rows == 0 || Cols() == 0) return;
     const QModelIndex current = currentIndex();
     const bool startsAnew =
         !typedTime_.isValid() || typedTime_.elapsed() > QApplication::keyboardInputInterval();
@@ -703,7 +453,7 @@ void FlexGrid::keyboardSearch(const QString& search) {
     if (skipRow) first = (first + 1) % rows;
     for (int k = 0; k < rows; ++k) {
         const int r = (first + k) % rows;
-        if (text::foldCase(TextMatrix(r + fixedRows_, col)).startsWith(folded)) {
+        if (text::foldCase(TextMatrix(r + FixedRows(), col)).startsWith(folded)) {
             setCurrentIndex(model()->index(r, col));
             return;
         }
@@ -718,16 +468,18 @@ void FlexGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 FlexGrid::FillGuard::FillGuard(FlexGrid& grid)
     : grid_(grid), updates_(grid.updatesEnabled()), signals_(grid.signalsBlocked()) {
     grid_.setUpdatesEnabled(false);
     grid_.blockSignals(true);
+    grid_.cells_->holdChanges();
 }
 
 FlexGrid::FillGuard::~FillGuard() {
+    grid_.cells_->releaseChanges();
     grid_.blockSignals(signals_);
     grid_.setUpdatesEnabled(updates_);
 }

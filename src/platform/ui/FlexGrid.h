@@ -1,13 +1,15 @@
 #pragma once
-// The flexible grid every table of the program is shown in, over
-// QTableWidget. The views, the detail windows and the exporters all speak to
-// it in rows and columns that count the header row and the label column,
-// and its events are the ones their handlers are written for:
+// The flexible grid every table of the program is shown in: a QTableView
+// over a model of its own (GridModel) that holds every row of the grid. The
+// views, the detail windows and the exporters all speak to it in rows and
+// columns that count the header row and the label column, and its events
+// are the ones their handlers are written for:
 //
 // - Rows() and Cols() count the fixed row and column. With FixedRows 1,
 //   row 0 is the header row: it is drawn by the table's horizontal header,
 //   so that it stays in view while the data rows scroll. With FixedRows 0 the
-//   grid has no header row; FixedCols 1 makes column 0 a fixed label column.
+//   grid has no header row; FixedCols 1 makes column 0 a fixed label column,
+//   drawn in the colour of the window's buttons and never selected.
 // - TextMatrix(r, c) reads and writes any cell, the header row included.
 // - ColWidth and RowHeight are in twips; a column of width 0 is hidden and
 //   reads back 0.
@@ -23,21 +25,22 @@
 //   event. Events: Click, DblClick, MouseDown(button, shift, x, y) with the
 //   buttons 1 left, 2 right, 4 middle, the shift state 1 Shift, 2 Ctrl,
 //   4 Alt and the point in twips; KeyDown(key, shift) with Qt's key code.
+// - The arrow keys, Page Up/Down, Home and End move the current cell; Tab
+//   and Shift+Tab move on to the window's next or previous control. Getting
+//   the focus leaves the current cell where it is.
 //
 // The exporters read the grid through text::GridCells; Name() is the
 // objectName, the control's name in its window's design.
 //
-// A grid of tens of thousands of rows fills in a moment: the texts of the
-// data rows stand in rows of the grid's own, and the grid draws and answers
-// them from there. A cell gets a QTableWidgetItem of its own only when it
-// needs one: when its bold or alignment is set, or when code asks for its
-// item(). Typing in the grid moves the current cell down its column to the
-// next cell that starts with the letters typed, as in any table.
+// A grid of tens of thousands of rows fills in a moment: setDataRows keeps
+// the lines it is given as the grid's rows, and the grid draws and answers
+// them from there. Typing in the grid moves the current cell down its
+// column to the next cell that starts with the letters typed, as in any
+// table.
 
 #include <QElapsedTimer>
 #include <QStringList>
-#include <QTableWidget>
-#include <thread>
+#include <QTableView>
 #include <vector>
 
 #include "platform/text/GridCells.h"
@@ -46,7 +49,9 @@ class QHelpEvent;
 
 namespace orvex::ui {
 
-class FlexGrid : public QTableWidget, public text::GridCells {
+class GridModel;
+
+class FlexGrid : public QTableView, public text::GridCells {
     Q_OBJECT
 
   public:
@@ -86,8 +91,8 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     // as they are (their texts are shared, not copied).
     void setDataRows(std::vector<QStringList> lines);
     void setCols(int cols);
-    int FixedRows() const { return fixedRows_; }
-    int FixedCols() const { return fixedCols_; }
+    int FixedRows() const;
+    int FixedCols() const;
     void setFixedRows(int rows);  // 0 or 1
     void setFixedCols(int cols);
     void setTextMatrix(int row, int col, const QString& text);
@@ -132,11 +137,15 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     int MouseRow() const { return mouseRow_; }
     int MouseCol() const { return mouseCol_; }
 
-    // The item of a data cell in Qt's numbering (row 0 the first row below
-    // the header row), made with the cell's text and look when the cell has
-    // none yet, so that code written for a QTableWidget finds every cell as
-    // an item; null outside the grid.
-    QTableWidgetItem* item(int row, int column);
+    // The header row's text in column col wraps onto more lines, in a
+    // header row made taller for it.
+    void setHeaderWraps(int col, bool wraps);
+
+    // The place of a cell on the screen, in the coordinates of the widget
+    // that draws it: the viewport for a data row, the horizontal header's
+    // viewport for the header row. Empty outside the grid and for a hidden
+    // column.
+    QRect cellRect(int row, int col) const;
 
     void keyboardSearch(const QString& search) override;
 
@@ -165,36 +174,22 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
-    class CellLook;
-
-    QTableWidgetItem* cell(int row, int col) const;  // may be null
-    QTableWidgetItem* ensureCell(int row, int col);
-    // A new cell with the look of its place: its alignment, and the fixed
-    // column's colour or a data cell's selectability.
-    QTableWidgetItem* newCell(int row, int col) const;
-    void applyFixedLook(QTableWidgetItem* item, int row, int col) const;
     void syncSelection();
     void updateScrollBars();
     void moveCurrent(int row, int col, bool raise);
-    void onQtCurrentChanged(int qtRow, int qtCol);
+    void onQtCurrentChanged(const QModelIndex& current);
     void trackMouse(QObject* watched, const QPoint& pos);
     // Shows the whole text of a cut-off cell under the pointer; false when
     // the cell there fits (the grid's own tooltip then shows as usual).
     bool showWholeCellText(QObject* watched, const QHelpEvent& event);
-    int qtRowOf(int row) const { return row - fixedRows_; }
-    // The stored text of a data cell that has no item, in Qt's numbering.
-    QString storedText(int qtRow, int col) const;
-    // The stored alignment of a data cell that has no item, in Qt's numbering.
-    int storedAlign(int qtRow, int col) const;
-    // Keeps the stored rows in step with the table's rows and columns,
-    // whichever way they change.
-    void followTableShape();
+    // Gives the model the grid's font and colours, as they are now.
+    void passLook();
 
-    int fixedRows_ = 1;
-    int fixedCols_ = 1;
-    int cols_ = 2;
+    GridModel* cells_;
     std::vector<int> colWidths_;  // twips, as set
     int row_ = 0;
     int col_ = 0;
@@ -202,21 +197,12 @@ class FlexGrid : public QTableWidget, public text::GridCells {
     int colSel_ = 0;
     int mouseRow_ = 0;
     int mouseCol_ = 0;
+    // Set while the grid itself moves Qt's current cell: the move is the
+    // grid's, told (or not) by the grid.
     bool syncing_ = false;
-    // One entry per data row: the texts of its cells that have no item,
-    // whether the row may hold items (Sort and setFixedCols look at those
-    // rows only), and the alignments set on its cells that have no item (a
-    // byte per column, or empty while all are AlignGeneral).
-    std::vector<QStringList> texts_;
-    std::vector<char> itemRows_;
-    std::vector<QByteArray> aligns_;
     // The letters typed so far and when the last one came.
     QString typed_;
     QElapsedTimer typedTime_;
-    // Frees the texts of a large fill that a new fill replaced, while the
-    // new one is drawn; waited for before the next such release and when
-    // the grid goes.
-    std::thread release_;
 };
 
 }  // namespace orvex::ui

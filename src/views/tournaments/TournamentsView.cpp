@@ -89,6 +89,12 @@ TournamentsView::TournamentsView(FrameServices& frame, QWidget* parent)
                       2122, 1020 + 300.0 * i, 2175, 315, i);
     }
     fraGroningen->hide();
+    // Groningen's round buttons stand in the place of the table: Tab comes
+    // to them before the games below.
+    QWidget::setTabOrder(grdTournamentTables, chbRounds[0]);
+    for (size_t i = 0; i + 1 < chbRounds.size(); ++i)
+        QWidget::setTabOrder(chbRounds[i], chbRounds[i + 1]);
+    QWidget::setTabOrder(chbRounds.back(), grdTournamentGames);
 
     for (size_t i = 0; i < roundPanels.size(); ++i) {
         const engine::SpecialTournament& t = engine::specialTournaments()[i];

@@ -7,9 +7,12 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Twips.h"
@@ -32,10 +35,10 @@ TEST(FlexGrid, RowsAndColsCountTheHeaderRow) {
     g.setCols(3);
     g.setRows(1);
     EXPECT_EQ(g.Rows(), 1);
-    EXPECT_EQ(g.rowCount(), 0);
+    EXPECT_EQ(g.model()->rowCount(), 0);
     g.setTextMatrix(0, 1, QStringLiteral("Player"));
     EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("Player"));
-    EXPECT_EQ(g.horizontalHeaderItem(1)->text(), QStringLiteral("Player"));
+    EXPECT_EQ(g.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Player"));
     g.setRows(4);
     g.setTextMatrix(3, 2, QStringLiteral("x"));
     EXPECT_EQ(g.TextMatrix(3, 2), QStringLiteral("x"));
@@ -51,12 +54,14 @@ TEST(FlexGrid, LabelGridHasNoHeaderRow) {
     g.setFixedRows(0);
     g.setCols(2);
     g.setRows(28);
-    EXPECT_EQ(g.rowCount(), 28);
+    EXPECT_EQ(g.model()->rowCount(), 28);
     EXPECT_FALSE(g.horizontalHeader()->isVisible());
     g.setTextMatrix(0, 0, QStringLiteral("Tournaments played"));
-    EXPECT_EQ(g.item(0, 0)->text(), QStringLiteral("Tournaments played"));
+    const QModelIndex label = g.model()->index(0, 0);
+    EXPECT_EQ(label.data().toString(), QStringLiteral("Tournaments played"));
     // The label column is fixed: not selectable.
-    EXPECT_FALSE(g.item(0, 0)->flags() & Qt::ItemIsSelectable);
+    EXPECT_FALSE(label.flags() & Qt::ItemIsSelectable);
+    EXPECT_TRUE(g.model()->index(0, 1).flags() & Qt::ItemIsSelectable);
 }
 
 TEST(FlexGrid, ColWidthInTwipsAndZeroHides) {
@@ -93,6 +98,37 @@ TEST(FlexGrid, FormatAppliesToTheWholeSelection) {
     EXPECT_TRUE(g.CellBold(1, 0));
     EXPECT_FALSE(g.CellBold(2, 0));
     EXPECT_FALSE(g.CellBold(0, 1));
+}
+
+// Each alignment as the views number them, drawn in the header row and in
+// the data rows alike; a header cell that wraps keeps its alignment.
+TEST(FlexGrid, AlignmentsAsTheViewsNumberThem) {
+    const Qt::Alignment drawn[] = {
+        Qt::AlignLeft | Qt::AlignTop,        Qt::AlignLeft | Qt::AlignVCenter,
+        Qt::AlignLeft | Qt::AlignBottom,     Qt::AlignHCenter | Qt::AlignTop,
+        Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignBottom,
+        Qt::AlignRight | Qt::AlignTop,       Qt::AlignRight | Qt::AlignVCenter,
+        Qt::AlignRight | Qt::AlignBottom,    Qt::AlignLeft | Qt::AlignVCenter,
+    };
+    FlexGrid g;
+    g.setCols(10);
+    g.setRows(2);
+    const QAbstractItemModel* m = g.model();
+    for (int a = FlexGrid::AlignLeftTop; a <= FlexGrid::AlignGeneral; ++a) {
+        g.setCellAlign(0, a, a);
+        g.setCellAlign(1, a, a);
+        EXPECT_EQ(g.CellAlign(0, a), a);
+        EXPECT_EQ(g.CellAlign(1, a), a);
+        EXPECT_EQ(m->headerData(a, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                  static_cast<int>(drawn[a]))
+            << a;
+        EXPECT_EQ(m->index(0, a).data(Qt::TextAlignmentRole).toInt(), static_cast<int>(drawn[a]))
+            << a;
+    }
+    g.setHeaderWraps(4, true);
+    EXPECT_EQ(m->headerData(4, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+              static_cast<int>(Qt::AlignCenter) | static_cast<int>(Qt::TextWordWrap));
+    EXPECT_EQ(g.CellAlign(0, 4), FlexGrid::AlignCenterCenter);
 }
 
 TEST(FlexGrid, HeaderRowBoldThroughTheSelection) {
@@ -163,7 +199,7 @@ TEST(FlexGrid, MouseRowAndDoubleClick) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
     QSignalSpy dbl(&g, &FlexGrid::DblClick);
     QSignalSpy down(&g, &FlexGrid::MouseDown);
-    const QRect second = g.visualItemRect(g.item(1, 1));
+    const QRect second = g.cellRect(2, 1);
     QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, second.center());
     EXPECT_EQ(dbl.count(), 1);
     EXPECT_EQ(g.MouseRow(), 2);
@@ -240,15 +276,16 @@ TEST(FlexGrid, DataRowsAtOnceAsCellByCell) {
         EXPECT_EQ(bulk.TextMatrix(0, 1), c.fixedRows ? QStringLiteral("Player") : "Ann");
         for (int r = c.fixedRows; r < bulk.Rows(); ++r) {
             for (int col = 0; col < 3; ++col) {
-                const QTableWidgetItem* a = bulk.item(r - c.fixedRows, col);
-                ASSERT_NE(a, nullptr) << r << " " << col;
+                const QModelIndex a = bulk.model()->index(r - c.fixedRows, col);
+                const QModelIndex b = single.model()->index(r - c.fixedRows, col);
+                ASSERT_TRUE(a.isValid()) << r << " " << col;
                 EXPECT_EQ(bulk.TextMatrix(r, col), single.TextMatrix(r, col)) << r << " " << col;
                 EXPECT_EQ(bulk.CellAlign(r, col), FlexGrid::AlignGeneral);
-                EXPECT_EQ(a->textAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
-                if (const QTableWidgetItem* b = single.item(r - c.fixedRows, col)) {
-                    EXPECT_EQ(a->flags(), b->flags()) << r << " " << col;
-                    EXPECT_EQ(a->background(), b->background()) << r << " " << col;
-                }
+                EXPECT_EQ(a.data(Qt::TextAlignmentRole).toInt(),
+                          static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter));
+                EXPECT_EQ(a.flags(), b.flags()) << r << " " << col;
+                for (int role : {Qt::DisplayRole, Qt::BackgroundRole, Qt::FontRole})
+                    EXPECT_EQ(a.data(role), b.data(role)) << r << " " << col << " " << role;
             }
         }
         EXPECT_EQ(bulk.TextMatrix(c.fixedRows + 1, 2), QString());
@@ -288,6 +325,39 @@ TEST(FlexGrid, ALargeFillReplacedLeavesTheNewTextsAndWhatOthersShare) {
         EXPECT_EQ(kept[static_cast<size_t>(r)][1], QStringLiteral("first ") + QString::number(r));
 }
 
+// The rows of a large fill that another replaces are freed while the
+// program waits for the user, and at the latest when the grid goes: the
+// lines the caller kept end up its own alone.
+TEST(FlexGrid, AReplacedLargeFillIsFreedInTheEventLoop) {
+    const auto lines = [](int n) {
+        std::vector<QStringList> rows(static_cast<size_t>(n));
+        for (int r = 0; r < n; ++r) rows[static_cast<size_t>(r)] = {QString::number(r), "x"};
+        return rows;
+    };
+    const auto heldElsewhere = [](const std::vector<QStringList>& rows) {
+        return std::count_if(rows.begin(), rows.end(),
+                             [](const QStringList& row) { return !row.isDetached(); });
+    };
+    const std::vector<QStringList> kept = lines(12000);
+    {
+        FlexGrid g;
+        g.setCols(2);
+        g.setDataRows(kept);
+        EXPECT_EQ(heldElsewhere(kept), 12000);
+        g.setDataRows(lines(12000));
+        for (int turn = 0; turn < 1000 && heldElsewhere(kept) > 0; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(heldElsewhere(kept), 0);
+        EXPECT_EQ(g.TextMatrix(12000, 0), QStringLiteral("11999"));
+
+        g.setDataRows(kept);
+        g.setRows(2);
+        g.setDataRows(kept);
+        g.setDataRows({});
+    }
+    EXPECT_EQ(heldElsewhere(kept), 0);
+}
+
 TEST(FlexGrid, DataRowsAtOnceKeepTheGridsEvents) {
     FlexGrid g;
     g.setCols(2);
@@ -301,7 +371,7 @@ TEST(FlexGrid, DataRowsAtOnceKeepTheGridsEvents) {
     EXPECT_EQ(g.Row(), 0);
     g.setRow(2);
     EXPECT_EQ(moves.count(), 2);
-    EXPECT_EQ(g.currentRow(), 1);
+    EXPECT_EQ(g.currentIndex().row(), 1);
     // On the header row already: no move to tell.
     g.setRow(0);
     moves.clear();
@@ -388,31 +458,85 @@ TEST(FlexGrid, DroppedColumnsStayEmptyWhenTheGridWidens) {
     EXPECT_EQ(g.CellAlign(2, 1), FlexGrid::AlignGeneral);
 }
 
-// A cell drawn from the grid's texts looks exactly as one with an item of
-// its own: text, alignment and cutting, the fixed column's colour, the
-// selection (never over the fixed column) and the current cell.
-TEST(FlexGrid, CellsPaintAsCellsWithItems) {
+// The grid draws its cells as a table of items with the same texts and
+// looks does: text, alignment and cutting, bold, the header row, the fixed
+// column's colour, the selection (never over the fixed column) and the
+// current cell.
+TEST(FlexGrid, CellsPaintAsATableOfItems) {
+    const std::vector<QStringList> lines = {{"1", "Ann", "GR", "120"},
+                                            {"2", "Bartholomew Featherstonehaugh", "", "95"},
+                                            {"3", "Cid"},
+                                            {"4", "Dan", "GB", "80"}};
+    const QStringList header = {"#", "Player", "Ctry", "Pts"};
     for (int fixedCols : {1, 0}) {
         FlexGrid g;
         g.setCols(4);
         g.setFixedCols(fixedCols);
         g.resize(320, 160);
-        g.setTextMatrix(0, 1, QStringLiteral("Player"));
-        g.setDataRows({{"1", "Ann", "GR", "120"},
-                       {"2", "Bartholomew Featherstonehaugh", "", "95"},
-                       {"3", "Cid"},
-                       {"4", "Dan", "GB", "80"}});
+        for (int c = 0; c < 4; ++c) g.setTextMatrix(0, c, header[c]);
+        g.setRow(0);
+        g.setCol(0);
+        g.setColSel(3);
+        g.setCellFontBold(true);
+        g.setDataRows(lines);
         g.setCellAlign(4, 3, FlexGrid::AlignRightCenter);
+        g.setCellBold(1, 1, true);
         g.setRow(2);
         g.setCol(0);
         g.setRowSel(3);
         g.setColSel(2);
-        g.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
-        const QImage drawn = g.grab().toImage();
-        for (int r = 0; r < g.rowCount(); ++r)
-            for (int c = 0; c < g.Cols(); ++c) ASSERT_NE(g.item(r, c), nullptr);
-        EXPECT_EQ(g.grab().toImage(), drawn) << "fixed columns " << fixedCols;
+
+        // The same cells as items, in a table set up as the grid sets
+        // itself up.
+        QTableWidget items(4, 4);
+        items.setEditTriggers(QAbstractItemView::NoEditTriggers);
+        items.setSelectionMode(QAbstractItemView::SingleSelection);
+        items.setWordWrap(false);
+        items.setCornerButtonEnabled(false);
+        items.verticalHeader()->hide();
+        items.verticalHeader()->setMinimumSectionSize(1);
+        items.verticalHeader()->setDefaultSectionSize(orvex::ui::twipsToPixels(240));
+        items.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        QHeaderView* top = items.horizontalHeader();
+        top->setSectionsClickable(false);
+        top->setHighlightSections(false);
+        top->setMinimumSectionSize(0);
+        top->setSectionResizeMode(QHeaderView::Fixed);
+        top->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        top->setFixedHeight(orvex::ui::twipsToPixels(240) + 2);
+        items.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        items.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QFont bold = items.font();
+        bold.setBold(true);
+        for (int c = 0; c < 4; ++c) {
+            items.setColumnWidth(c, orvex::ui::twipsToPixels(975));
+            auto* head = new QTableWidgetItem(header[c]);
+            head->setFont(bold);
+            head->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            items.setHorizontalHeaderItem(c, head);
+        }
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                auto* it = new QTableWidgetItem(lines[r].value(c));
+                it->setTextAlignment(r == 3 && c == 3 ? Qt::AlignRight | Qt::AlignVCenter
+                                                      : Qt::AlignLeft | Qt::AlignVCenter);
+                if (r == 0 && c == 1) it->setFont(bold);
+                if (c < fixedCols) {
+                    it->setFlags(Qt::ItemIsEnabled);
+                    it->setBackground(items.palette().color(QPalette::Button));
+                }
+                items.setItem(r, c, it);
+            }
+        }
+        items.setCurrentCell(1, 0, QItemSelectionModel::NoUpdate);
+        items.setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 2), true);
+        items.resize(g.size());
+
+        for (QWidget* w : std::initializer_list<QWidget*>{&g, &items}) {
+            w->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        EXPECT_EQ(g.grab().toImage(), items.grab().toImage()) << "fixed columns " << fixedCols;
     }
 }
 
@@ -463,6 +587,66 @@ TEST(FlexGrid, TypingFindsCellsAsATableOfItems) {
         }
     }
     QApplication::setKeyboardInputInterval(interval);
+}
+
+// Tab and Shift+Tab leave the grid for the window's next and previous
+// controls and leave its current cell where it is; the arrows move the
+// current cell inside it. Getting the focus moves no cell, also in a grid
+// whose current cell is the header row or a label.
+TEST(FlexGrid, TabLeavesTheGridArrowsMoveInside) {
+    struct Case {
+        const char* label;
+        int fixedRows, fixedCols;
+        int row, col;     // the current cell before the grid gets the focus
+        int down, right;  // after Down, then after Right
+    } cases[] = {
+        {"data cell", 1, 0, 1, 0, 2, 1},
+        {"header row", 1, 0, 0, 1, 1, 1},
+        {"label column", 0, 1, 0, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* before = new QPushButton(QStringLiteral("before"), &window);
+        auto* g = new FlexGrid(&window);
+        auto* after = new QPushButton(QStringLiteral("after"), &window);
+        before->setGeometry(0, 0, 80, 20);
+        g->setGeometry(0, 30, 300, 120);
+        after->setGeometry(0, 160, 80, 20);
+        g->setFixedRows(c.fixedRows);
+        g->setFixedCols(c.fixedCols);
+        g->setCols(3);
+        g->setDataRows({{"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}});
+        g->setRow(c.row);
+        g->setCol(c.col);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << c.label;
+        QSignalSpy moves(g, &FlexGrid::RowColChange);
+
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), g) << c.label;
+        EXPECT_EQ(g->Row(), c.row) << c.label;
+        EXPECT_EQ(g->Col(), c.col) << c.label;
+        EXPECT_EQ(moves.count(), 0) << c.label;
+
+        QTest::keyClick(g, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), after) << c.label;
+        QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), g) << c.label;
+        QTest::keyClick(g, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), before) << c.label;
+        EXPECT_EQ(g->Row(), c.row) << c.label;
+        EXPECT_EQ(g->Col(), c.col) << c.label;
+        EXPECT_EQ(moves.count(), 0) << c.label;
+
+        g->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(g, Qt::Key_Down);
+        EXPECT_EQ(g->Row(), c.down) << c.label;
+        QTest::keyClick(g, Qt::Key_Right);
+        EXPECT_EQ(g->Col(), c.right) << c.label;
+        EXPECT_EQ(moves.count(), 2) << c.label;
+        EXPECT_EQ(QApplication::focusWidget(), g) << c.label;
+    }
 }
 
 TEST(ListBoxes, ClickFromUserAndCodeButNotFromFilling) {

@@ -147,15 +147,12 @@ TEST(WholeText, GridCellsShowTheirCutOffText) {
     grid->setColWidth(2, 660);
     grid->setColWidth(3, 0);
     // The third header wraps onto a second line in a taller header row.
-    grid->horizontalHeaderItem(2)->setData(
-        Qt::TextAlignmentRole,
-        static_cast<int>(Qt::AlignCenter) | static_cast<int>(Qt::TextWordWrap));
+    grid->setCellAlign(0, 2, ui::FlexGrid::AlignCenterCenter);
+    grid->setHeaderWraps(2, true);
     grid->setRowHeight(0, 600);
     window.show();
 
-    auto cellCentre = [grid](int row, int col) {
-        return grid->visualRect(grid->model()->index(row - 1, col)).center();
-    };
+    auto cellCentre = [grid](int row, int col) { return grid->cellRect(row, col).center(); };
     QHeaderView* header = grid->horizontalHeader();
     auto headerCentre = [header](int col) {
         return QPoint(header->sectionViewportPosition(col) + header->sectionSize(col) / 2,

@@ -133,7 +133,7 @@ TEST_F(RankingsViewTest, DoubleClickOpensThePlayer) {
     // The header row opens nobody.
     QTest::mouseDClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(window->CurrentFrame, 0);
-    const QRect ann = grid->visualItemRect(grid->item(1, 3));  // row 2 of the grid
+    const QRect ann = grid->cellRect(2, 3);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, ann.center());
     EXPECT_EQ(window->CurrentFrame, 1);
     EXPECT_FALSE(window->fraFrame[1]->isHidden());

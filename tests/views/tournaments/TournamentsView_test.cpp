@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include "engine/TournamentNames.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
@@ -293,6 +296,36 @@ TEST_F(TournamentsViewTest, GroningenPanelOverTheUsualGames) {
     choose(QStringLiteral("Athens Open"));
     EXPECT_EQ(panelShown(), QString());
     EXPECT_FALSE(view->fraTournaments[0]->isHidden());
+}
+
+// Tab from the host filter comes to Groningen's round buttons, which stand
+// where other tournaments have their table, then to the games and their
+// filters; Shift+Tab walks back. For another tournament the table stands
+// between the filter and the games again.
+TEST_F(TournamentsViewTest, TabComesToGroningensRoundsBeforeTheGames) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    choose(QStringLiteral("Groningen VII"));
+    std::vector<QWidget*> order = {view->cmbTournamentFilter};
+    order.insert(order.end(), view->chbRounds.begin(), view->chbRounds.end());
+    order.insert(order.end(), {view->grdTournamentGames, view->cmbPhaseFilter});
+    order.front()->setFocus(Qt::TabFocusReason);
+    for (size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
+    }
+    for (size_t i = order.size() - 1; i-- > 0;) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
+    }
+
+    choose(QStringLiteral("Athens Open"));
+    view->cmbTournamentFilter->setFocus(Qt::TabFocusReason);
+    for (QWidget* next : {static_cast<QWidget*>(view->grdTournamentTables),
+                          static_cast<QWidget*>(view->grdTournamentGames)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
 }
 
 TEST(GroningenDiagrams, ViewerOpensUnownedOnEveryRoundsBitmap) {
