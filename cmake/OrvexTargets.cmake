@@ -1,6 +1,6 @@
 # Warnings for the project's own code only.
 set(ORVEX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Woverloaded-virtual -Wno-unused-parameter)
+    -Woverloaded-virtual)
 if(ORVEX_WARNINGS_AS_ERRORS)
   list(APPEND ORVEX_WARNINGS -Werror)
 endif()

@@ -34,8 +34,8 @@ enum class RecalcPhase {
 class RecalcProgress {
   public:
     virtual ~RecalcProgress() = default;
-    virtual void begin(RecalcPhase phase, int total) {}
-    virtual void step(RecalcPhase phase, int done, int total) {}
+    virtual void begin(RecalcPhase /*phase*/, int /*total*/) {}
+    virtual void step(RecalcPhase /*phase*/, int /*done*/, int /*total*/) {}
 
     // Watches nothing.
     static RecalcProgress& none();
