@@ -166,8 +166,8 @@ WebSiteResult writeWebSite(db::Database& db, const WebSiteOptions& options,
     const QString footer = webFooter(options.appVersion, options.today);
 
     const RankingQueries query(db);
-    const QString player = QStringLiteral("player");
-    const QString country = QStringLiteral("country");
+    const QString player = QStringLiteral("player collate nocase");
+    const QString country = QStringLiteral("country collate nocase");
     const struct {
         const char* file;
         QString sql;
@@ -205,9 +205,10 @@ void ExportToMySql(db::Database& db, const QString& latestRankMonth) {
     // none there is nothing to order by and the command does nothing.
     if (!db::isMonthColumn(latestRankMonth)) return;
     // Run, and closed unread.
-    db.query(QStringLiteral("select player from rankings where (select count(player) "
-                            "from tables where player = rankings.player) > 1 order by ") +
-             latestRankMonth + QStringLiteral(" desc"));
+    db.query(
+        QStringLiteral("select player from rankings where (select count(player) "
+                       "from tables where player collate nocase = rankings.player) > 1 order by ") +
+        latestRankMonth + QStringLiteral(" desc"));
 }
 
 }  // namespace orvex::webexport
