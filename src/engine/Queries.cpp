@@ -62,7 +62,8 @@ QString GetLatestRankingColumn(db::Database& conn) {
                                         QStringLiteral("COUNTRY"),  QStringLiteral("FIRSTPLAYED"),
                                         QStringLiteral("ACTIVITY"), QStringLiteral("ADDRESS"),
                                         QStringLiteral("PROFILE")};
-    db::Recordset r = conn.query(QStringLiteral("select * from rankings where player='0'"));
+    db::Recordset r =
+        conn.query(QStringLiteral("select * from rankings where player collate nocase = '0'"));
     QString best = QStringLiteral("0000");
     for (int i = 0; i < r.fieldCount(); ++i) {
         QString name = r.fieldName(i).toUpper();

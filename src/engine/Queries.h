@@ -38,7 +38,7 @@ QString GetLatestRankingColumn(db::Database& conn);
 // database stops looking at his second standing, however many he has;
 // callers put the cheaper "activity<=24" before it.
 inline constexpr const char* kMoreThanOneStandingSql =
-    "exists (select 1 from tables where player = rankings.player limit 1 offset 1)";
+    "exists (select 1 from tables where player collate nocase = rankings.player limit 1 offset 1)";
 inline constexpr const char* kPlayerListSql =
     "select player, country from rankings order by player collate nocase, rowid";
 // The player names in that order, with the final empty element arrPlayers keeps.

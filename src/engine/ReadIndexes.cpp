@@ -26,19 +26,23 @@ std::vector<KeyPart> keyOf(db::Database& db, const QString& index) {
     return key;
 }
 
-// The key of each whole index of table, in order.
-std::vector<std::vector<KeyPart>> existingKeys(db::Database& db, const QString& table,
-                                               QStringList& names) {
-    std::vector<std::vector<KeyPart>> keys;
+struct ExistingIndex {
+    QString name;
+    bool partial = false;
+    std::vector<KeyPart> key;
+};
+
+// Every index of table with its key.
+std::vector<ExistingIndex> existingIndexes(db::Database& db, const QString& table) {
+    std::vector<ExistingIndex> indexes;
     for (db::Recordset list = db.query(QStringLiteral("select name, partial from "
                                                       "pragma_index_list(?)"),
                                        {table});
          !list.eof(); list.moveNext()) {
         const QString index = list.field(0).toString();
-        names << index;
-        if (list.field(1).toInt() == 0) keys.push_back(keyOf(db, index));
+        indexes.push_back({index, list.field(1).toInt() != 0, keyOf(db, index)});
     }
-    return keys;
+    return indexes;
 }
 
 bool startsWith(const std::vector<KeyPart>& key, const std::vector<KeyPart>& wanted) {
@@ -127,14 +131,23 @@ std::vector<QString> CreateReadIndexes(db::Database& db) {
         }
         if (!complete) continue;
 
-        QStringList names;
-        const std::vector<std::vector<KeyPart>> keys = existingKeys(db, table, names);
+        // An index of a key of columns serves when it is whole and starts with
+        // those columns under the same collations, whatever its name: on a
+        // file whose columns are not declared NOCASE, an index of the same
+        // columns under BINARY serves none of the reads. An index of this
+        // name that does not serve (another tool made it again without its
+        // collation, say) is made anew; one of an expression or a condition
+        // is known by its name.
         bool present = false;
-        for (const QString& n : names)
-            present = present || n.compare(name, Qt::CaseInsensitive) == 0;
-        if (!index.expression && !index.where)
-            for (const std::vector<KeyPart>& key : keys)
-                present = present || startsWith(key, wanted);
+        for (const ExistingIndex& existing : existingIndexes(db, table)) {
+            const bool named = existing.name.compare(name, Qt::CaseInsensitive) == 0;
+            const bool serves = !index.expression && !index.where && !existing.partial &&
+                                startsWith(existing.key, wanted);
+            if (named && !serves && !index.expression && !index.where)
+                db.execute(QStringLiteral("DROP INDEX %1").arg(db::quotedName(existing.name)));
+            else if (serves || named)
+                present = true;
+        }
         if (present) continue;
 
         db.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)%4")

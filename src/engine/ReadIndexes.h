@@ -9,7 +9,9 @@
 // times; without these indexes each such read scans a table, or reads whole
 // rows of `rankings` (every monthly column) for one country. Names compare
 // under the database's NOCASE collation, so the name columns of the indexes
-// are COLLATE NOCASE too, or the comparisons could not use them.
+// are COLLATE NOCASE too, or the comparisons could not use them. The reads
+// state that collation in their SQL, so that the same indexes serve them on
+// a file whose columns do not declare it.
 
 #include <QString>
 #include <array>
@@ -83,17 +85,20 @@ inline constexpr ReadIndex kReadIndexes[] = {
 // column). When a newer month is added, the index is made anew for it.
 inline constexpr const char* kNewestMonthIndex = "orvex_read_rankings_newest";
 
-// Indexes the program made on some files in the past that its reads do not
-// use: dropped where a database has them, as each copies a table.
+// Indexes of the program's that none of its reads use: dropped where a
+// database has them, as each copies a table.
 inline constexpr const char* kRetiredReadIndexes[] = {"orvex_read_scores_team_a",
                                                       "orvex_read_scores_team_b"};
 
 // Creates each index of kReadIndexes that the database lacks, and the index
-// of the newest month, and drops the retired ones. An index is there when one of that name exists,
-// or, for a key of columns, when a whole (not partial) index starts with the same columns under the
-// same collations. An index whose table or columns are missing is passed over. Writes the database:
-// run it inside the upkeep's transaction, never on an Access file. A failure raises db::Error.
-// Returns the names of the indexes it made.
+// of the newest month, and drops the retired ones. An index of a key of
+// columns is there when a whole (not partial) index starts with the same
+// columns under the same collations, whatever the columns declare; one of an
+// expression or a condition when one of its name exists. An index of the
+// name that holds another key is dropped and made anew. An index whose table
+// or columns are missing is passed over. Writes the database: run it inside
+// the upkeep's transaction, never on an Access file. A failure raises
+// db::Error. Returns the names of the indexes it made.
 std::vector<QString> CreateReadIndexes(db::Database& db);
 
 }  // namespace orvex::engine

@@ -6,8 +6,8 @@ namespace orvex::mainwindow {
 
 QStringList readRankingCountries(db::Database& db) {
     QStringList countries;
-    for (db::Recordset rs =
-             db.query(QStringLiteral("select distinct country from rankings order by country"));
+    for (db::Recordset rs = db.query(
+             QStringLiteral("select distinct country collate nocase from rankings order by 1"));
          !rs.eof(); rs.moveNext()) {
         const QVariant country = rs.field(0);
         if (!country.isNull()) countries << country.toString();
@@ -17,7 +17,8 @@ QStringList readRankingCountries(db::Database& db) {
 
 QStringList readRankingColumns(db::Database& db) {
     // A query that returns no row still names its columns.
-    const db::Recordset rs = db.query(QStringLiteral("select * from rankings where player='0'"));
+    const db::Recordset rs =
+        db.query(QStringLiteral("select * from rankings where player collate nocase = '0'"));
     QStringList columns;
     for (int i = 0; i < rs.fieldCount(); ++i) columns << rs.fieldName(i);
     return columns;

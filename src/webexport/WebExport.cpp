@@ -192,10 +192,10 @@ WebSiteResult writeWebSite(db::Database& db, const WebSiteOptions& options,
     const QString footer = webFooter(options.appVersion, options.today);
 
     const RankingQueries query(db);
-    const QString player = QStringLiteral("player");
+    const QString player = QStringLiteral("player collate nocase");
     // The ranking pages as of one moment.
     std::optional<db::ReadTransaction> moment(std::in_place, db);
-    const QString country = QStringLiteral("country");
+    const QString country = QStringLiteral("country collate nocase");
     const struct {
         const char* file;
         QString sql;
@@ -235,9 +235,10 @@ void ExportToMySql(db::Database& db, const QString& latestRankMonth) {
     // none there is nothing to order by and the command does nothing.
     if (!db::isMonthColumn(latestRankMonth)) return;
     // Run, and closed unread.
-    db.query(QStringLiteral("select player from rankings where (select count(player) "
-                            "from tables where player = rankings.player) > 1 order by ") +
-             latestRankMonth + QStringLiteral(" desc"));
+    db.query(
+        QStringLiteral("select player from rankings where (select count(player) "
+                       "from tables where player collate nocase = rankings.player) > 1 order by ") +
+        latestRankMonth + QStringLiteral(" desc"));
 }
 
 }  // namespace orvex::webexport

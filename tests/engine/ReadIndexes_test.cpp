@@ -1,17 +1,42 @@
 // The indexes the reads need: made where missing, under the names' NOCASE
-// collation, used by the reads they are for, never made twice, and saved or
+// collation, also on a file whose columns do not declare it, used by the
+// reads they are for (the statements the views' and windows' reads run, on
+// files with and without COLLATE NOCASE), never made twice, and saved or
 // dropped with the rest of the upkeep.
 #include "engine/ReadIndexes.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
+#include <functional>
+#include <map>
 
+#include "engine/Queries.h"
+#include "engine/recalc/Recalculation.h"
 #include "engine/Session.h"
 #include "engine/Upkeep.h"
 #include "platform/dialogs/Dialogs.h"
 #include "support/TestSupport.h"
+#include "views/players/reads/CountryReads.h"
+#include "views/players/reads/FantasyReads.h"
+#include "views/players/reads/MiscReads.h"
+#include "views/players/reads/PairReads.h"
+#include "views/players/reads/RankingsReads.h"
+#include "views/players/reads/ScorePrediction.h"
+#include "views/tournaments/reads/TournamentReads.h"
+#include "windows/reads/GamesReads.h"
+#include "windows/reads/OpponentsReads.h"
+#include "windows/reads/PositionsReads.h"
+#include "windows/reads/RankGraphReads.h"
+#include "windows/reads/RecordListReads.h"
+#include "windows/reads/VsTheWorldReads.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace orvex::engine {
 namespace {
@@ -78,49 +103,215 @@ TEST_F(ReadIndexesTest, MadeOnceWithNameColumnsUnderNocase) {
     EXPECT_EQ(coll.toString(), QStringLiteral("NOCASE NOCASE BINARY BINARY BINARY NOCASE"));
 }
 
-TEST_F(ReadIndexesTest, TheReadsUseThem) {
-    db::Database& db = open(kTables);
-    CreateReadIndexes(db);
-    struct Read {
-        const char* sql;
-        const char* uses;
+// The statements a connection runs while the object lives, each once, in
+// the order of their first run, as the program wrote them (parameters
+// unbound).
+class StatementLog {
+  public:
+    explicit StatementLog(db::Database& db) : db_(db) {
+        sqlite3_trace_v2(db_.handle(), SQLITE_TRACE_STMT, &StatementLog::traced, this);
+    }
+    ~StatementLog() { sqlite3_trace_v2(db_.handle(), 0, nullptr, nullptr); }
+    StatementLog(const StatementLog&) = delete;
+    StatementLog& operator=(const StatementLog&) = delete;
+    QStringList statements() const { return statements_; }
+
+  private:
+    static int traced(unsigned, void* self, void* statement, void*) {
+        auto* log = static_cast<StatementLog*>(self);
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        // The log's own reads of the schema are not the program's.
+        const QString text = QString::fromUtf8(sql ? sql : "");
+        if (!text.startsWith(QLatin1String("PRAGMA"), Qt::CaseInsensitive) &&
+            !log->statements_.contains(text))
+            log->statements_ << text;
+        return 0;
+    }
+    db::Database& db_;
+    QStringList statements_;
+};
+
+// The reads of the views and windows, each with the indexes that some
+// statement of it reads.
+struct Read {
+    const char* what;
+    std::function<void(db::Database&)> run;
+    std::vector<const char*> uses;
+};
+
+std::vector<Read> viewAndWindowReads() {
+    using namespace views;
+    using namespace windows;
+    const QString ann = QStringLiteral("ANN"), bob = QStringLiteral("bob");
+    const QString gr = QStringLiteral("gr"), gb = QStringLiteral("gb");
+    const QString month = QStringLiteral("R0112");
+    return {
+        {"Country Stats",
+         [=](db::Database& db) {
+             for (const bool active : {false, true}) countryFigures(db, gr, month, active);
+             countryPlayers(db, gr);
+         },
+         {"orvex_read_rankings_country", "orvex_read_rankings_player",
+          "orvex_read_scores_by_team_a", "orvex_read_scores_by_team_b",
+          "orvex_read_rankings_newest", "orvex_read_tables_player"}},
+        {"A country's games against other countries",
+         [=](db::Database& db) {
+             for (int order = 0; order <= 5; ++order)
+                 gamesRows(db, gr, kGamesVsOtherCountries, order);
+         },
+         {"orvex_read_scores_by_team_a", "orvex_read_scores_by_team_b",
+          "orvex_read_rankings_country"}},
+        {"A player's games",
+         [=](db::Database& db) {
+             for (const GamesMode mode : {kHomeGames, kAwayGames, kEqualTeamsGames, kAllGames})
+                 for (int order = 0; order <= 5; ++order) gamesRows(db, ann, mode, order);
+         },
+         {"orvex_read_scores_by_team_a", "orvex_read_scores_by_team_b",
+          "orvex_read_tournament_players"}},
+        {"Positions",
+         [=](db::Database& db) { positionRows(db, ann); },
+         {"orvex_read_tables_player", "orvex_read_tournament_players"}},
+        {"Opponents",
+         [=](db::Database& db) {
+             for (int type = kOpponentsByName; type <= kHardestOpponentFor; ++type)
+                 opponentRows(db, ann, type);
+         },
+         {"orvex_read_scores_by_team_a", "orvex_read_scores_by_team_b",
+          "orvex_read_rankings_player"}},
+        {"VS The World",
+         [=](db::Database& db) {
+             vsCountryTable(db, ann, vsCountries(db));
+             vsCountryGames(db, ann, gb);
+         },
+         {"orvex_read_scores_by_team_a", "orvex_read_scores_by_team_b",
+          "orvex_read_rankings_player"}},
+        {"Rank graph",
+         [=](db::Database& db) { playerRankingsRow(db, ann); },
+         {"orvex_read_rankings_player"}},
+        {"Find Pair",
+         [=](db::Database& db) { analysePair(db, ann, bob, month); },
+         {"orvex_read_scores_by_team_b", "orvex_read_rankings_newest", "orvex_read_tables_player"}},
+        {"World Rankings",
+         [=](db::Database& db) {
+             readMonthRanking(db, month, {true, std::nullopt});
+             readMonthRanking(db, month, {false, gr});
+         },
+         {"orvex_read_rankings_newest", "orvex_read_tables_player"}},
+        {"Fantasy League",
+         [=](db::Database& db) {
+             readFantasyCandidates(db, QStringLiteral("- Top 10"));
+             readFantasyCandidates(db, gr);
+             readLeagueHistory(db, {ann, bob}, kTwoRounds, month);
+             readLeagueHistory(db, {ann, bob}, kOneRound, month);
+         },
+         {"orvex_read_rankings_newest", "orvex_read_rankings_country",
+          "orvex_read_scores_by_team_a", "orvex_read_tournament_players"}},
+        {"Misc Stats",
+         [](db::Database& db) {
+             generalFigures(db);
+             biggestWins(db);
+             mostGoalsGames(db);
+         },
+         {"orvex_read_scores_tournament", "orvex_read_scores_margin", "orvex_read_scores_goals",
+          "orvex_read_scores_unscored"}},
+        {"Record lists",
+         [](db::Database& db) {
+             const QStringList players = engine::readPlayerNames(db);
+             for (int code = 0; code <= 24; ++code) recordListRows(db, players, code, 0);
+         },
+         {"orvex_read_scores_by_team_a", "orvex_read_scores_by_team_b",
+          "orvex_read_tables_player"}},
+        {"Tournaments",
+         [](db::Database& db) {
+             const QString t = QStringLiteral("t");
+             readTournamentRow(db, t);
+             readTournamentGames(db, t, QStringLiteral("ann"), QString());
+             readFilterLists(db, t, QDateTime());
+         },
+         {"orvex_read_scores_tournament", "orvex_read_tournament_players"}},
     };
-    const Read reads[] = {
-        // A country's games against others: its players, their games on
-        // one side, the opponent's country, each from an index alone.
-        {"select s.[TEAM B], s.A, s.B from rankings c1 join scores s "
-         "on c1.player = s.[TEAM A] where c1.country = 'gr'",
-         "COVERING INDEX orvex_read_rankings_country"},
-        {"select s.[TEAM B], s.A, s.B from rankings c1 join scores s "
-         "on c1.player = s.[TEAM A] where c1.country = 'gr'",
-         "COVERING INDEX orvex_read_scores_by_team_a"},
-        {"select s.[TEAM A], s.B, s.A from rankings c1 join scores s "
-         "on c1.player = s.[TEAM B] where c1.country = 'gr'",
-         "COVERING INDEX orvex_read_scores_by_team_b"},
-        // A country's games on one side, through its players' names.
-        {"select rowid, id, \"TEAM A\", \"TEAM B\", A, B, tournament from scores where "
-         "\"TEAM A\" collate nocase in (select player from rankings where country = 'gr' "
-         "collate nocase)",
-         "COVERING INDEX orvex_read_scores_by_team_a"},
-        {"select player from rankings where country <> 'gr' and player is not null",
-         "COVERING INDEX orvex_read_rankings_player"},
-        // The record lists: every player's home games, grouped.
-        {"select [TEAM A], count(*), sum(A), sum(B) from scores where [TEAM A] is not null "
-         "group by [TEAM A] collate nocase",
-         "COVERING INDEX orvex_read_scores_by_team_a"},
-        // The games and goals by tournament; the game lists.
-        {"select tournament, count(*), sum(a), sum(b) from scores group by tournament",
-         "COVERING INDEX orvex_read_scores_tournament"},
-        {"select id from scores where abs(a-b)>13 order by abs(a-b) desc, id",
-         "INDEX orvex_read_scores_margin"},
-        {"select id from scores where a+b>14 order by a+b desc, id",
-         "INDEX orvex_read_scores_goals"},
-        {"select id from scores where a is null or b is null", "INDEX orvex_read_scores_unscored"},
-    };
-    for (const Read& r : reads)
-        EXPECT_TRUE(plan(db, QString::fromLatin1(r.sql)).contains(QLatin1String(r.uses)))
-            << r.sql << "\n"
-            << plan(db, QString::fromLatin1(r.sql)).toStdString();
+}
+
+// The indexes a plan reads, by name.
+QStringList indexesIn(const QString& plan) {
+    static const QRegularExpression index(QStringLiteral("INDEX (\\w+)"));
+    QStringList names;
+    for (const QRegularExpressionMatch& m : index.globalMatch(plan)) names << m.captured(1);
+    return names;
+}
+
+// A plan with its searches bounded by "column > ?" alone written as walks of
+// the same index: a condition "column is not null" bounds a search of an
+// index of the column where the column is declared under the index's
+// collation, and the same index is walked whole where it is not.
+QString servedPlan(QString plan) {
+    static const QRegularExpression lowerBound(QStringLiteral(" AND [^()=<>]+>\\?\\)$"),
+                                               QRegularExpression::MultilineOption);
+    static const QRegularExpression onlyLowerBound(
+        QStringLiteral("^SEARCH (.*) \\([^()=<>]+>\\?\\)$"), QRegularExpression::MultilineOption);
+    plan.replace(lowerBound, QStringLiteral(")"));
+    plan.replace(onlyLowerBound, QStringLiteral("SCAN \\1"));
+    return plan;
+}
+
+TEST_F(ReadIndexesTest, TheReadsUseThemOnFilesWithAndWithoutNocase) {
+    // A score that is no whole number, so that the record lists group the
+    // games by each side in the database; both players active, so that
+    // Country Stats ranks its active players.
+    const QString sql =
+        kTables + QStringLiteral(
+                      "insert into scores values (100, 'T', null, 'bob', 'ann', "
+                      "2.5, 1, null);"
+                      "insert into tables (tournament, player) values ('U', 'ann'), "
+                      "('U', 'BOB');"
+                      "update rankings set activity = 1;");
+    const QString declaredPath = dir.file(QStringLiteral("declared.sqlite"));
+    const QString undeclaredPath = dir.file(QStringLiteral("undeclared.sqlite"));
+    {
+        // With its statistics, which the record lists and Opponents read.
+        auto db = test::makeDatabase(declaredPath, sql);
+        recalculateStatistics(*db, readPlayerNames(*db), 1);
+    }
+    test::copyWithoutNocase(declaredPath, undeclaredPath);
+    // Every read's statements and their plans, on each file.
+    std::map<QString, std::vector<std::pair<QStringList, QStringList>>> runs;
+    for (const QString& path : {declaredPath, undeclaredPath}) {
+        auto db = db::Database::open(path);
+        CreateReadIndexes(*db);
+        for (const Read& read : viewAndWindowReads()) {
+            QStringList statements;
+            {
+                const StatementLog log(*db);
+                read.run(*db);
+                statements = log.statements();
+            }
+            QStringList plans;
+            for (const QString& statement : statements) plans << plan(*db, statement);
+            runs[path].emplace_back(statements, plans);
+        }
+    }
+    const std::vector<Read> reads = viewAndWindowReads();
+    for (size_t i = 0; i < reads.size(); ++i) {
+        SCOPED_TRACE(reads[i].what);
+        const auto& [statements, plans] = runs[declaredPath][i];
+        ASSERT_FALSE(statements.isEmpty());
+        QStringList used;
+        for (const QString& p : plans) used << indexesIn(p);
+        QStringList shown;
+        for (qsizetype k = 0; k < statements.size(); ++k)
+            shown << statements[k] + QStringLiteral("\n  ") + plans[k];
+        for (const char* index : reads[i].uses)
+            EXPECT_TRUE(used.contains(QLatin1String(index))) << index << " unused by\n"
+                                                             << shown.join(u'\n').toStdString();
+        // The same statements read the same indexes in the same way where
+        // the columns declare no collation.
+        const auto& [undeclaredStatements, undeclaredPlans] = runs[undeclaredPath][i];
+        ASSERT_EQ(undeclaredStatements, statements);
+        for (qsizetype k = 0; k < statements.size(); ++k)
+            EXPECT_EQ(servedPlan(undeclaredPlans[k]), servedPlan(plans[k]))
+                << statements[k].toStdString() << "\n  " << plans[k].toStdString() << "\nand\n  "
+                << undeclaredPlans[k].toStdString();
+    }
 }
 
 TEST_F(ReadIndexesTest, AnOpponentGroupedIsNamedAsInHisFirstGame) {
@@ -172,7 +363,10 @@ TEST_F(ReadIndexesTest, AnIndexThatServesAlreadyIsKept) {
         {"create index mine on tables (player collate binary)", false},
         {"create index mine on tables (tournament, player)", false},
         {"create index mine on tables (player) where p = 1", false},
-        {"create index orvex_read_tables_player on tables (tournament)", true},  // the name
+        // An index of its name that holds another key, or the same columns
+        // under another collation, is made anew.
+        {"create index orvex_read_tables_player on tables (tournament)", false},
+        {"create index orvex_read_tables_player on tables (player collate binary)", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.existing);

@@ -21,13 +21,26 @@
 // - Åsa Berg and ådne Lie have no games; in the rule's order ådne Lie comes
 //   before Åsa Berg and both after Käthe Moser and before Émile Dupré.
 // The newest month is R0112 (January 2012).
+//
+// Either spelling comes with its text columns and name indexes declared
+// COLLATE NOCASE, as the program's import writes them, or without, as a file
+// converted by another tool may come: the program shows the same on both.
+// respellNames stores part of the names of any database (a generated
+// sample, say) in other letter cases in the same way.
 
+#include <QFile>
 #include <QString>
 #include <map>
+
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/CaseFold.h"
+#include "support/TestSupport.h"
 
 namespace orvex::test {
 
 enum class Spelling { Agreeing, Mixed };
+enum class Columns { Declared, Undeclared };
 
 inline QString caseRuleDatabase(Spelling spelling) {
     QString sql = QStringLiteral(R"SQL(
@@ -103,6 +116,59 @@ insert into "tournament players" values
         sql.replace(QLatin1Char('{') + token + QLatin1Char('}'),
                     QString::fromUtf8(mixed ? forms.second : forms.first));
     return sql;
+}
+
+// The database written to path, closed.
+inline void writeCaseRuleDatabase(const QString& path, Spelling spelling, Columns columns) {
+    if (columns == Columns::Declared) {
+        makeDatabase(path, caseRuleDatabase(spelling));
+        return;
+    }
+    const QString declared = path + QStringLiteral(".declared");
+    makeDatabase(declared, caseRuleDatabase(spelling));
+    copyWithoutNocase(declared, path);
+    QFile::remove(declared);
+}
+
+// Stores every fourth name of the games' sides and tournaments, the
+// standings' players and tournaments and the countries of rankings and of
+// the tournaments in capitals or in small letters (beyond A-Z too), by a
+// rule of the row and the column, so that the same database respelled twice
+// is the same. Through the program's connection, in one transaction, so that
+// its indexes stay in the order of the program's rule.
+inline void respellNames(db::Database& db) {
+    const struct {
+        const char* table;
+        const char* column;
+    } names[] = {{"scores", "TEAM A"},
+                 {"scores", "TEAM B"},
+                 {"scores", "tournament"},
+                 {"tables", "player"},
+                 {"tables", "tournament"},
+                 {"rankings", "country"},
+                 {"tournament players", "country"}};
+    db::Transaction tx(db);
+    int k = 0;
+    for (const auto& n : names) {
+        const QString table = db::quotedName(QLatin1String(n.table));
+        const QString column = db::quotedName(QLatin1String(n.column));
+        db::Statement update =
+            db.prepare(QStringLiteral("update %1 set %2 = ? where rowid = ?").arg(table, column));
+        for (const db::Row& row :
+             db.query(QStringLiteral("select rowid, %1 from %2 where rowid % 4 = %3")
+                          .arg(column, table)
+                          .arg(k++ % 4))
+                 .fetchAll()) {
+            const QString name = row[1].toString();
+            const QString other =
+                row[0].toLongLong() / 4 % 2 == 0 ? name.toUpper() : name.toLower();
+            if (row[1].isNull() || other == name || !text::sameName(other, name)) continue;
+            update.reset();
+            update.bindAll({other, row[0]});
+            update.run();
+        }
+    }
+    tx.commit();
 }
 
 }  // namespace orvex::test

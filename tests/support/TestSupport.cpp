@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <stdexcept>
+#include <vector>
 
 namespace orvex::test {
 
@@ -125,6 +127,103 @@ void writeWithSqlitesOwnRule(const QString& path, const QString& sql) {
     sqlite3_free(err);
     sqlite3_close(raw);
     if (rc != SQLITE_OK) throw std::runtime_error(message);
+}
+
+namespace {
+
+// A connection of SQLite's own on a file, closed at the end of its scope.
+class RawConnection {
+  public:
+    explicit RawConnection(const QString& path) {
+        if (sqlite3_open(QFile::encodeName(path).constData(), &db_) != SQLITE_OK) {
+            sqlite3_close(db_);
+            throw std::runtime_error("cannot open " + path.toStdString());
+        }
+    }
+    ~RawConnection() { sqlite3_close(db_); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    // The rows of sql, every value as text (Null as a null QString).
+    std::vector<QStringList> rows(const QString& sql, const QStringList& params = {}) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            fail(sql);
+        for (int i = 0; i < params.size(); ++i) {
+            const QByteArray value = params[i].toUtf8();
+            sqlite3_bind_text(st, i + 1, value.constData(), static_cast<int>(value.size()),
+                              SQLITE_TRANSIENT);
+        }
+        std::vector<QStringList> out;
+        int rc = SQLITE_OK;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            QStringList row;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                row << (text ? QString::fromUtf8(text) : QString());
+            }
+            out.push_back(row);
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) fail(sql);
+        return out;
+    }
+    void execute(const QString& sql, const QStringList& params = {}) { rows(sql, params); }
+
+  private:
+    [[noreturn]] void fail(const QString& sql) {
+        throw std::runtime_error(std::string(sqlite3_errmsg(db_)) + " in " + sql.toStdString());
+    }
+    sqlite3* db_ = nullptr;
+};
+
+QString quotedSqlName(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+}  // namespace
+
+void copyWithoutNocase(const QString& from, const QString& to) {
+    static const QRegularExpression nocase(
+        QStringLiteral(R"(\s+COLLATE\s+("NOCASE"|'NOCASE'|\[NOCASE\]|`NOCASE`|NOCASE)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QFile::remove(to);
+    RawConnection db(to);
+    db.execute(QStringLiteral("ATTACH DATABASE ? AS source"), {from});
+    // The tables first, filled, then their indexes, then the rest.
+    const std::vector<QStringList> schema = db.rows(QStringLiteral(
+        "select type, name, sql from source.sqlite_schema where sql is not null and name not "
+        "like 'sqlite\\_%' escape '\\' order by case type when 'table' then 0 when 'index' "
+        "then 1 else 2 end, rowid"));
+    db.execute(QStringLiteral("BEGIN"));
+    for (const QStringList& entry : schema) {
+        db.execute(QString(entry[2]).remove(nocase));
+        if (entry[0] != QLatin1String("table")) continue;
+        // An INTEGER PRIMARY KEY is the rowid: copied with the columns.
+        QStringList columns;
+        int keys = 0;
+        bool integerKey = false;
+        for (const QStringList& column :
+             db.rows(QStringLiteral("select name, type, pk from pragma_table_info(?, 'source')"),
+                     {entry[1]})) {
+            columns << quotedSqlName(column[0]);
+            if (column[2].toInt() > 0) {
+                ++keys;
+                integerKey = column[1].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+            }
+        }
+        const QString list = (keys == 1 && integerKey ? QString() : QStringLiteral("rowid, ")) +
+                             columns.join(QStringLiteral(", "));
+        db.execute(QStringLiteral("insert into main.%1 (%2) select %2 from source.%1")
+                       .arg(quotedSqlName(entry[1]), list));
+    }
+    db.execute(QStringLiteral("COMMIT"));
+    db.execute(QStringLiteral("DETACH DATABASE source"));
+    const std::vector<QStringList> left =
+        db.rows(QStringLiteral("select name from sqlite_schema where sql like '%nocase%'"));
+    if (!left.empty())
+        throw std::runtime_error("COLLATE NOCASE left in " + left.front().front().toStdString());
 }
 
 void changeBehindTheIndex(const QString& path, const QString& index, const QString& change) {

@@ -67,6 +67,12 @@ QByteArray readAll(const QString& path);
 // Runs sql on the file as another tool would: SQLite alone, with its own
 // NOCASE and LIKE, none of the program's.
 void writeWithSqlitesOwnRule(const QString& path, const QString& sql);
+// A copy at to of the database file at from in which every table and index
+// is made again without its COLLATE NOCASE (same columns, types, rows and
+// rowids), as a file that another tool converted would be: its name columns
+// then compare under BINARY unless a comparison states NOCASE. SQLite alone
+// writes it; raises std::runtime_error when the copy fails or keeps a NOCASE.
+void copyWithoutNocase(const QString& from, const QString& to);
 // Runs change on the file behind the back of one of its indexes, as a
 // flipped bit in an index page would leave it: the index keeps the entries
 // it had, and disagrees with its table.

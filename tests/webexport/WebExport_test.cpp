@@ -10,13 +10,16 @@
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <map>
 
 #include "SampleDb.h"
+#include "engine/ReadIndexes.h"
 #include "engine/recalc/Recalculation.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Controls.h"
+#include "support/CaseRuleDatabase.h"
 #include "views/players/PlayerStatsView.h"
 #include "views/players/reads/PlayerStatsReads.h"
 #include "views/players/reads/ReadsTestSupport.h"
@@ -443,6 +446,59 @@ TEST(WebExportSample, SampleSiteIsWhole) {
                     .contains("<a href=\"players/SeanO'Brien.html\">Sean O'Brien</a>"));
     window.reset();
     engine::resetSession();
+}
+
+// Every file of a site folder and what it holds, by its path in the folder.
+std::map<QString, QByteArray> siteFiles(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    const QDir root(folder);
+    for (const QString& name : {QStringLiteral("."), QStringLiteral("players")})
+        for (const QString& file : QDir(root.filePath(name)).entryList(QDir::Files))
+            files[name + QLatin1Char('/') + file] =
+                test::readAll(root.filePath(name + QLatin1Char('/') + file));
+    return files;
+}
+
+// The site of a file whose columns and indexes declare no COLLATE NOCASE is
+// the declared file's, page for page and byte for byte: a sample whose names
+// are stored in other letter cases, and the case rule's small database.
+TEST(WebExportUndeclared, TheSiteOfAFileWithoutNocaseIsTheDeclaredFilesSite) {
+    test::TempDir dir;
+    const QString sample = dir.file(QStringLiteral("sample.sqlite"));
+    sample::generate(sample, sample::Options{0.05, 7, 2012, 6});
+    test::respellNames(*db::Database::open(sample));
+    const QString small = dir.file(QStringLiteral("small.sqlite"));
+    test::writeCaseRuleDatabase(small, test::Spelling::Mixed, test::Columns::Declared);
+    for (const QString& declared : {sample, small}) {
+        SCOPED_TRACE(declared.toStdString());
+        const QString undeclared = declared + QStringLiteral(".undeclared");
+        test::copyWithoutNocase(declared, undeclared);
+        std::map<QString, QByteArray> sites[2];
+        for (int k = 0; k < 2; ++k) {
+            auto db = db::Database::open(k == 0 ? declared : undeclared);
+            {
+                db::Transaction tx(*db);
+                engine::CreateReadIndexes(*db);
+                tx.commit();
+            }
+            engine::recalculateStatistics(*db, engine::readPlayerNames(*db), 2);
+            const QString folder = dir.file(QStringLiteral("web%1").arg(k));
+            QDir(folder).removeRecursively();
+            const webexport::WebSiteResult result = webexport::writeWebSite(
+                *db, {folder, QStringLiteral("3.4"), QDate(2012, 6, 20)}, {});
+            EXPECT_TRUE(result.failure.isEmpty()) << result.failure.toStdString();
+            sites[k] = siteFiles(folder);
+        }
+        EXPECT_GT(sites[0].size(), 8u);
+        QStringList differing;
+        for (const auto& [file, bytes] : sites[0]) {
+            const auto other = sites[1].find(file);
+            if (other == sites[1].end() || other->second != bytes) differing << file;
+        }
+        for (const auto& entry : sites[1])
+            if (!sites[0].count(entry.first)) differing << entry.first;
+        EXPECT_TRUE(differing.isEmpty()) << differing.join(u' ').toStdString();
+    }
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ void readOrderedRecords(db::Database& conn, qint64 gameLimit, MiscRecords& out) 
     for (const OrderedRecord& q : kOrderedRecords) {
         QString sql = QString::fromLatin1(q.sql);
         if (sql.contains(QLatin1String("%1"))) sql = sql.arg(limit);
-        sql += QStringLiteral(", name, rowid limit 1");
+        sql += QStringLiteral(", name collate nocase, rowid limit 1");
         db::Recordset r = conn.query(sql);
         if (r.eof()) continue;
         const QString holder = r.field(0).toString();

@@ -29,7 +29,8 @@ QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString()
 
 std::optional<PlayerStatsRecord> readPlayerStatsRecord(db::Database& conn, const QString& name) {
     db::Recordset r = conn.query(
-        QStringLiteral("select * from added_players where name=? order by rowid"), {name});
+        QStringLiteral("select * from added_players where name collate nocase = ? order by rowid"),
+        {name});
     if (r.eof()) return std::nullopt;
     return playerStatsRecordFrom(
         [&r](const char* column) { return r.field(QString::fromLatin1(column)); });

@@ -73,7 +73,8 @@ Condition likeMatch(const QString& column, const QString& pattern, QChar escape)
         end.pop_back();
     }
     // The explicit collation keeps the range under the case rule also on a
-    // column declared without it (no index serves it there).
+    // column declared without it, where an index of the column under NOCASE
+    // (one the upkeep makes) serves it as on a declared column.
     QString sql = QLatin1Char('(') + column + QStringLiteral(" >= ? collate nocase and ");
     QVariantList params{QString::fromStdU32String(start)};
     if (!end.empty()) {

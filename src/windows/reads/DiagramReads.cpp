@@ -76,7 +76,8 @@ std::optional<int> goals(const QVariant& value) {
 std::vector<DiagramGame> readGames(db::Database& db, const QString& tournament) {
     std::vector<DiagramGame> games;
     for (db::Recordset rs = db.query(QStringLiteral("select id, phase, [TEAM A], [TEAM B], A, B, "
-                                                    "EXTRA from scores where tournament = ? "
+                                                    "EXTRA from scores "
+                                                    "where tournament collate nocase = ? "
                                                     "order by id"),
                                      {tournament});
          !rs.eof(); rs.moveNext()) {
@@ -98,7 +99,8 @@ using Places = std::map<QString, int>;
 Places readPlaces(db::Database& db, const QString& tournament) {
     Places places;
     for (db::Recordset rs = db.query(
-             QStringLiteral("select player, p from tables where tournament = ? order by rowid"),
+             QStringLiteral("select player, p from tables where tournament collate nocase = ? "
+                            "order by rowid"),
              {tournament});
          !rs.eof(); rs.moveNext()) {
         const std::optional<int> p = goals(rs.field(1));
@@ -114,7 +116,8 @@ std::vector<StandingRow> readStoredTable(db::Database& db, const QString& table,
     std::vector<StandingRow> rows;
     if (!engine::TableExists(db, table)) return rows;
     for (db::Recordset rs = db.query(QStringLiteral("select p, player, g, w, d, l, gs, gc, pts "
-                                                    "from %1 where tournament = ? order by rowid")
+                                                    "from %1 where tournament collate nocase = ? "
+                                                    "order by rowid")
                                          .arg(db::quotedName(table)),
                                      {key});
          !rs.eof(); rs.moveNext()) {

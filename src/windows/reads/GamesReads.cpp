@@ -21,7 +21,7 @@ namespace {
 const char* const kGamesSelect =
     "select s.\"TEAM A\", s.\"TEAM B\", s.A, s.B, s.tournament, tp.chrono";
 const char* const kGamesFrom =
-    " from scores s join \"tournament players\" tp on tp.tournament = s.tournament ";
+    " from scores s join \"tournament players\" tp on tp.tournament collate nocase = s.tournament ";
 
 // The SQL order of one pass of modes 1 to 3: home is whether the listed side
 // is Team A. "Chronological" is the tournaments' order, then the order of
@@ -31,10 +31,10 @@ QString passOrder(int order, bool home) {
     const QString other = home ? QStringLiteral("s.B") : QStringLiteral("s.A");
     switch (order) {
         case 1:
-            return QStringLiteral(" order by s.tournament, s.id");
+            return QStringLiteral(" order by s.tournament collate nocase, s.id");
         case 2:
-            return home ? QStringLiteral(" order by s.\"TEAM B\", s.id")
-                        : QStringLiteral(" order by s.\"TEAM A\", s.id");
+            return home ? QStringLiteral(" order by s.\"TEAM B\" collate nocase, s.id")
+                        : QStringLiteral(" order by s.\"TEAM A\" collate nocase, s.id");
         case 3:
             return QStringLiteral(" order by ") + own + QStringLiteral(" desc, s.id");
         case 4:
@@ -212,8 +212,8 @@ std::vector<GamesReads::SideGame> GamesReads::side(const QString& name, bool hom
     reads::StatementCache::Run run =
         statements_.run(QLatin1String(kGamesSelect) + QStringLiteral(", tp.equalteams <> 0") +
                             QLatin1String(kGamesFrom) +
-                            (home ? QStringLiteral("where s.\"TEAM A\" = ?")
-                                  : QStringLiteral("where s.\"TEAM B\" = ?")) +
+                            (home ? QStringLiteral("where s.\"TEAM A\" collate nocase = ?")
+                                  : QStringLiteral("where s.\"TEAM B\" collate nocase = ?")) +
                             passOrder(order, home),
                         {name});
     std::vector<SideGame> games;
@@ -452,10 +452,14 @@ std::vector<QStringList> GamesReads::rows(const QString& name, qint16 mode, int 
                     if (g.equalTeams) rows.push_back(std::move(g.row));
             break;
         case kAllGames:
-            appendPass(rows, select + QStringLiteral("where s.\"TEAM A\" = ? order by s.id"),
-                       {name}, true);
-            appendPass(rows, select + QStringLiteral("where s.\"TEAM B\" = ? order by s.id"),
-                       {name}, false);
+            appendPass(
+                rows,
+                select + QStringLiteral("where s.\"TEAM A\" collate nocase = ? order by s.id"),
+                {name}, true);
+            appendPass(
+                rows,
+                select + QStringLiteral("where s.\"TEAM B\" collate nocase = ? order by s.id"),
+                {name}, false);
             sortByOrder(rows, order);
             break;
         case kGamesVsOtherCountries:

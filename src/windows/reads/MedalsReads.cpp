@@ -31,7 +31,8 @@ std::vector<MedalRow> medalTable(db::Database& db) {
     QHash<QString, size_t> index;  // exact spelling
     for (const engine::WorldCupInfo& wc : engine::worldCups()) {
         db::Recordset rs = db.query(QStringLiteral("select p, player from tables where "
-                                                   "tournament = ? and p < 9 order by rowid"),
+                                                   "tournament collate nocase = ? and p < 9 "
+                                                   "order by rowid"),
                                     {QString::fromLatin1(wc.name)});
         for (; !rs.eof(); rs.moveNext()) {
             const QVariant player = rs.field(1);

@@ -8,9 +8,10 @@ namespace orvex::windows {
 std::vector<QStringList> PositionsReads::rows(const QString& player) {
     reads::StatementCache::Run run =
         statements_.run(QStringLiteral("select t.p, t.tournament, tp.players from tables t "
-                                       "join \"tournament players\" tp on t.tournament = "
-                                       "tp.tournament where t.player = ? order by tp.chrono, "
-                                       "t.rowid"),
+                                       "join \"tournament players\" tp "
+                                       "on t.tournament collate nocase = tp.tournament "
+                                       "where t.player collate nocase = ? "
+                                       "order by tp.chrono, t.rowid"),
                         {player});
     std::vector<QStringList> rows;
     while (run.next()) {

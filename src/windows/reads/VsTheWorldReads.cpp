@@ -31,7 +31,7 @@ QStringList vsCountries(db::Database& db) {
     QStringList countries;
     for (db::Recordset rs =
              db.query(QStringLiteral("select country from rankings where country is not null "
-                                     "group by country order by min(rowid)"));
+                                     "group by country collate nocase order by min(rowid)"));
          !rs.eof(); rs.moveNext())
         countries << rs.field(0).toString();
     return countries;
@@ -52,10 +52,12 @@ std::vector<VsCountryRow> vsCountryTable(db::Database& db, const QString& player
     for (const bool home : {true, false}) {
         db::Recordset rs = db.query(
             home ? QStringLiteral("select r.country, s.A, s.B from scores s join rankings r "
-                                  "on s.\"TEAM B\" = r.player where s.\"TEAM A\" = ? "
+                                  "on s.\"TEAM B\" collate nocase = r.player "
+                                  "where s.\"TEAM A\" collate nocase = ? "
                                   "and r.country is not null")
                  : QStringLiteral("select r.country, s.B, s.A from scores s join rankings r "
-                                  "on s.\"TEAM A\" = r.player where s.\"TEAM B\" = ? "
+                                  "on s.\"TEAM A\" collate nocase = r.player "
+                                  "where s.\"TEAM B\" collate nocase = ? "
                                   "and r.country is not null"),
             {player});
         for (; !rs.eof(); rs.moveNext()) {
@@ -94,9 +96,12 @@ std::vector<QStringList> vsCountryGames(db::Database& db, const QString& player,
     std::vector<QStringList> rows;
     for (db::Recordset rs = db.query(
              QStringLiteral("select s.\"TEAM A\", s.\"TEAM B\", s.A, s.B, s.tournament from "
-                            "scores s join rankings r on (s.\"TEAM A\" = ?1 and s.\"TEAM B\" = "
-                            "r.player) or (s.\"TEAM B\" = ?1 and s.\"TEAM A\" = r.player) "
-                            "where r.country = ?2 order by s.id, r.rowid"),
+                            "scores s join rankings r "
+                            "on (s.\"TEAM A\" collate nocase = ?1 and "
+                            "s.\"TEAM B\" collate nocase = r.player) "
+                            "or (s.\"TEAM B\" collate nocase = ?1 and "
+                            "s.\"TEAM A\" collate nocase = r.player) "
+                            "where r.country collate nocase = ?2 order by s.id, r.rowid"),
              {player, country});
          !rs.eof(); rs.moveNext()) {
         QStringList row;

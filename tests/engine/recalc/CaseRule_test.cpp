@@ -1,12 +1,16 @@
 // The engine under the case rule: on a database whose games, standings,
 // tournaments and countries are stored in other letter cases, beyond A-Z
 // too, the recalculation counts, the upkeep dates and Rankings.dat lists
-// what they do where every spelling agrees.
+// what they do where every spelling agrees; and on a file whose columns do
+// not declare COLLATE NOCASE exactly what they do on the declared file.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QSet>
+#include <map>
 
 #include "engine/Queries.h"
+#include "engine/ReadIndexes.h"
 #include "engine/Session.h"
 #include "engine/Upkeep.h"
 #include "engine/recalc/Recalculation.h"
@@ -25,10 +29,14 @@ using test::Spelling;
 namespace {
 
 struct CaseRuleFile {
-    explicit CaseRuleFile(Spelling spelling)
-        : db(test::makeDatabase(dir.file(QStringLiteral("orvextdb.sqlite")),
-                                test::caseRuleDatabase(spelling))),
+    explicit CaseRuleFile(Spelling spelling, test::Columns columns = test::Columns::Declared)
+        : db(open(dir.file(QStringLiteral("orvextdb.sqlite")), spelling, columns)),
           players(engine::readPlayerNames(*db)) {}
+    static std::unique_ptr<db::Database> open(const QString& path, Spelling spelling,
+                                              test::Columns columns) {
+        test::writeCaseRuleDatabase(path, spelling, columns);
+        return db::Database::open(path);
+    }
     test::TempDir dir;
     std::unique_ptr<db::Database> db;
     QStringList players;
@@ -112,6 +120,63 @@ TEST(CaseRule, TheUpkeepAndRankingsDatFindEveryPlayerUnderEverySpelling) {
         EXPECT_EQ(f.players, names + QStringList{QString()});
     }
     engine::resetSession();
+}
+
+// Every row of a table as stored, in stored order.
+QStringList storedRows(db::Database& db, const QString& table) {
+    QStringList rows;
+    for (const db::Row& row :
+         db.query(QStringLiteral("select * from %1 order by rowid").arg(table)).fetchAll()) {
+        QStringList cells;
+        for (const QVariant& v : row)
+            cells << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+TEST(CaseRule, AFileWithoutNocaseIsKeptAndCountedAsTheDeclaredFile) {
+    const QDateTime today(QDate(2012, 1, 20), QTime(12, 0));
+    struct Outcome {
+        QSet<QString> indexes;
+        QStringList players, rankings, addedPlayers, addedMisc;
+        QByteArray rankingsDat;
+    };
+    std::map<test::Columns, Outcome> outcomes;
+    for (const test::Columns columns : {test::Columns::Declared, test::Columns::Undeclared}) {
+        CaseRuleFile f(Spelling::Mixed, columns);
+        Outcome& o = outcomes[columns];
+        o.players = f.players;
+        // The upkeep's writes, then the recalculation and the snapshot.
+        {
+            db::Transaction tx(*f.db);
+            engine::MarkRankingsBeforeFirstPlayed(*f.db);
+            engine::UpdatePlayerActivity(*f.db, today);
+            for (const QString& name : engine::CreateReadIndexes(*f.db)) o.indexes.insert(name);
+            tx.commit();
+        }
+        engine::recalculateStatistics(*f.db, f.players, 2);
+        engine::session().appFolderOverride = f.dir.path();
+        engine::WriteRankingsSnapshot(*f.db);
+        o.rankingsDat = test::readAll(f.dir.file(QStringLiteral("Rankings.dat")));
+        o.rankings = storedRows(*f.db, QStringLiteral("rankings"));
+        o.addedPlayers = storedRows(*f.db, QStringLiteral("added_players"));
+        o.addedMisc = storedRows(*f.db, QStringLiteral("added_misc"));
+    }
+    engine::resetSession();
+    const Outcome& declared = outcomes[test::Columns::Declared];
+    const Outcome& undeclared = outcomes[test::Columns::Undeclared];
+    EXPECT_EQ(undeclared.players, declared.players);
+    EXPECT_EQ(undeclared.rankings, declared.rankings);
+    EXPECT_EQ(undeclared.addedPlayers, declared.addedPlayers);
+    EXPECT_EQ(undeclared.addedMisc, declared.addedMisc);
+    EXPECT_EQ(undeclared.rankingsDat, declared.rankingsDat);
+    ASSERT_EQ(declared.addedPlayers.size(), 7);
+    // The declared file's index of the standings' players serves the reads;
+    // the same index under BINARY does not, and the reads' own is made.
+    EXPECT_FALSE(declared.indexes.contains(QStringLiteral("orvex_read_tables_player")));
+    EXPECT_EQ(undeclared.indexes,
+              declared.indexes + QSet<QString>{QStringLiteral("orvex_read_tables_player")});
 }
 
 }  // namespace

@@ -44,10 +44,9 @@ QString perGame(qint32 goals, qint32 games) {
 // many times, as the join of the game with rankings counts it.
 QHash<QString, int> otherCountryRows(db::Database& db, const QString& country) {
     QHash<QString, int> rows;
-    for (db::Recordset rs =
-             db.query(QStringLiteral(
-                          "select player from rankings where country <> ? and player is not null"),
-                      {country});
+    for (db::Recordset rs = db.query(QStringLiteral("select player from rankings where country "
+                                                    "collate nocase <> ? and player is not null"),
+                                     {country});
          !rs.eof(); rs.moveNext())
         ++rows[text::foldCase(rs.field(0).toString())];
     return rows;
@@ -90,7 +89,7 @@ void againstOtherCountries(db::Database& db, const QString& country, CountryFigu
         // ga the goals of X's player, gb his opponent's.
         const QString sql = QStringLiteral(
             "select s.[TEAM %1], s.%2, s.%1 from rankings c1 join scores s "
-            "on c1.player = s.[TEAM %2] where c1.country = ?");
+            "on c1.player collate nocase = s.[TEAM %2] where c1.country collate nocase = ?");
         db::Statement st = db.prepare(home ? sql.arg(QStringLiteral("B"), QStringLiteral("A"))
                                            : sql.arg(QStringLiteral("A"), QStringLiteral("B")));
         st.bind(1, country);
@@ -149,7 +148,7 @@ CountryFigures countryFigures(db::Database& db, const QString& country, const QS
         db,
         QStringLiteral("select count(*), sum(case when %1 then 1 else 0 end), "
                        "max(case when %1 then %2 end), min(case when %1 then %2 end), "
-                       "avg(%3) from rankings where country = ?")
+                       "avg(%3) from rankings where country collate nocase = ?")
             .arg(kActive, M,
                  activeOnly ? QStringLiteral("case when activity<=24 then %1 end").arg(M) : M),
         X);
@@ -168,7 +167,7 @@ CountryFigures countryFigures(db::Database& db, const QString& country, const QS
                      QStringLiteral("select sum(val(rankpos) >= 1 and val(rankpos) <= 10), "
                                     "min(case when val(rankpos) >= 1 then rankpos end), "
                                     "max(case when val(rankpos) >= 1 then rankpos end) "
-                                    "from added_players where country = ?"),
+                                    "from added_players where country collate nocase = ?"),
                      X);
     f.topTen = stored[0];
     if (!activeOnly) {
@@ -199,9 +198,10 @@ CountryFigures countryFigures(db::Database& db, const QString& country, const QS
 }
 
 QStringList countryPlayers(db::Database& db, const QString& country) {
-    db::Recordset rs = db.query(
-        QStringLiteral("select player from rankings where country = ? order by player, rowid"),
-        {country});
+    db::Recordset rs =
+        db.query(QStringLiteral("select player from rankings where country collate nocase = ? "
+                                "order by player collate nocase, rowid"),
+                 {country});
     QStringList players;
     for (; !rs.eof(); rs.moveNext()) players << rs.field(0).toString();
     return players;

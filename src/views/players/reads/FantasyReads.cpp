@@ -12,7 +12,8 @@ std::vector<db::Row> candidateRows(db::Database& db, const std::optional<QString
     if (!T.startsWith(QLatin1Char('-')))
         return db
             .query(QStringLiteral(
-                       "select player, country from rankings where country = ? order by player"),
+                       "select player, country from rankings where country collate nocase = ? "
+                       "order by player collate nocase"),
                    {T})
             .fetchAll();
 
@@ -22,7 +23,7 @@ std::vector<db::Row> candidateRows(db::Database& db, const std::optional<QString
     const int limit = T.contains(QLatin1String("20"))   ? 20
                       : T.contains(QLatin1String("10")) ? 10
                                                         : 0;
-    QString order = QStringLiteral(" order by player");
+    QString order = QStringLiteral(" order by player collate nocase");
     // Without a monthly column every player ties on the (absent) points.
     const bool byPoints = (top || bottom) && db::isMonthColumn(latest);
     if (byPoints)

@@ -46,7 +46,7 @@ GeneralFigures generalFigures(db::Database& db) {
     // but for a game that lacks one of its scores, which counts no goal.
     const db::Recordset rs = db.query(QStringLiteral(
         "with g as (select tournament, count(*) as n, sum(a) as sa, sum(b) as sb from scores "
-        "group by tournament) "
+        "group by tournament collate nocase) "
         "select (select sum(n) from g), "
         "(select coalesce(sum(sa), 0) + coalesce(sum(sb), 0) from g) - "
         "coalesce((select sum(coalesce(a, 0) + coalesce(b, 0)) from scores "
@@ -57,7 +57,7 @@ GeneralFigures generalFigures(db::Database& db) {
         "sum(case when t.equalteams <> 0 then g.sa end), "
         "sum(case when t.equalteams = 0 then g.sb end), "
         "sum(case when t.equalteams <> 0 then g.sb end) "
-        "from g join [tournament players] t on g.tournament = t.tournament"));
+        "from g join [tournament players] t on g.tournament collate nocase = t.tournament"));
     const auto number = [&rs](int i) { return engine::NullToZero(rs.field(i)); };
     f.games = number(0);
     f.goals = number(1);

@@ -39,8 +39,9 @@ struct BiggestWin {
     }
 };
 
-const QString kPairCondition =
-    QStringLiteral("([TEAM A]=?1 and [TEAM B]=?2) or ([TEAM A]=?2 and [TEAM B]=?1)");
+const QString kPairCondition = QStringLiteral(
+    "([TEAM A] collate nocase = ?1 and [TEAM B] collate nocase = ?2) or "
+    "([TEAM A] collate nocase = ?2 and [TEAM B] collate nocase = ?1)");
 
 }  // namespace
 
@@ -145,19 +146,21 @@ PairAnalysis analysePair(db::Database& db, const QString& P1, const QString& P2,
     }
 
     // The counts and goal sums of both directions in one pass; ?1 is the
-    // first player, so "[TEAM A]=?1" is his home game.
+    // first player, so "[TEAM A] = ?1" is his home game.
     qint64 v[10] = {};
     {
         const db::Recordset rs = db.query(
             QStringLiteral(
-                "select sum(case when [TEAM A]=?1 and a>b then 1 else 0 end), "
-                "sum(case when [TEAM A]=?1 and a=b then 1 else 0 end), "
-                "sum(case when [TEAM A]=?1 and a<b then 1 else 0 end), "
-                "sum(case when [TEAM A]=?2 and b>a then 1 else 0 end), "
-                "sum(case when [TEAM A]=?2 and a=b then 1 else 0 end), "
-                "sum(case when [TEAM A]=?2 and b<a then 1 else 0 end), "
-                "sum(case when [TEAM A]=?1 then a end), sum(case when [TEAM A]=?1 then b end), "
-                "sum(case when [TEAM A]=?2 then b end), sum(case when [TEAM A]=?2 then a end) "
+                "select sum(case when [TEAM A] collate nocase = ?1 and a>b then 1 else 0 end), "
+                "sum(case when [TEAM A] collate nocase = ?1 and a=b then 1 else 0 end), "
+                "sum(case when [TEAM A] collate nocase = ?1 and a<b then 1 else 0 end), "
+                "sum(case when [TEAM A] collate nocase = ?2 and b>a then 1 else 0 end), "
+                "sum(case when [TEAM A] collate nocase = ?2 and a=b then 1 else 0 end), "
+                "sum(case when [TEAM A] collate nocase = ?2 and b<a then 1 else 0 end), "
+                "sum(case when [TEAM A] collate nocase = ?1 then a end), "
+                "sum(case when [TEAM A] collate nocase = ?1 then b end), "
+                "sum(case when [TEAM A] collate nocase = ?2 then b end), "
+                "sum(case when [TEAM A] collate nocase = ?2 then a end) "
                 "from scores where ") +
                 kPairCondition,
             pair);

@@ -53,7 +53,7 @@ MonthRanking rankingFromDatabase(db::Database& db, const QString& month,
     QVariantList params;
     if (filter.activeOnly) F = kActiveFilter;
     if (filter.country) {
-        F += QStringLiteral(" and country = ? ");
+        F += QStringLiteral(" and country collate nocase = ? ");
         params << *filter.country;
     }
 

@@ -20,8 +20,8 @@ constexpr int kRowLimit = 4;
 // a score is no result to learn from; a tournament without a date is never
 // recent. Games of one tournament keep the order of entry.
 constexpr const char* kHomeOrder =
-    "chrono desc, [tournament players].[date] desc, scores.tournament, scores.id";
-constexpr const char* kPooledOrder = "chrono desc, scores.tournament, scores.id";
+    "chrono desc, [tournament players].[date] desc, scores.tournament collate nocase, scores.id";
+constexpr const char* kPooledOrder = "chrono desc, scores.tournament collate nocase, scores.id";
 
 // The participants go into the query as bound names, a few hundred at a
 // time, so that no query binds more values than the database takes.
@@ -47,9 +47,10 @@ void readRecentGames(db::Database& db, const QStringList& players, const char* o
                 QStringLiteral(
                     "with pa(k, name) as (values %1), pb(k, name) as (values %2) "
                     "select pa.k, pb.k, A, B from scores "
-                    "join pa on scores.[TEAM A] = pa.name join pb on scores.[TEAM B] = pb.name "
+                    "join pa on scores.[TEAM A] collate nocase = pa.name "
+                    "join pb on scores.[TEAM B] collate nocase = pb.name "
                     "left join [tournament players] on "
-                    "scores.tournament=[tournament players].tournament where "
+                    "scores.tournament collate nocase = [tournament players].tournament where "
                     "A is not null and B is not null and "
                     "datediff('m',[tournament players].[date],now())<24 "
                     "order by pa.k, pb.k, %3")
@@ -73,7 +74,8 @@ std::vector<db::Row> readLimited(db::Database& db, const QString& sql, const QVa
 qint16 points(db::Database& db, const QString& player, const QString& month) {
     if (!db::isMonthColumn(month)) return 0;
     return text::clampInt16(engine::QueryLong(
-        db, QStringLiteral("select %1 from rankings where player=?").arg(month), {player}));
+        db, QStringLiteral("select %1 from rankings where player collate nocase = ?").arg(month),
+        {player}));
 }
 
 // Adds the games to the head-to-head figures; swapped: the rows are B's
@@ -103,9 +105,9 @@ Form latestForm(db::Database& db, const QString& player, bool home) {
     const std::vector<db::Row> rows = readLimited(
         db,
         QStringLiteral("select A, B from scores left join [tournament players] on "
-                       "scores.tournament=[tournament players].tournament where %1=? and A is "
-                       "not null and B is not null order by chrono desc, scores.tournament, "
-                       "scores.id")
+                       "scores.tournament collate nocase = [tournament players].tournament "
+                       "where %1 collate nocase = ? and A is not null and B is not null "
+                       "order by chrono desc, scores.tournament collate nocase, scores.id")
             .arg(side),
         {player});
     Form f;
@@ -125,7 +127,7 @@ Form storedForm(db::Database& db, const QString& player) {
     const std::vector<db::Row> rows =
         readLimited(db,
                     QStringLiteral("select gfor, gagainst, won + drawn + lost from added_players "
-                                   "where name=?"),
+                                   "where name collate nocase = ?"),
                     {player});
     if (rows.empty()) return {};
     const db::Row& r = rows.front();

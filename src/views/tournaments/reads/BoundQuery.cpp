@@ -8,7 +8,8 @@ std::vector<db::Row> readRows(db::Database& db, const BoundQuery& q) {
 
 void playedByInOrder(BoundQuery& q, const QString& player) {
     if (!player.isEmpty()) {
-        q.sql += QStringLiteral(" and ([TEAM A] = ? or [TEAM B] = ?)");
+        q.sql +=
+            QStringLiteral(" and ([TEAM A] collate nocase = ? or [TEAM B] collate nocase = ?)");
         q.params << player << player;
     }
     q.sql += QStringLiteral(" order by id");

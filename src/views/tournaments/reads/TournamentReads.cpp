@@ -25,7 +25,9 @@ BoundQuery beginsWith(const QString& name) {
     return fromCondition(db::prefixMatch(kTournament, name));
 }
 
-BoundQuery equalTo(const QString& name) { return {QStringLiteral("tournament = ?"), {name}}; }
+BoundQuery equalTo(const QString& name) {
+    return {QStringLiteral("tournament collate nocase = ?"), {name}};
+}
 
 bool endsInCup(const QString& name) { return text::sameName(name.right(3), QStringLiteral("CUP")); }
 
@@ -50,7 +52,7 @@ bool isListedTournament(const QVariant& name) {
 }
 
 BoundQuery tournamentListQuery(int filterIndex, const QString& filterText) {
-    const QString order = QStringLiteral(" order by chrono, tournament");
+    const QString order = QStringLiteral(" order by chrono, tournament collate nocase");
     if (filterIndex <= 0)
         return {QStringLiteral("select tournament from [tournament players]") + order, {}};
     const QString host = filterText.trimmed();
@@ -62,7 +64,9 @@ BoundQuery tournamentListQuery(int filterIndex, const QString& filterText) {
                     order,
                 match.params};
     }
-    return {QStringLiteral("select tournament from [tournament players] where country = ?") + order,
+    return {QStringLiteral("select tournament from [tournament players] "
+                           "where country collate nocase = ?") +
+                order,
             {host}};
 }
 
@@ -82,7 +86,8 @@ std::optional<QStringList> readHostCountries(db::Database& db) {
     const db::Statement probe(db, QStringLiteral("select * from [tournament players] where 0"));
     if (probe.columnIndex(QStringLiteral("country")) < 0) return std::nullopt;
     QStringList hosts = readTexts(
-        db, QStringLiteral("select distinct country from [tournament players] order by country"));
+        db, QStringLiteral("select distinct country collate nocase from [tournament players] "
+                           "order by 1"));
     // The World Cups' host value, compared exactly as the maintainer writes it.
     hosts.removeAll(QLatin1String(engine::kWorldCupHost));
     return hosts;
@@ -91,8 +96,8 @@ std::optional<QStringList> readHostCountries(db::Database& db) {
 TournamentRow readTournamentRow(db::Database& db, const QString& tournament) {
     TournamentRow row;
     db::Statement st(
-        db,
-        QStringLiteral("select * from [tournament players] where tournament = ? order by rowid"));
+        db, QStringLiteral("select * from [tournament players] where tournament collate nocase = ? "
+                           "order by rowid"));
     st.bind(1, tournament);
     if (st.step()) {
         const int date = st.columnIndex(QStringLiteral("date"));
@@ -108,7 +113,8 @@ TournamentRow readTournamentRow(db::Database& db, const QString& tournament) {
 
 std::vector<db::Row> readLeagueTable(db::Database& db, const QString& tournament) {
     return readRows(db, {QStringLiteral("select ") + kLeagueColumns +
-                             QStringLiteral(" from tables where tournament = ? order by p, rowid"),
+                             QStringLiteral(" from tables where tournament collate nocase = ? "
+                                            "order by p, rowid"),
                          {tournament}});
 }
 
@@ -131,7 +137,7 @@ BoundQuery tournamentGamesQuery(const QString& tournament, const QString& player
     q.sql =
         QStringLiteral("select ") + kGameColumns + QStringLiteral(" from scores where ") + q.sql;
     if (!phase.isEmpty()) {
-        q.sql += QStringLiteral(" and phase = ?");
+        q.sql += QStringLiteral(" and phase collate nocase = ?");
         q.params << phase;
     }
     playedByInOrder(q, player);
@@ -154,7 +160,7 @@ FilterLists readFilterLists(db::Database& db, const QString& tournament, const Q
     FilterLists lists;
     lists.phases << QLatin1String(kAllGamesItem)
                  << column("select phase",
-                           " and phase is not null group by phase order by min(id)");
+                           " and phase is not null group by phase collate nocase order by min(id)");
     // Each spelling of a name once, case and blanks counting ("John Smith",
     // "john smith" and "John Smith " are three items), in the order of the
     // names, a name's spellings side by side.
@@ -203,7 +209,7 @@ BoundQuery roundTableRead(const engine::SpecialRound& round) {
     if (!round.table) return {};
     return {QStringLiteral("select ") + kLeagueColumns + QStringLiteral(" from ") +
                 db::quotedName(QString::fromLatin1(round.table)) +
-                QStringLiteral(" where tournament = ? order by rowid"),
+                QStringLiteral(" where tournament collate nocase = ? order by rowid"),
             {QString::fromLatin1(round.tableKey)}};
 }
 
@@ -217,19 +223,22 @@ BoundQuery roundGamesRead(const engine::SpecialTournament& tournament,
         tournament.gamesTournament ? tournament.gamesTournament : tournament.tablesName);
     switch (round.match) {
         case engine::GamesMatch::Equal:
-            return {select + QStringLiteral("where tournament = ?") + order, {key}};
+            return {select + QStringLiteral("where tournament collate nocase = ?") + order, {key}};
         case engine::GamesMatch::Like: {
             // A fixed pattern: its '%' is the wildcard.
             const db::Condition like = db::likeMatch(kTournament, key);
             return {select + QStringLiteral("where ") + like.sql + order, like.params};
         }
         case engine::GamesMatch::Phase:
-            return {select + QStringLiteral("where tournament = ? and phase = ?") + order,
+            return {select +
+                        QStringLiteral(
+                            "where tournament collate nocase = ? and phase collate nocase = ?") +
+                        order,
                     {games, key}};
         case engine::GamesMatch::AllPhases:
             break;
     }
-    return {select + QStringLiteral("where tournament = ?") + order, {games}};
+    return {select + QStringLiteral("where tournament collate nocase = ?") + order, {games}};
 }
 
 std::vector<db::Row> readRoundTable(db::Database& db, const engine::SpecialRound& round) {

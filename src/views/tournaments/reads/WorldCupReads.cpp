@@ -13,10 +13,11 @@ WorldCupPhaseReads worldCupPhaseReads(int number, const QString& label) {
     WorldCupPhaseReads reads;
     const QString name = engine::worldCupName(number);
     if (label == QLatin1String(engine::kAllGamesPhase)) {
-        reads.table = {QStringLiteral("select %1 from tables where tournament = ? order by rowid")
+        reads.table = {QStringLiteral("select %1 from tables where tournament collate nocase = ? "
+                                      "order by rowid")
                            .arg(kTableColumns),
                        {name}};
-        reads.games = {QStringLiteral("tournament = ?"), {name}};
+        reads.games = {QStringLiteral("tournament collate nocase = ?"), {name}};
         reads.filterTournament = name;
         reads.shownPhase = label;
         return reads;
@@ -26,11 +27,13 @@ WorldCupPhaseReads worldCupPhaseReads(int number, const QString& label) {
     // for World Cup V's cup phases, whose groups stand in the same table.
     reads.groupTable =
         QString::fromUtf8(engine::worldCups()[static_cast<size_t>(number - 1)].groupTable);
-    reads.table = {QStringLiteral("select %1 from %2 where tournament = ? order by rowid")
+    reads.table = {QStringLiteral("select %1 from %2 where tournament collate nocase = ? "
+                                  "order by rowid")
                        .arg(kTableColumns, db::quotedName(reads.groupTable)),
                    {engine::worldCupGroupKey(label)}};
     const engine::PhaseGames where = engine::worldCupPhaseGames(number, label);
-    reads.games = {QStringLiteral("tournament = ? and phase = ?"), {where.tournament, where.phase}};
+    reads.games = {QStringLiteral("tournament collate nocase = ? and phase collate nocase = ?"),
+                   {where.tournament, where.phase}};
     reads.filterTournament = where.tournament;
     reads.shownPhase = where.phase;
     return reads;
@@ -55,7 +58,8 @@ std::vector<db::Row> readWorldCupGames(db::Database& db, const WorldCupGamesSele
 }
 
 BoundQuery worldCupFilterPlayersQuery(const QString& tournament) {
-    return {QStringLiteral("select player from tables where tournament = ? order by player, rowid"),
+    return {QStringLiteral("select player from tables where tournament collate nocase = ? "
+                           "order by player collate nocase, rowid"),
             {tournament}};
 }
 
