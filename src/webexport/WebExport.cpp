@@ -191,10 +191,11 @@ WebSiteResult writeWebSite(db::Database& db, const WebSiteOptions& options,
     }
     const QString footer = webFooter(options.appVersion, options.today);
 
+    // The ranking pages, and the list of players whose pages follow, as of
+    // one moment.
+    std::optional<db::ReadTransaction> moment(std::in_place, db);
     const RankingQueries query(db);
     const QString player = QStringLiteral("player collate nocase");
-    // The ranking pages as of one moment.
-    std::optional<db::ReadTransaction> moment(std::in_place, db);
     const QString country = QStringLiteral("country collate nocase");
     const struct {
         const char* file;

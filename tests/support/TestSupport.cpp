@@ -115,20 +115,6 @@ QByteArray readAll(const QString& path) {
     return f.readAll();
 }
 
-void writeWithSqlitesOwnRule(const QString& path, const QString& sql) {
-    sqlite3* raw = nullptr;
-    if (sqlite3_open(QFile::encodeName(path).constData(), &raw) != SQLITE_OK) {
-        sqlite3_close(raw);
-        throw std::runtime_error("cannot open " + path.toStdString());
-    }
-    char* err = nullptr;
-    const int rc = sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, &err);
-    const std::string message = err ? err : "";
-    sqlite3_free(err);
-    sqlite3_close(raw);
-    if (rc != SQLITE_OK) throw std::runtime_error(message);
-}
-
 namespace {
 
 // A connection of SQLite's own on a file, closed at the end of its scope.
@@ -169,6 +155,14 @@ class RawConnection {
         return out;
     }
     void execute(const QString& sql, const QStringList& params = {}) { rows(sql, params); }
+    // Statements separated by ';', with no parameters.
+    void script(const QString& sql) {
+        char* err = nullptr;
+        const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
+        const std::string message = err ? err : "";
+        sqlite3_free(err);
+        if (rc != SQLITE_OK) throw std::runtime_error(message);
+    }
 
   private:
     [[noreturn]] void fail(const QString& sql) {
@@ -177,12 +171,11 @@ class RawConnection {
     sqlite3* db_ = nullptr;
 };
 
-QString quotedSqlName(const QString& name) {
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
-
 }  // namespace
+
+void writeWithSqlitesOwnRule(const QString& path, const QString& sql) {
+    RawConnection(path).script(sql);
+}
 
 void copyWithoutNocase(const QString& from, const QString& to) {
     static const QRegularExpression nocase(
@@ -207,7 +200,7 @@ void copyWithoutNocase(const QString& from, const QString& to) {
         for (const QStringList& column :
              db.rows(QStringLiteral("select name, type, pk from pragma_table_info(?, 'source')"),
                      {entry[1]})) {
-            columns << quotedSqlName(column[0]);
+            columns << db::quotedName(column[0]);
             if (column[2].toInt() > 0) {
                 ++keys;
                 integerKey = column[1].compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
@@ -216,7 +209,7 @@ void copyWithoutNocase(const QString& from, const QString& to) {
         const QString list = (keys == 1 && integerKey ? QString() : QStringLiteral("rowid, ")) +
                              columns.join(QStringLiteral(", "));
         db.execute(QStringLiteral("insert into main.%1 (%2) select %2 from source.%1")
-                       .arg(quotedSqlName(entry[1]), list));
+                       .arg(db::quotedName(entry[1]), list));
     }
     db.execute(QStringLiteral("COMMIT"));
     db.execute(QStringLiteral("DETACH DATABASE source"));

@@ -16,13 +16,14 @@
 #include <thread>
 
 #include "platform/db/Database.h"
+#include "support/OtherProgram.h"
 #include "support/TestSupport.h"
 
 using namespace orvex;
 
 namespace {
 
-constexpr int kOthersBusyTimeoutMs = 5000;
+constexpr int kOthersBusyTimeoutMs = test::OtherProgram::kBusyTimeoutMs;
 
 // The numbers 1 to 2000 in table t.
 QString numbersFile(const test::TempDir& dir) {
@@ -122,21 +123,8 @@ TEST(Transaction, WaitsBehindAnotherProgramsShortCommits) {
     test::TempDir dir;
     const QString path = numbersFile(dir);
     auto db = db::Database::open(path);
-    auto other = otherProgram(path);
-    std::atomic<bool> stop{false};
-    std::atomic<int> othersCommits{0};
-    QString othersFailure;
-    std::thread writer([&] {
-        try {
-            while (!stop) {
-                other->execute(QStringLiteral("UPDATE t SET n = n WHERE n = 1"));
-                ++othersCommits;
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        } catch (const db::Error& e) {
-            othersFailure = e.message();
-        }
-    });
+    test::OtherProgram other(path, {QStringLiteral("UPDATE t SET n = n WHERE n = 1")},
+                             std::chrono::milliseconds(2));
     int failures = 0;
     QString firstFailure;
     for (int i = 0; i < 60; ++i) {
@@ -151,12 +139,11 @@ TEST(Transaction, WaitsBehindAnotherProgramsShortCommits) {
             if (failures++ == 0) firstFailure = e.message();
         }
     }
-    stop = true;
-    writer.join();
+    other.finish();
     EXPECT_EQ(failures, 0) << firstFailure.toStdString();
     EXPECT_EQ(count(*db), 2060);
-    EXPECT_GT(othersCommits, 0);
-    EXPECT_TRUE(othersFailure.isEmpty()) << othersFailure.toStdString();
+    EXPECT_GT(other.commits(), 0);
+    EXPECT_TRUE(other.failure().isEmpty()) << other.failure().toStdString();
 }
 
 // Another program that holds its write past the busy timeout: the

@@ -5,16 +5,14 @@
 // of the two.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <atomic>
 #include <chrono>
-#include <thread>
 
 #include "SampleDb.h"
 #include "engine/Queries.h"
 #include "engine/recalc/Recalculation.h"
 #include "platform/db/Database.h"
+#include "support/OtherProgram.h"
 #include "support/TestSupport.h"
 #include "views/players/reads/CountryReads.h"
 #include "views/players/reads/MiscReads.h"
@@ -85,22 +83,7 @@ TEST(OneMoment, EveryShowingEqualsOneStateWhileAnotherProgramSwitchesThem) {
     ASSERT_NE(a.records, b.records);
     db->execute(kToA);
 
-    auto other = db::Database::open(path);
-    sqlite3_busy_timeout(other->handle(), 5000);
-    std::atomic<bool> stop{false};
-    std::atomic<int> switches{0};
-    QString othersFailure;
-    std::thread writer([&] {
-        try {
-            for (bool toB = true; !stop; toB = !toB) {
-                other->execute(toB ? kToB : kToA);
-                ++switches;
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        } catch (const db::Error& e) {
-            othersFailure = e.message();
-        }
-    });
+    test::OtherProgram other(path, {kToB, kToA}, std::chrono::milliseconds(2));
     int mixed = 0, failed = 0;
     QString firstFailure;
     for (int i = 0; i < 150; ++i) {
@@ -113,10 +96,9 @@ TEST(OneMoment, EveryShowingEqualsOneStateWhileAnotherProgramSwitchesThem) {
             if (failed++ == 0) firstFailure = e.message();
         }
     }
-    stop = true;
-    writer.join();
+    other.finish();
     EXPECT_EQ(mixed, 0);
     EXPECT_EQ(failed, 0) << firstFailure.toStdString();
-    EXPECT_GT(switches, 10);
-    EXPECT_TRUE(othersFailure.isEmpty()) << othersFailure.toStdString();
+    EXPECT_GT(other.commits(), 10);
+    EXPECT_TRUE(other.failure().isEmpty()) << other.failure().toStdString();
 }
